@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Fails when an #include points the wrong way through the layers described in ARCHITECTURE.md.
+set -uo pipefail
+cd "$(dirname "$0")/../src"
+
+includes_outside() { # FOLDER, then the folders it may include
+  local folder=$1 allowed
+  allowed=$(IFS='|' && echo "$*")
+  grep -rnE '#include "[a-z]+/' "$folder" | grep -vE "#include \"($allowed)/"
+}
+
+wrong=$(
+  includes_outside engine
+  includes_outside platform engine
+  includes_outside framework platform engine
+  grep -rnE '#include "(local|app)/' . --exclude-dir=app --exclude-dir=local
+)
+[[ -z $wrong ]] || { printf 'These includes cross the layers:\n%s\n' "$wrong" >&2 && exit 1; }

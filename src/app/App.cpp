@@ -1,0 +1,21 @@
+#include "app/App.h"
+
+#include "app/Catalogue.h"
+#include "engine/core/Console.h"
+
+namespace {
+
+constexpr auto kBundleIdentifier = "com.tembrix.keltrumsolitaire";
+
+}  // namespace
+
+App::App(const Settings& settings)
+    : _platform(settings.profile),
+      _engine({.identifier = kBundleIdentifier,
+               .dataPath = settings.profile,
+               .build = settings.build,
+               .clock = settings.clock,
+               .speaker = settings.speaker}) {
+  Console::SetEnabled(settings.isVerbose);
+  Catalogue::Register();
+}

@@ -1,0 +1,27 @@
+// Puts the app together: the stand-ins, the engine, and the scenes and resources that they run.
+#pragma once
+
+#include "engine/Engine.h"
+#include "local/LocalPlatform.h"
+
+class App {
+ public:
+  static constexpr auto kName = "Keltrum Solitaire";
+  static constexpr auto kFirstScene = "title";
+
+  struct Settings {
+    QString profile;
+    bool isVerbose = false;
+    BuildSwitches build;
+    std::shared_ptr<const Clock> clock;
+    std::shared_ptr<Speaker> speaker;
+  };
+
+  explicit App(const Settings& settings);
+
+  Engine& GetEngine() { return _engine; }
+
+ private:
+  LocalPlatform _platform;
+  Engine _engine;
+};

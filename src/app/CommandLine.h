@@ -1,0 +1,24 @@
+// The program's arguments.
+#pragma once
+
+#include <QStringList>
+
+#include "engine/core/Errors.h"
+
+/// A reason why the app cannot start, in one line for the person who started it.
+struct StartupError : Error {
+  using Error::Error;
+};
+
+struct CommandLine {
+  enum class Request { Play, Help, Version };
+
+  Request request = Request::Play;
+  /// Empty for the default.
+  QString profile;
+  bool isVerbose = false;
+
+  /// Throws `StartupError`. The first argument is the program's name.
+  static CommandLine Parse(const QStringList& arguments);
+  static QString Help();
+};

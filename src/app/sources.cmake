@@ -1,0 +1,10 @@
+keltrum_sources(
+  App
+  Catalogue
+  CommandLine
+  Profile
+
+  scenes/TitleScene.qml
+  theme/Theme.qml
+)
+set_source_files_properties(app/theme/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

@@ -1,0 +1,109 @@
+#include "engine/Engine.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <csignal>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Console.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/SortingCanvas.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+volatile std::sig_atomic_t wasInterrupted = 0;
+
+void QuitOnSignals() {
+  for (const int number : {SIGINT, SIGTERM}) {
+    std::signal(number, [](int received) {
+      wasInterrupted = 1;
+      // A second signal ends an app that hangs.
+      std::signal(received, SIG_DFL);
+    });
+  }
+}
+
+}  // namespace
+
+Engine::Engine(Settings settings) : _settings(std::move(settings)) {
+  // The threaded render loop would replace the animation clock with its own.
+  qputenv("QSG_RENDER_LOOP", "basic");
+
+  Application::_build = _settings.build;
+  Application::_identifier = _settings.identifier;
+  Application::_dataPath = _settings.dataPath;
+  Time::UseClock(_settings.clock.get());
+  Preferences::Open(_settings.dataPath + "/preferences.json");
+  AudioSource::UseSpeaker(_settings.speaker.get());
+
+  _animationClock = std::make_unique<AnimationClock>();
+  _qml = std::make_unique<QQmlEngine>();
+  _qml->addImportPath("qrc:/");
+  _window = std::make_unique<StageWindow>();
+  Resources::Open(_qml.get());
+  Scenes::Open();
+  Application::_isPlaying = true;
+}
+
+Engine::~Engine() {
+  Application::AnnounceQuit();
+  Application::_isPlaying = false;
+  Scenes::Close();
+  Owner::EndApp();
+  Tweens::Clear();
+  Preferences::Save();
+
+  _window.reset();
+  Resources::Close();
+  _qml.reset();
+  AudioSource::UseSpeaker(nullptr);
+  Time::UseClock(nullptr);
+}
+
+void Engine::Start(const QString& firstScene) {
+  _window->show();
+  Console::Guarded([] { Application::BeforeFirstScene.Raise(); });
+  Scenes::Load(firstScene).OnFinished(Application::ExitToken(), [](const Task<>& load) {
+    if (load.Succeeded()) return Application::AfterFirstScene.Raise();
+    Console::ReportUnhandled(load.Failure());
+    Application::Quit(EXIT_FAILURE);
+  });
+}
+
+void Engine::RunFrame() {
+  _animationClock->Step();
+  if (Application::IsPaused()) return;
+
+  Time::BeginFrame();
+  Lifecycle::StartNewcomers();
+  Lifecycle::Update();
+  Tweens::Update();
+  Scheduler::Run(Scheduler::Phase::Update);
+  Lifecycle::LateUpdate();
+  // Again, so that nothing made in this frame is drawn before it has started.
+  Lifecycle::StartNewcomers();
+  Scheduler::Run(Scheduler::Phase::EndOfFrame);
+  Lifecycle::DestroyDoomed();
+  SortingCanvas::FollowAll();
+}
+
+int Engine::Run() {
+  QuitOnSignals();
+  QTimer frames;
+  frames.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&frames, &QTimer::timeout, [&] {
+    RunFrame();
+    if (wasInterrupted) Application::Quit();
+    if (const auto exitCode = Application::RequestedExitCode()) return QGuiApplication::exit(*exitCode);
+    if (const int interval = 1000 / Time::TargetFrameRate(); interval != frames.interval()) frames.start(interval);
+  });
+  frames.start();
+  return QGuiApplication::exec();
+}

@@ -1,0 +1,124 @@
+// A list of listeners, each with an owner. Main thread only.
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <ranges>
+#include <vector>
+
+#include "engine/core/Owner.h"
+
+/// Tells one function or method from another, so that a listener can be removed by naming it again.
+class FunctionId {
+ public:
+  FunctionId() = default;
+  template <class Pointer>
+  explicit FunctionId(Pointer pointer) {
+    static_assert(sizeof(pointer) <= sizeof(_bytes));
+    std::memcpy(_bytes.data(), &pointer, sizeof(pointer));
+  }
+
+  bool operator==(const FunctionId&) const = default;
+
+ private:
+  std::array<std::byte, 2 * sizeof(void*)> _bytes{};
+};
+
+template <class T>
+concept Method = std::is_member_function_pointer_v<T>;
+
+/// A handler takes the event's arguments, or none.
+template <class... Args>
+class Event {
+ public:
+  Event() = default;
+  Q_DISABLE_COPY_MOVE(Event)
+
+  template <class Callable>
+    requires(!Method<Callable>)
+  void Subscribe(Owner owner, Callable handler) {
+    Add(std::move(owner), {}, std::move(handler));
+  }
+
+  template <std::derived_from<QObject> T>
+  void Subscribe(T* object, Method auto method) {
+    Subscribe(Owner(object), object, method);
+  }
+
+  /// `owner` must be gone no later than `object`.
+  template <class T>
+  void Subscribe(Owner owner, T* object, Method auto method) {
+    Add(std::move(owner), FunctionId(method), std::bind_front(method, object));
+  }
+
+  /// A static function listens until it is removed or the app ends.
+  template <class Result, class... Parameters>
+  void Subscribe(Result (*function)(Parameters...)) {
+    Add(Owner::App(), FunctionId(function), function);
+  }
+
+  /// Removes the latest subscription of this method, if any.
+  void Unsubscribe(const QObject* object, Method auto method) { RemoveLatest(object, FunctionId(method)); }
+
+  template <class Result, class... Parameters>
+  void Unsubscribe(Result (*function)(Parameters...)) {
+    RemoveLatest(nullptr, FunctionId(function));
+  }
+
+  void UnsubscribeAll(const QObject* object) {
+    RemoveIf([&](const Listener& listener) { return listener.owner.Is(object); });
+  }
+
+  void Clear() {
+    RemoveIf([](const Listener&) { return true; });
+  }
+
+  /// Calls the listeners in subscription order. One added meanwhile waits for the next raise; one removed meanwhile
+  /// is skipped. An error from a listener ends the raise and reaches the caller.
+  void Raise(Args... args) {
+    const auto snapshot = _listeners;
+    for (const auto& listener : snapshot) {
+      if (listener->IsLive()) listener->handler(args...);
+    }
+  }
+
+  qsizetype ListenerCount() const { return std::ranges::count_if(_listeners, &Listener::IsLive); }
+
+ private:
+  struct Listener {
+    Owner owner;
+    FunctionId function;
+    std::function<void(Args...)> handler;
+    bool isRemoved = false;
+
+    bool IsLive() const { return !isRemoved && !owner.IsGone(); }
+  };
+
+  template <class Callable>
+  void Add(Owner owner, FunctionId function, Callable callable) {
+    RemoveIf([](const Listener& listener) { return !listener.IsLive(); });
+    auto handler = [callable = std::move(callable)]([[maybe_unused]] Args... args) mutable {
+      if constexpr (std::is_invocable_v<Callable&, Args&...>) {
+        callable(args...);
+      } else {
+        callable();
+      }
+    };
+    _listeners.push_back(std::make_shared<Listener>(std::move(owner), function, std::move(handler)));
+  }
+
+  void RemoveLatest(const QObject* object, FunctionId function) {
+    const auto latest = std::find_if(_listeners.rbegin(), _listeners.rend(), [&](const auto& listener) {
+      return listener->IsLive() && listener->owner.Is(object) && listener->function == function;
+    });
+    if (latest != _listeners.rend()) (*latest)->isRemoved = true;
+  }
+
+  void RemoveIf(auto matches) {
+    std::erase_if(_listeners, [&](const auto& listener) { return listener->isRemoved |= matches(*listener); });
+  }
+
+  std::vector<std::shared_ptr<Listener>> _listeners;
+};

@@ -1,0 +1,32 @@
+// Whom a subscription, tween, routine or coroutine belongs to. It ends when its owner is gone.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "engine/tasks/Cancellation.h"
+
+class Owner {
+ public:
+  /// Gone once `object` is destroyed; a null object is gone already.
+  Owner(const QObject* object);
+  template <class T>
+  Owner(const QPointer<T>& object) : Owner(object.data()) {}
+  /// Gone once `token` is cancelled.
+  Owner(CancellationToken token, const QObject* object = nullptr) : _token(std::move(token)), _object(object) {}
+
+  /// For work that lasts until the engine has shut down.
+  static Owner App();
+
+  bool IsGone() const { return _token.IsCancelled(); }
+  bool Is(const QObject* object) const { return _object == object; }
+  const CancellationToken& Token() const { return _token; }
+
+  /// Ends all that `object` owns, ahead of its deletion.
+  static void End(const QObject* object);
+  static void EndApp();
+
+ private:
+  CancellationToken _token;
+  const QObject* _object;
+};

@@ -1,0 +1,90 @@
+#include "engine/motion/Animator.h"
+
+#include "engine/core/Text.h"
+#include "engine/time/Time.h"
+
+template <class T>
+QList<T*> Animator::PartsOfType() const {
+  QList<T*> found;
+  for (QObject* part : _parts) {
+    if (auto* match = qobject_cast<T*>(part)) found << match;
+  }
+  return found;
+}
+
+void Animator::Play(const QString& stateName, double normalizedTime) {
+  Enter(StateNamed(stateName), normalizedTime);
+}
+
+int Animator::LayerCount() const {
+  int count = 0;
+  for (const auto* state : PartsOfType<AnimatorState>()) count = std::max(count, state->Layer + 1);
+  return count;
+}
+
+QString Animator::StateName() const {
+  return CurrentState() ? CurrentState()->Name : QString();
+}
+
+double Animator::NormalizedTime(int layer) const {
+  return CurrentState(layer) ? CurrentState(layer)->NormalizedTime() : 1;
+}
+
+void Animator::OnEnable() {
+  for (auto* state : PartsOfType<AnimatorState>()) {
+    if (!_current.contains(state->Layer)) Enter(*state);
+  }
+}
+
+void Animator::OnUpdate() {
+  const double seconds = Time::Delta(UnscaledTime ? TimeBase::Unscaled : TimeBase::Scaled) * Speed;
+  const auto transitions = PartsOfType<AnimatorTransition>();
+  QSet<QString> usedTriggers;
+  // Clip events may change states or stop the animator, so each layer's state is looked up afresh.
+  for (const int layer : _current.keys()) {
+    if (auto* state = _current.value(layer)) state->Advance(seconds);
+    const auto* state = _current.value(layer);
+    if (!state) continue;
+    const auto taken = std::ranges::find_if(transitions, [&](const auto* way) { return Applies(*way, *state); });
+    if (taken == transitions.end()) continue;
+    usedTriggers << (*taken)->Trigger;
+    Enter(StateNamed((*taken)->To));
+  }
+  _triggers -= usedTriggers;
+}
+
+void Animator::OnDisable() {
+  _values.clear();
+  _triggers.clear();
+  for (auto* state : std::exchange(_current, {})) state->Leave();
+  emit stateChanged();
+}
+
+AnimatorState& Animator::StateNamed(const QString& name) const {
+  const auto states = PartsOfType<AnimatorState>();
+  const auto found = std::ranges::find(states, name, &AnimatorState::Name);
+  if (found == states.end()) throw ArgumentError(Format("The animator of '{0}' has no state '{1}'", Name(), name));
+  return **found;
+}
+
+bool Animator::Applies(const AnimatorTransition& transition, const AnimatorState& state) const {
+  const bool hasTrigger = !transition.Trigger.isEmpty();
+  if (hasTrigger && !_triggers.contains(transition.Trigger)) return false;
+  if (transition.AfterClip && state.NormalizedTime() < 1) return false;
+  for (const auto& [name, value] : transition.When.asKeyValueRange()) {
+    if (GetInteger(name) != value.toInt()) return false;
+  }
+  if (!transition.From.isEmpty()) return transition.From == state.Name;
+  return StateNamed(transition.To).Layer == state.Layer && (hasTrigger || transition.To != state.Name);
+}
+
+void Animator::Enter(AnimatorState& state, double normalizedTime) {
+  if (auto* previous = _current.take(state.Layer)) previous->Leave();
+  if (!IsActiveAndEnabled()) return;
+  _current[state.Layer] = &state;
+  emit stateChanged();
+  state.Enter(normalizedTime);
+}
+
+#include "moc_Animator.cpp"
+#include "moc_AnimatorTransition.cpp"

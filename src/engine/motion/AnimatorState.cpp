@@ -1,0 +1,58 @@
+#include "engine/motion/AnimatorState.h"
+
+#include <private/qquickanimation_p.h>
+
+#include "engine/time/Time.h"
+
+AnimatorState::AnimatorState() = default;
+
+AnimatorState::~AnimatorState() = default;
+
+void AnimatorState::Enter(double normalizedTime) {
+  _time = 0;
+  _loopsDone = 0;
+  emit entered();
+  StartClip();
+  if (normalizedTime > 0) Advance(normalizedTime * _length);
+}
+
+void AnimatorState::Advance(double seconds) {
+  _time += seconds;
+  if (_length > 0 && std::abs(_time - _length) < Time::kTolerance) _time = _length;
+  if (const auto loopsDone = static_cast<int>(NormalizedTime());
+      _job && Loop && _length > 0 && loopsDone > _loopsDone) {
+    _loopsDone = loopsDone;
+    ShowClipAt(_length);
+    if (_job) StartClip();
+  }
+  ShowClipAt(_time - _loopsDone * _length);
+  emit updated();
+}
+
+void AnimatorState::Leave() {
+  _job.reset();
+  emit exited();
+}
+
+// The clip is wound by hand, as QML's AnimationController does, so that it follows the animator's time.
+void AnimatorState::StartClip() {
+  _length = 0;
+  auto* clip = qobject_cast<QQuickAbstractAnimation*>(_clip);
+  if (!clip) return;
+  clip->setDisableUserControl();
+  QQuickStateActions actions;
+  QQmlProperties properties;
+  _job.reset(clip->transition(actions, properties, QQuickAbstractAnimation::Forward));
+  // Held, here and below, because a clip event may leave this state.
+  const auto job = _job;
+  if (!job) return;
+  _length = std::max(job->totalDuration(), 0) / 1000.0;
+  job->start();
+  if (job->isRunning()) job->pause();
+}
+
+void AnimatorState::ShowClipAt(double seconds) {
+  if (const auto job = _job; job && !job->isStopped()) job->setCurrentTime(qRound(std::min(seconds, _length) * 1000));
+}
+
+#include "moc_AnimatorState.cpp"

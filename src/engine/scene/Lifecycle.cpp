@@ -1,0 +1,196 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <QScopedValueRollback>
+
+#include "engine/Application.h"
+#include "engine/core/Console.h"
+#include "engine/scene/Find.h"
+
+namespace {
+
+using Components = std::vector<QPointer<Component>>;
+
+struct State {
+  Components created;
+  Components expected;
+  Components awaitingStart;
+  std::vector<QPointer<QObject>> doomed;
+  /// Collects the components to refresh while `ChangeActivity` runs.
+  QList<Component*>* affected = nullptr;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+bool IsDoomed(const Component& component) {
+  return std::ranges::any_of(TheState().doomed, [&](const auto& doomed) {
+    return doomed == &component || SceneObject::IsWithin(component.Item(), qobject_cast<QQuickItem*>(doomed));
+  });
+}
+
+/// Any step may delete components or add to the list; those added are not visited.
+void ForEach(const Components& components, auto step) {
+  for (size_t i = 0, count = components.size(); i < count; ++i) {
+    if (Component* component = components[i]) Console::Guarded([&] { step(*component); });
+  }
+}
+
+void ForEachOnActiveObject(auto step) {
+  ForEach(Components(TheState().created), [&](Component& component) {
+    if (IsLive(&component) && SceneObject::IsActiveInHierarchy(component.Item())) step(component);
+  });
+}
+
+}  // namespace
+
+void Lifecycle::Awaken(const QQuickItem* root) {
+  Awaken(Find::AllInChildren<Component>(root, Find::Inactive::Include));
+}
+
+void Lifecycle::Awaken(QList<Component*> components) {
+  SortByDeclaration(components);
+  const Components ordered(components.begin(), components.end());
+  ForEach(ordered, Create);
+  ForEach(ordered, Refresh);
+}
+
+void Lifecycle::Expect(Component& component) {
+  TheState().expected.emplace_back(&component);
+}
+
+void Lifecycle::Refresh(Component& component) {
+  if (component._life == Component::Life::Constructed || component.IsDestroyed()) return;
+  if (auto* affected = TheState().affected) return affected->append(&component);
+
+  const bool isActive = SceneObject::IsActiveInHierarchy(component.Item());
+  if (!isActive) component.StopAllRoutines();
+  if (!isActive || !component._isEnabled) return Disable(component);
+  if (component.IsActiveAndEnabled() || IsDoomed(component)) return;
+
+  component._whileEnabled.emplace();
+  if (component._life == Component::Life::Created) TheState().awaitingStart.emplace_back(&component);
+  Console::Guarded([&] { component.OnEnable(); });
+}
+
+void Lifecycle::ChangeActivity(const std::function<void()>& change) {
+  QList<Component*> affected;
+  {
+    const QScopedValueRollback collecting(TheState().affected, &affected);
+    change();
+  }
+  SortByDeclaration(affected);
+  ForEach({affected.begin(), affected.end()}, Refresh);
+}
+
+void Lifecycle::Doom(QObject* componentOrItem) {
+  if (componentOrItem) TheState().doomed.emplace_back(componentOrItem);
+}
+
+void Lifecycle::DestroyNow(QObject* componentOrItem) {
+  const QPointer victim = componentOrItem;
+  // A destroy hook may add components to the very object that is going.
+  while (victim) {
+    auto* alone = qobject_cast<Component*>(victim);
+    auto components = alone
+                          ? QList{alone}
+                          : Find::AllInChildren<Component>(qobject_cast<QQuickItem*>(victim), Find::Inactive::Include);
+    components.removeIf(std::mem_fn(&Component::IsDestroyed));
+    if (components.isEmpty()) break;
+    SortByDeclaration(components);
+    const Components ordered(components.begin(), components.end());
+    ForEach(ordered, Disable);
+    ForEach(ordered, Destroy);
+  }
+  delete victim;
+}
+
+void Lifecycle::StartNewcomers() {
+  State& state = TheState();
+  while (!state.expected.empty() || !state.awaitingStart.empty()) {
+    QList<Component*> stragglers;
+    ForEach(std::exchange(state.expected, {}), [&](Component& component) { stragglers << &component; });
+    Awaken(stragglers);
+
+    QList<Component*> newcomers;
+    ForEach(std::exchange(state.awaitingStart, {}), [&](Component& component) { newcomers << &component; });
+    SortByDeclaration(newcomers);
+    ForEach({newcomers.begin(), newcomers.end()}, Start);
+  }
+}
+
+void Lifecycle::Update() {
+  std::erase(TheState().created, nullptr);
+  ForEach(TheState().created, [](Component& component) {
+    if (IsRunning(component)) component.OnUpdate();
+  });
+}
+
+void Lifecycle::LateUpdate() {
+  ForEach(TheState().created, [](Component& component) {
+    if (IsRunning(component)) component.OnLateUpdate();
+  });
+}
+
+void Lifecycle::DestroyDoomed() {
+  auto& doomed = TheState().doomed;
+  // By position, since destroy hooks may doom more.
+  for (size_t i = 0; i < doomed.size(); ++i) DestroyNow(doomed[i]);  // NOLINT(modernize-loop-convert)
+  doomed.clear();
+}
+
+void Lifecycle::NotifyPause(bool isPaused) {
+  ForEachOnActiveObject([&](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+void Lifecycle::NotifyFocus(bool hasFocus) {
+  ForEachOnActiveObject([&](Component& component) { component.OnApplicationFocus(hasFocus); });
+}
+
+void Lifecycle::NotifyQuit() {
+  ForEachOnActiveObject([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Lifecycle::SortByDeclaration(QList<Component*>& components) {
+  std::ranges::sort(components, {}, &Component::_serial);
+}
+
+void Lifecycle::Create(Component& component) {
+  if (component._life != Component::Life::Constructed) return;
+  if (!component.Item()) throw InvalidOperationError("A component must be declared inside an item");
+  component._life = Component::Life::Created;
+  TheState().created.emplace_back(&component);
+  QObject::connect(component.Item(), &QQuickItem::visibleChanged, &component, [&component] { Refresh(component); });
+  component.OnCreate();
+}
+
+void Lifecycle::Start(Component& component) {
+  if (component._life != Component::Life::Created || !component.IsActiveAndEnabled() || IsDoomed(component)) return;
+  component._life = Component::Life::Started;
+  Console::Guarded([&] { component.OnApplicationFocus(Application::HasFocus()); });
+  component.OnStart();
+}
+
+void Lifecycle::Disable(Component& component) {
+  const auto whileEnabled = std::exchange(component._whileEnabled, {});
+  if (!whileEnabled) return;
+  whileEnabled->Cancel();
+  Console::Guarded([&] { component.OnDisable(); });
+}
+
+void Lifecycle::Destroy(Component& component) {
+  // Another component's hook may have enabled it again.
+  Disable(component);
+  const bool wasCreated = component._life != Component::Life::Constructed;
+  component.StopAllRoutines();
+  component._destroyed.Cancel();
+  if (wasCreated) Console::Guarded([&] { component.OnDestroy(); });
+  component._life = Component::Life::Destroyed;
+  component.StopAllRoutines();
+  Owner::End(&component);
+}
+
+bool Lifecycle::IsRunning(const Component& component) {
+  return component._life == Component::Life::Started && component.IsActiveAndEnabled();
+}

@@ -1,0 +1,46 @@
+// Calls the components' hooks in their fixed order, and destroys what is doomed at the end of the frame.
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class Component;
+class QObject;
+class QQuickItem;
+
+/// The engine's own; the app reaches it through `SceneObject`, `Resources` and `Scenes`.
+class Lifecycle {
+ public:
+  /// Creates, then enables, the components on `root` and below that have not been created yet.
+  static void Awaken(const QQuickItem* root);
+  static void Awaken(QList<Component*> components);
+  /// Notes a component made by QML. If nothing awakens it sooner, the next frame does.
+  static void Expect(Component& component);
+
+  /// Enables or disables the component, as its switch and its object now demand.
+  static void Refresh(Component& component);
+  /// Runs `change`, then refreshes what it activated or deactivated, in declaration order.
+  static void ChangeActivity(const std::function<void()>& change);
+
+  static void Doom(QObject* componentOrItem);
+  /// Only where no code of the app is on the stack.
+  static void DestroyNow(QObject* componentOrItem);
+
+  static void StartNewcomers();
+  static void Update();
+  static void LateUpdate();
+  static void DestroyDoomed();
+
+  static void NotifyPause(bool isPaused);
+  static void NotifyFocus(bool hasFocus);
+  static void NotifyQuit();
+
+ private:
+  static void SortByDeclaration(QList<Component*>& components);
+  static void Create(Component& component);
+  static void Start(Component& component);
+  static void Disable(Component& component);
+  static void Destroy(Component& component);
+  static bool IsRunning(const Component& component);
+};

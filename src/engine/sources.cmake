@@ -1,0 +1,66 @@
+keltrum_sources(
+  Application
+  Engine
+
+  audio/AudioSource
+  audio/Speaker
+  audio/SystemSpeaker
+
+  core/Console
+  core/Errors
+  core/Event
+  core/Json
+  core/Numbers
+  core/Owner
+  core/PendingIo
+  core/Random
+  core/Registration
+  core/Text
+  core/TypeName
+
+  input/AbstractButton
+  input/EventSystem
+
+  motion/Animator
+  motion/AnimatorState
+  motion/AnimatorTransition
+  motion/Tween
+  motion/TweenState
+  motion/Tweens
+
+  scene/Component
+  scene/Find
+  scene/GuardedCalls
+  scene/Lifecycle
+  scene/MatrixTransform
+  scene/Resources
+  scene/Scene
+  scene/SceneObject
+  scene/Scenes
+  scene/SortingCanvas
+  scene/Stage
+  scene/StageWindow
+
+  storage/Preferences
+
+  tasks/AsyncLock
+  tasks/Cancellation
+  tasks/Coroutine
+  tasks/Routine
+  tasks/Task
+  tasks/TaskSource
+  tasks/TaskState
+  tasks/Tasks
+  tasks/Wait
+
+  time/AnimationClock
+  time/Clock
+  time/Scheduler
+  time/Time
+
+  views/SceneLoader
+  views/SceneUnloader
+  views/UIMessages
+  views/UIView
+  views/ViewPreset
+)

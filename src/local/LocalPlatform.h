@@ -1,0 +1,25 @@
+// All the stand-ins for the world outside the app, installed for as long as this object lives.
+#pragma once
+
+#include "local/Journal.h"
+#include "local/services/LocalAnalytics.h"
+#include "local/services/LocalCrashReporter.h"
+
+class LocalPlatform {
+ public:
+  explicit LocalPlatform(const QString& profile);
+
+ private:
+  template <class StandIn>
+  struct Installed {
+    explicit Installed(auto&&... arguments) : service(arguments...) { StandIn::Install(&service); }
+    ~Installed() { StandIn::Install(nullptr); }
+    Q_DISABLE_COPY_MOVE(Installed)
+
+    StandIn service;
+  };
+
+  Journal _journal;
+  Installed<LocalAnalytics> _analytics{_journal};
+  Installed<LocalCrashReporter> _crashReporter{_journal};
+};

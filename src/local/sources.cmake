@@ -1,0 +1,7 @@
+keltrum_sources(
+  Journal
+  LocalPlatform
+
+  services/LocalAnalytics
+  services/LocalCrashReporter
+)

@@ -1,0 +1,15 @@
+// The hosted crash-reporting service.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+#include "platform/Service.h"
+
+class CrashReporter : public Service<CrashReporter> {
+ public:
+  /// Records an error that the app survived.
+  virtual void RecordException(const std::exception_ptr& error) = 0;
+  virtual void SetCustomKey(const QString& key, const QString& value) = 0;
+};

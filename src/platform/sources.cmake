@@ -1,0 +1,5 @@
+keltrum_sources(
+  Analytics
+  CrashReporter
+  Service
+)

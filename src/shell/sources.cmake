@@ -1,0 +1,2 @@
+keltrum_sources(
+)

@@ -1,0 +1,9 @@
+keltrum_sources(
+  controls/Art.qml
+  controls/Dialog.qml
+  controls/IconButton.qml
+  controls/InputBlocker.qml
+  controls/Label.qml
+  controls/PillButton.qml
+  controls/Sheet.qml
+)

@@ -1,0 +1,285 @@
+#include "support/Driver.h"
+
+#include <sanitizer/lsan_interface.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTest>
+#include <QThread>
+
+#include "app/Profile.h"
+#include "engine/core/PendingIo.h"
+#include "engine/core/Text.h"
+#include "engine/input/AbstractButton.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+namespace {
+
+constexpr std::chrono::seconds kLongestIo{120};
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return void(std::puts(qPrintable(message)));
+  ADD_FAILURE() << "Qt warned: " << message.toStdString();
+}
+
+std::unique_ptr<QGuiApplication> StartQt(const QString& scratch) {
+  if (static bool hasRun = false; std::exchange(hasRun, true)) {
+    std::fputs("Each test needs a process of its own: run them with ./test.sh.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  // Set QT_QPA_PLATFORM=xcb to take screenshots through OpenGL.
+  if (qgetenv("QT_QPA_PLATFORM") != "xcb") {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+  }
+  qputenv("XDG_RUNTIME_DIR", scratch.toUtf8());
+  qputenv("QML_DISK_CACHE_PATH", scratch.toUtf8());
+  qputenv("QT_NO_GLIB", "1");
+  qInstallMessageHandler(FailOnWarning);
+
+  static int argc = 1;
+  static std::string name = "keltrum-tests";
+  static std::array<char*, 2> argv{name.data(), nullptr};
+  auto qt = std::make_unique<QGuiApplication>(argc, argv.data());
+  QGuiApplication::setApplicationVersion(KELTRUM_VERSION);
+  return qt;
+}
+
+/// Qt's software renderer does not free its textures at exit, so the leak checker overlooks what drawing allocates.
+using Drawing = __lsan::ScopedDisabler;
+
+class DrawingFilter final : public QObject {
+ public:
+  DrawingFilter(QObject* window, bool draws) : QObject(window), _draws(draws) {}
+
+  bool eventFilter(QObject* window, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose) return false;
+    const Drawing drawing;
+    if (_draws || event->type() == QEvent::Expose) window->event(event);
+    return true;
+  }
+
+ private:
+  bool _draws;
+};
+
+/// Positioners and layouts place their children only when they are polished, which drawing would do.
+void Polish(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) Polish(child);
+  item->ensurePolished();
+}
+
+void CollectShown(QQuickItem* item, QList<QQuickItem*>& backToFront) {
+  if (!item->isVisible() || item->opacity() == 0) return;
+  backToFront << item;
+  std::multimap<double, QQuickItem*> byDepth;
+  for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
+  for (const auto& [z, child] : byDepth) CollectShown(child, backToFront);
+}
+
+QPoint InWindow(QPointF point) {
+  return Stage::Get()->mapToScene(point).toPoint();
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options)
+    : _profile(Profile::Prepare(options.profile.isEmpty() ? _scratch.filePath("profile") : options.profile)),
+      _qt(StartQt(_scratch.path())) {
+  Console::SetOutput([this](const Console::Line& line) {
+    const std::scoped_lock lock(_consoleMutex);
+    _console.push_back(line);
+    if (line.level == Console::Level::Exception) _uncaught << line.text;
+  });
+  _app = std::make_unique<App>(App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker});
+  Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
+  Window().resize(Stage::kSize.toSize());
+  Window().show();
+  SettleEvents();
+}
+
+Driver::~Driver() {
+  Quit();
+  Console::SetOutput({});
+  EXPECT_THAT(_uncaught, testing::IsEmpty());
+  EXPECT_THAT(_speaker->missing, testing::IsEmpty());
+  if (!testing::Test::HasFailure()) return;
+  const QStringList lines = ConsoleLines();
+  std::printf("The console's last lines:\n%s\n",
+              qPrintable(lines.last(std::min<qsizetype>(lines.size(), 40)).join('\n')));
+}
+
+void Driver::Start(const QString& scene) {
+  _app->GetEngine().Start(scene);
+  ASSERT_TRUE(WaitUntil([&] { return Scenes::IsLoaded(scene); }, 1));
+}
+
+void Driver::Quit() {
+  _app.reset();
+}
+
+void Driver::DefineScene(const QString& name, const QString& qml) {
+  Scenes::Register(name, WriteQml(qml));
+}
+
+void Driver::DefineResource(const QString& path, const QString& qml) {
+  Resources::Register(path, WriteQml(qml));
+}
+
+QQuickItem* Driver::Instantiate(const QString& qml) {
+  const QUrl source = WriteQml(qml);
+  Resources::Register(source.fileName(), source);
+  return Resources::Instantiate(Resources::LoadTemplate(source.fileName()));
+}
+
+void Driver::Step(int frames) {
+  while (frames-- > 0) StepBy(1.0 / Time::TargetFrameRate());
+}
+
+void Driver::StepBy(double seconds) {
+  SettleEvents();
+  _clock->Advance(seconds);
+  _app->GetEngine().RunFrame();
+}
+
+void Driver::Advance(double seconds) {
+  for (const auto isOver = Time::After(seconds, TimeBase::Real); !isOver();) Step();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (const auto isOver = Time::After(seconds, TimeBase::Real); !condition(); Step()) {
+    if (isOver()) return false;
+  }
+  return true;
+}
+
+QQuickItem* Driver::Shown(const QString& nameOrText) const {
+  Polish(Stage::Get());
+  QList<QQuickItem*> items;
+  CollectShown(Stage::Get(), items);
+  const auto found = std::find_if(items.rbegin(), items.rend(), [&](const QQuickItem* item) {
+    const bool matches = item->objectName() == nameOrText || item->property("text") == nameOrText;
+    return matches && Stage::Get()->contains(item->mapToItem(Stage::Get(), item->boundingRect().center()));
+  });
+  return found == items.rend() ? nullptr : *found;
+}
+
+void Driver::Press(QPointF point) {
+  QTest::mousePress(&Window(), Qt::LeftButton, {}, InWindow(point));
+  Step();
+}
+
+void Driver::MoveTo(QPointF point) {
+  QTest::mouseMove(&Window(), InWindow(point));
+  Step();
+}
+
+void Driver::Release(QPointF point) {
+  QTest::mouseRelease(&Window(), Qt::LeftButton, {}, InWindow(point));
+  Step();
+}
+
+void Driver::Tap(QPointF point) {
+  Press(point);
+  Release(point);
+}
+
+void Driver::Tap(const QString& nameOrText) {
+  QQuickItem* item = Shown(nameOrText);
+  ASSERT_TRUE(item) << nameOrText.toStdString() << " is not shown";
+  const QPointF centre = item->mapToItem(Stage::Get(), item->boundingRect().center());
+  while (item && !qobject_cast<AbstractButton*>(item)) item = item->parentItem();
+  const QPointer button = qobject_cast<AbstractButton*>(item);
+
+  Press(centre);
+  EXPECT_TRUE(button && button->IsPressed()) << nameOrText.toStdString() << " is covered, disabled or no button";
+  Release(centre);
+}
+
+void Driver::Drag(QPointF from, QPointF to, int frames) {
+  Press(from);
+  for (int frame = 1; frame <= frames; ++frame) MoveTo(from + (to - from) * frame / frames);
+  Release(to);
+}
+
+void Driver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(&Window(), key, modifiers);
+  Step();
+}
+
+void Driver::Type(const QString& text) {
+  for (const QChar character : text) QTest::keyClick(&Window(), character.toLatin1());
+  Step();
+}
+
+QImage Driver::Screenshot(const QString& name) {
+  const Drawing drawing;
+  const QImage image = Window().grabWindow();
+  if (!name.isEmpty()) EXPECT_TRUE(QDir().mkpath(KELTRUM_SCREENS) && image.save(KELTRUM_SCREENS "/" + name + ".png"));
+  return image;
+}
+
+QStringList Driver::ConsoleLines(std::optional<Console::Level> level) const {
+  const std::scoped_lock lock(_consoleMutex);
+  QStringList texts;
+  for (const auto& line : _console) {
+    if (!level || line.level == level) texts << line.text;
+  }
+  return texts;
+}
+
+void Driver::ClearConsole() {
+  const std::scoped_lock lock(_consoleMutex);
+  _console.clear();
+}
+
+QStringList Driver::TakeUncaught() {
+  const std::scoped_lock lock(_consoleMutex);
+  return std::exchange(_uncaught, {});
+}
+
+std::vector<Json> Driver::Journal(const std::string& kind) const {
+  QFile file(_profile + "/journal.jsonl");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<Json> entries;
+  while (!file.atEnd()) {
+    if (Json entry = Json::parse(file.readLine().toStdString()); entry["kind"] == kind)
+      entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+QUrl Driver::WriteQml(const QString& qml) {
+  // A folder each, because QML remembers what a folder held when it first looked.
+  const QString folder = _scratch.filePath(Format("qml{0}", ++_qmlFileCount));
+  QFile file(Format("{0}/Fixture{1}.qml", folder, _qmlFileCount));
+  EXPECT_TRUE(QDir().mkpath(folder) && file.open(QIODevice::WriteOnly));
+  file.write(("import QtQuick; import Keltrum\n" + qml).toUtf8());
+  return QUrl::fromLocalFile(file.fileName());
+}
+
+void Driver::SettleEvents() {
+  QDeadlineTimer deadline(kLongestIo);
+  QCoreApplication::processEvents();
+  while (PendingIo::Any()) {
+    if (deadline.hasExpired()) throw TimeoutError("Real I/O did not finish");
+    QThread::usleep(100);
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool InOtherProcess(const std::function<void()>& run) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    EXPECT_NO_THROW(run());
+    std::fflush(nullptr);
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
