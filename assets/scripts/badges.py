@@ -41,15 +41,16 @@ def win():
 
 
 def lose():
-    face = [mirrored(ellipse(12, -1, 3.6, 4.6, INK), circle(13, -2.8, 1.3, WHITE), line("M8-13Q12-9.5 18-9.5", INK, 2.2),
-                     ellipse(19, 9, 5, 3.2, RED, fill_opacity=0.28)),
+    face = [mirrored(ellipse(12, -1, 3.6, 4.6, INK), circle(13, -2.8, 1.3, WHITE),
+                     line("M8-13Q12-9.5 18-9.5", INK, 2.2),
+                     ellipse(21, 7, 4.4, 3, RED, fill_opacity=0.28)),
             line("M-7 17Q0 10.5 7 17", INK, 2.8)]
     return medallion(
         "#78aee6", "#3a67b5", shadow(46, 31),
-        place(12, 0, rect(-27, -38, 54, 76, 7, PAPER), rect(-23, -34, 46, 68, 4, RED), turn=14),
-        place(-5, 1, rect(-28, -39, 60, 82, 8, "#000", fill_opacity=0.14), rect(-30, -41, 60, 82, 8, WHITE),
+        place(15, 4, rect(-27, -38, 54, 76, 7, PAPER), rect(-23, -34, 46, 68, 4, RED), turn=16),
+        place(-7, 1, rect(-28, -39, 60, 82, 8, "#000", fill_opacity=0.14), rect(-30, -41, 60, 82, 8, WHITE),
               pip(SPADES, -20, -30, 11), pip(SPADES, 20, 30, 11, turn=180), *face,
-              path("M-17 6C-24 15-21 20-17 20S-10 15-17 6z", "#5bb8f0"), turn=-8))
+              path("M15 5C9 13 11.5 17 15 17S21 13 15 5z", "#5bb8f0"), turn=-8))
 
 
 def auto_finish():
@@ -67,8 +68,8 @@ def new_game():
              path("M36-33.5 20.5-35.5 29-48z", GOLD, stroke=GOLD, stroke_width=2.5)]
     return medallion(
         "#35c48a", "#127650", ring(2, *arrow),
-        place(-19, 2, plain_card(KING, DIAMONDS), scale=0.38, turn=-18),
-        place(0, -2, plain_card(6, SPADES), scale=0.38), place(19, 2, plain_card(ACE, HEARTS), scale=0.38, turn=18))
+        place(-20, 1, plain_card(KING, DIAMONDS), scale=0.35, turn=-18),
+        place(0, -2, plain_card(6, SPADES), scale=0.35), place(20, 1, plain_card(ACE, HEARTS), scale=0.35, turn=18))
 
 
 def alert():

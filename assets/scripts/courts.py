@@ -30,12 +30,11 @@ SCEPTRE = [staff(GOLD, -40), rect(-4, -39, 8, 3.4, 1.7, GOLD), circle(0, -45, 6,
            circle(0, -45, 2.8, LIPS, stroke="none"), circle(0, -53, 2.2, GOLD)]
 CLOVER_STAFF = [staff(GOLD, -40), pip(CLUBS, 0, -46, 17, LEAF), rect(-4, -38, 8, 3.4, 1.7, GOLD)]
 JEWEL_STAFF = [staff(GOLD, -38), pip(DIAMONDS, 0, -47, 20, "#f0525a"), rect(-4, -39, 8, 3.4, 1.7, GOLD)]
-SPEAR = [staff(WOOD, -40), path("M0-58Q9-44 0-38-9-44 0-58z", STEEL), rect(-3.4, -39, 6.8, 3.4, 1.7, GOLD)]
+SPEAR = [staff(WOOD, -40), path("M0-59 5-44 0-38-5-44z", STEEL), rect(-3.4, -39, 6.8, 3.4, 1.7, GOLD)]
 HALBERD = [path("M0-45Q5-45 8-50 13-41 8-32 5-37 0-37L-7-41z", STEEL), staff(WOOD, -48),
            path("M-2.4-48 0-58 2.4-48z", STEEL)]
 PENNANT = [path("M0-52H11L7.5-45 11-38H0z", LIPS), staff(WOOD, -53), circle(0, -55, 2.6, GOLD)]
-ARROW = [staff(WOOD, -42), place(0, -46, pip(HEARTS, 0, 0, 14, LIPS), turn=180),
-         path("M0-23 5-18V-9L0-14-5-9V-18z", WHITE), line("M0-22V-14", OUTLINE, 1)]
+HEART_STAFF = [staff(WOOD, -40), pip(HEARTS, 0, -46, 17, LIPS), rect(-3.4, -38, 6.8, 3.4, 1.7, GOLD)]
 STEM = [rect(-1.1, -26, 2.2, 38, 1.1, LEAF), path("M0-9Q0-18 8-18 8-10 0-9z", LEAF)]
 ROSE = [*STEM, place(0, -29, ring(5, circle(0, -4.4, 3.9, LIPS)), circle(0, 0, 4.2, "#f0647a"),
                      line("M-1.6 .6A1.8 1.8 0 1 1 .6 1.8", OUTLINE, 0.8))]
@@ -46,9 +45,9 @@ MIRROR = [staff(GOLD, -20), ellipse(0, -27, 7.6, 9.6, GOLD), ellipse(0, -27, 4.8
           line("M-1.8-27 1.4-31", WHITE, 1.4)]
 
 
-def holding(prop, look):
-    return place(32, 127, *prop, path("M-6 17-5 4H5L6 17z", look.robe), rect(-6, 3, 12, 4, 2, PAPER),
-                 rect(-4.8, -5, 9.6, 9, 4, look.skin))
+def holding(prop, sleeve, skin):
+    return place(32, 127, *prop, path("M-6 17-5 4H5L6 17z", sleeve), rect(-6, 3, 12, 4, 2, PAPER),
+                 rect(-4.8, -5, 9.6, 9, 4, skin))
 
 
 def head(look):
@@ -81,7 +80,7 @@ def king(suit, look, beard, prop):
         path("M-18 76Q0 73 18 76V82Q0 79 -18 82z", "#f0a623"),
         pip(suit, 0, 68, 8.5, stroke="none"),
         group(mirrored(circle(10.5, 78.2, 1.6, WHITE)), circle(0, 77.6, 1.6, WHITE), stroke="none"),
-        holding(prop, look),
+        holding(prop, look.robe, look.skin),
     ]
 
 
@@ -95,13 +94,13 @@ def queen(suit, look, tresses, prop):
         line("M-7 116Q0 125 7 116", GOLD_DARK, 1.4), pip(suit, 0, 123, 7.5, stroke="none"),
         mirrored(circle(15.5, 102, 2.3, GOLD, stroke_width=0.8)),
         path("M-15 88C-15 70 15 70 15 88V93C15 103 6 111 0 111S-15 103-15 93z", look.skin), features(93.5),
-        mirrored(line("M7.6 92 10.2 90.6", OUTLINE, 1.1),
-                 path("M0 80Q4 88 16.5 92C21 78 11 71 0 71", look.hair)),
-        path("M-4 103Q-1.6 101.6 0 102.6 1.6 101.6 4 103 0 109-4 103z", LIPS, stroke="none"),
+        mirrored(line("M7.6 93Q9.4 93.4 10.4 92.2", OUTLINE, 1),
+                 path("M0 79Q5 86 12 87.5Q14 92 16 95C22 78 11 71 0 71", look.hair)),
+        path("M-4.8 101.8Q0 103.6 4.8 101.8C3.4 107.6-3.4 107.6-4.8 101.8z", LIPS, stroke="none"),
         path("M-13 76-17 63Q-9 71-7.5 61-3 66 0 56 3 66 7.5 61 9 71 17 63L13 76Q0 72-13 76z", GOLD),
         mirrored(circle(17, 62, 2, PAPER), circle(7.8, 59.6, 1.8, PAPER)), circle(0, 55, 2.3, PAPER),
         ellipse(0, 68.4, 2.2, 2.8, look.robe, stroke="none"),
-        group(holding(prop, look), transform="scale(-1 1)"),
+        group(holding(prop, look.robe, look.skin), transform="scale(-1 1)"),
     ]
 
 
@@ -120,7 +119,7 @@ def jack(suit, look, locks, prop):
         line("M-12 70Q-18 59-29 56.5", "#a9b4c2", 0.9),
         path("M-17 80C-24 70-10 62 5 62 22 62 29 74 17 80z", look.robe),
         path("M-18 78Q0 71 18 76V82Q0 77-18 84z", look.trim), circle(-11.5, 77, 3.6, GOLD),
-        holding(prop, look),
+        holding(prop, look.trim, look.skin),
     ]
 
 
@@ -150,7 +149,7 @@ PORTRAITS = {
     (JACK, CLUBS): jack(CLUBS, Look("#23915f", "#f2d27a", "#fdd5b5", "#d2702e"), MOP, HALBERD),
     (JACK, SPADES): jack(SPADES, Look("#3560b8", "#8fb4ee", "#f6c9a0", "#e5b24e"), BOB, SPEAR),
     (JACK, DIAMONDS): jack(DIAMONDS, Look("#ee7429", "#8a3d7c", "#c58a5e", "#43302e"), CROP, PENNANT),
-    (JACK, HEARTS): jack(HEARTS, Look("#d9343f", "#3f5aa8", "#f6c9a0", "#7a4a2c"), BOB, ARROW),
+    (JACK, HEARTS): jack(HEARTS, Look("#d9343f", "#3f5aa8", "#f6c9a0", "#7a4a2c"), CROP, HEART_STAFF),
 }
 
 

@@ -5,7 +5,7 @@ A covered card shows only its top 34 to 43 units, or its left 34 in the waste, s
 
 import courts
 from deck import ACE, JACK, MIDDLE, RANKS, SUITS, VIEW_BOX, blank, glyph, pip
-from svg import GOLD_DARK, WHITE, circle, line, mirrored, path, place, rect, ring, save, sparkle
+from svg import GOLD, GOLD_DARK, WHITE, circle, mirrored, place, rect, ring, save, sparkle
 
 PANEL_TOP, PANEL_HEIGHT = 47, 97
 PANEL_CENTRE = PANEL_TOP + PANEL_HEIGHT / 2
@@ -22,19 +22,19 @@ def centred(*rows):
 # For each count, the size of a pip and the pips' places around the panel's centre.
 LAYOUTS = {
     2: (36, centred(-22, 22)),
-    3: (32, [(-23, -27), (0, 0), (23, 27)]),
+    3: (30, [(-24, -27), (0, 0), (24, 27)]),
     4: (31, pairs(21, -23, 23)),
     5: (27, pairs(25, -28, 28) + centred(0)),
     6: (25, pairs(21, -30, 0, 30)),
     7: (23, pairs(27, -31, 0, 31) + centred(-15.5)),
     8: (23, pairs(27, -31, 0, 31) + centred(-15.5, 15.5)),
-    9: (20, pairs(27, -34.5, -11.5, 11.5, 34.5) + centred(0)),
-    10: (20, pairs(27, -34.5, -11.5, 11.5, 34.5) + centred(-23, 23)),
+    9: (19, pairs(27, -34.5, -11.5, 11.5, 34.5) + centred(0)),
+    10: (19, pairs(27, -34.5, -11.5, 11.5, 34.5) + centred(-23, 23)),
 }
 
 
 def indices(rank, suit):
-    return [glyph(rank, 19, 17.5, suit.ink), pip(suit, 19, 38.2, 13), pip(suit, 84, 19, 26)]
+    return [glyph(rank, 19, 16.8, suit.ink), pip(suit, 19, 37, 12), pip(suit, 84, 18.5, 27)]
 
 
 def panel(fill):
@@ -44,8 +44,8 @@ def panel(fill):
 def ace(suit):
     rosette = [ring(16, circle(0, -35, 7, suit.deep_tint)), circle(0, 0, 36, WHITE, stroke=GOLD_DARK, stroke_width=1.2)]
     corners = mirrored(sparkle(37, -39, 5, GOLD_DARK), sparkle(37, 39, 5, GOLD_DARK))
-    inlay = place(0, 0, path(suit.shape, "none", stroke=WHITE, stroke_width=0.6), scale=1.9)
-    return [panel(suit.tint), place(MIDDLE, PANEL_CENTRE, *rosette, corners, pip(suit, 0, 0, 52), sparkle(0, 0, 9, WHITE))]
+    emblem = [pip(suit, 0, -1, 54), sparkle(0, 1, 6.5, GOLD)]
+    return [panel(suit.tint), place(MIDDLE, PANEL_CENTRE, *rosette, corners, *emblem)]
 
 
 def number(count, suit):

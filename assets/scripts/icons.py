@@ -12,10 +12,12 @@ def solid(d):
 
 
 def gear():
-    corners = [(7, -19), (9.6, -11), (9.6, 11), (7, 19)]
-    return "M" + "L".join(polar(radius, tooth + angle) for tooth in range(0, 360, 60) for radius, angle in corners) + "z"
+    corners = [(7.2, -21), (9.7, -11), (9.7, 11), (7.2, 21)]
+    outline = [polar(radius, tooth + angle) for tooth in range(0, 360, 60) for radius, angle in corners]
+    return "M" + "L".join(outline) + "z"
 
 
+AXLE_HOLE = "M0-4.6a4.6 4.6 0 0 0 0 9.2 4.6 4.6 0 0 0 0-9.2z"
 SPEAKER = solid("M3 9.8H6.2L10.8 5.6V18.4L6.2 14.2H3z")
 THUMB = [rect(2, 10, 4.2, 11, 1.4, WHITE, stroke="none"),
          solid("M9 11 12.4 3.6Q15 4 14.2 7.2L13.6 10.2H19.4Q21.4 10.4 21 12.4L19.6 18.4Q19.2 20 17.6 20H9z")]
@@ -26,10 +28,10 @@ ICONS = {
     "hint": [stroke("M9 16.8C9 14 5.5 13 5.5 9a6.5 6.5 0 0 1 13 0C18.5 13 15 14 15 16.8zM10 21H14"),
              stroke("M9.2 9A2.8 2.8 0 0 1 12 6.2", stroke_width=1.5)],
     "undo": [stroke("M8.5 4 3.8 8.7 8.5 13.4M4.2 8.7H14.5a5.65 5.65 0 0 1 0 11.3H9")],
-    "auto": [stroke("M3.8 20.2 12.2 11.8", stroke_width=3),
-             group(sparkle(16.5, 7.5, 6.6, WHITE), sparkle(6.4, 6, 3.4, WHITE), sparkle(18.4, 18, 3.4, WHITE),
+    "auto": [stroke("M3.8 20.2 11.4 12.6", stroke_width=3),
+             group(sparkle(16.2, 7.8, 6.2, WHITE), sparkle(6.4, 6, 3.4, WHITE), sparkle(18.4, 18, 3.4, WHITE),
                    stroke_width=1.6)],
-    "settings": [place(12, 12, stroke(gear()), circle(0, 0, 2.8, None))],
+    "settings": [place(12, 12, path(gear() + AXLE_HOLE, WHITE, fill_rule="evenodd"))],
     "sound-on": [SPEAKER, stroke("M15 9.2Q17 12 15 14.8M18.4 6Q23.4 12 18.4 18")],
     "sound-off": [SPEAKER, stroke("M15.6 9.2 21.2 14.8M21.2 9.2 15.6 14.8")],
     "close": [stroke("M6 6 18 18M18 6 6 18", stroke_width=2.8)],

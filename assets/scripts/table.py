@@ -29,7 +29,8 @@ def ruby_back():
 
 
 def midnight_back():
-    stars = [(-30, -54, 5), (-8, -57, 2.5), (12, -48, 3.5), (32, -56, 3), (31, -35, 4.5), (-20, -39, 2.5), (-35, -28, 3)]
+    stars = [(-30, -54, 5), (-8, -57, 2.5), (12, -48, 3.5), (32, -56, 3), (31, -35, 4.5),
+             (-20, -39, 2.5), (-35, -28, 3)]
     return back(radial_gradient("ground", "#4169c9", "#1f2f73"), keyline(GOLD_LIGHT),
                 ring(2, *(sparkle(x, y, size, GOLD_LIGHT) for x, y, size in stars)),
                 circle(0, 0, 27, "#1b2861", stroke=GOLD, stroke_width=1.6), ring(24, circle(0, -31.5, 1, GOLD_LIGHT)),
@@ -64,7 +65,7 @@ def frame():
 def empty_stock():
     return [rect(2, 2, WIDTH - 4, HEIGHT - 4, 8, "none", stroke=WHITE, stroke_width=4),
             place(MIDDLE, HEIGHT // 2, line("M24.4 8.9A26 26 0 1 1 13-22.5", WHITE, 9),
-                  path("M29-11 5.5-11.5 20.5-34z", WHITE, stroke=WHITE, stroke_width=3))]
+                  path("M25-12 4-13 17-33z", WHITE, stroke=WHITE, stroke_width=3))]
 
 
 def hint():
@@ -78,7 +79,8 @@ def hint():
 
 
 def felt():
-    suits = [place(0, 0, pip(suit, 0, -72, 56, WHITE), turn=90 * i) for i, suit in enumerate([SPADES, HEARTS, CLUBS, DIAMONDS])]
+    suits = [place(0, 0, pip(suit, 0, -72, 56, WHITE), turn=90 * i)
+             for i, suit in enumerate([SPADES, HEARTS, CLUBS, DIAMONDS])]
     medallion = place(270, 590, *suits, path(star(26, 9, 4), WHITE),
                       circle(0, 0, 124, "none", stroke=WHITE, stroke_width=2),
                       circle(0, 0, 150, "none", stroke=WHITE, stroke_width=4), ring(36, circle(0, -137, 3, WHITE)),
@@ -103,7 +105,8 @@ def main():
     save("cards/empty-stock", VIEW_BOX, *empty_stock())
     save("cards/hint", "-8 -8 120 166", *hint())
     save("cards/draw-one", "0 0 120 90", *fan(plain_card(ACE, HEARTS)))
-    save("cards/draw-three", "0 0 120 90", *fan(plain_card(ACE, HEARTS), plain_card(1, SPADES), plain_card(2, DIAMONDS)))
+    save("cards/draw-three", "0 0 120 90",
+         *fan(plain_card(ACE, HEARTS), plain_card(1, SPADES), plain_card(2, DIAMONDS)))
     save("felt", "0 0 540 960", *felt())
 
 
