@@ -2,12 +2,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 int Random::Range(int from, int to) {
   if (from == to) return from;
-  const qint64 distance = QRandomGenerator::global()->bounded(std::abs(qint64{to} - from));
-  return static_cast<int>(from < to ? from + distance : from - distance);
+  return QRandomGenerator::global()->bounded(std::min(from, to), std::max(from, to));
 }
 
 double Random::Range(double from, double to) {

@@ -3,7 +3,7 @@
 
 namespace Random {
 
-/// From `from` (inclusive) towards `to` (exclusive), in either direction. Equal bounds give `from`.
+/// From the smaller bound (inclusive) to the larger (exclusive), in either order. Equal bounds give that value.
 int Range(int from, int to);
 double Range(double from, double to);
 

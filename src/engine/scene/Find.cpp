@@ -31,7 +31,7 @@ QList<QQuickItem*> Subtree(const QQuickItem* root, Inactive inactive) {
 
 QList<QQuickItem*> Everything(Inactive inactive) {
   QList<QQuickItem*> found;
-  for (const Scene* scene : Scenes::All() << Scenes::Persistent()) {
+  for (const Scene* scene : Scenes::All() + QList{Scenes::Persistent()}) {
     for (QQuickItem* top : SceneObject::ChildrenOf(scene)) Collect(top, inactive, found);
   }
   return found;

@@ -1,0 +1,206 @@
+#include "engine/Probe.h"
+#include "engine/core/Text.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/SortingCanvas.h"
+#include "engine/scene/Stage.h"
+#include "engine/tasks/TaskSource.h"
+#include "engine/tasks/Wait.h"
+#include "engine/views/UIMessages.h"
+#include "support/Driver.h"
+#include "support/Matchers.h"
+
+namespace {
+
+struct SceneTests : testing::Test {
+  SceneTests() {
+    Probe::Register();
+    for (const QString name : {"one", "two"}) {
+      app.DefineScene(name, Format("import Probes\nItem {{ objectName: '{0}'; Probe {{}} }}", name));
+    }
+    Scenes::Loaded.Subscribe(Owner::App(), [](const QString& name) { Probe::log << "loaded:" + name; });
+    Scenes::Unloaded.Subscribe(Owner::App(), [](const QString& name) { Probe::log << "unloaded:" + name; });
+    Scenes::ActiveChanged.Subscribe(Owner::App(), [](const QString& name) { Probe::log << "active:" + name; });
+  }
+
+  static QString TakeWithoutUpdates() {
+    Probe::log.removeIf([](const QString& entry) { return entry.endsWith(".update") || entry.endsWith(".late"); });
+    return Probe::Take();
+  }
+
+  Driver app;
+};
+
+/// Everything it starts would write to freed memory if it outlived the component.
+class Busy : public Component {
+ public:
+  Task<> Begin(Event<>& event, Task<> answer, std::shared_ptr<int> guard) {
+    event.Subscribe(this, &Busy::Touch);
+    Tweens::Progress(this, 100, [this](double) { Touch(); });
+    Tweens::Every(this, 0, 0.1, [this] { Touch(); });
+    StartRoutine(Outer());
+    return Request(std::move(answer), std::move(guard));
+  }
+
+  static inline int touches = 0;
+
+ private:
+  void Touch() { touches += *_one; }
+
+  Task<> Request(Task<> answer, [[maybe_unused]] std::shared_ptr<int> guard) {
+    co_await answer;
+    Touch();
+  }
+
+  Routine Outer() { co_await Inner(); }
+
+  Routine Inner() {
+    co_await Wait::Until([this] { return Touch(), false; });
+  }
+
+  std::unique_ptr<int> _one = std::make_unique<int>(1);
+};
+
+TEST_F(SceneTests, AnUnloadedSceneTouchesNothingAfterwards) {
+  app.Start("one");
+  Event<> event;
+  const TaskSource<> answer;
+  const auto guard = std::make_shared<int>();
+  const Task<> request = SceneObject::AddComponent<Busy>(Find::Named("one"))->Begin(event, answer.GetTask(), guard);
+  app.Advance(0.5);
+  ASSERT_GT(Busy::touches, 0);
+
+  app.Await(Scenes::Load("two"));
+  EXPECT_TRUE(request.IsCancelled());
+  EXPECT_EQ(guard.use_count(), 1);
+
+  Busy::touches = 0;
+  answer.SetResult();
+  event.Raise();
+  app.Advance(1);
+  EXPECT_EQ(Busy::touches, 0);
+}
+
+TEST_F(SceneTests, ASingleLoadReplacesAllButThePersistentScene) {
+  Application::BeforeFirstScene.Subscribe(Owner::App(), [] { Probe::log << "before"; });
+  Application::AfterFirstScene.Subscribe(Owner::App(), [] { Probe::log << "after"; });
+  app.Start("one");
+  EXPECT_EQ(TakeWithoutUpdates(), "before one.create one.enable active:one loaded:one after one.start");
+
+  const QPointer kept = SceneObject::Create("kept");
+  const QPointer lost = SceneObject::Create("lost");
+  Scenes::MakePersistent(kept);
+  const Task<> load = Scenes::Load("two");
+  EXPECT_TRUE(Scenes::Named("two"));
+  EXPECT_FALSE(Scenes::IsLoaded("two"));
+  app.Await(load);
+  EXPECT_EQ(TakeWithoutUpdates(),
+            "one.disable one.destroy unloaded:one two.create two.enable active:two loaded:two two.start");
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(Find::Named("two")->size(), Stage::kSize);
+}
+
+TEST_F(SceneTests, OperationsKeepTheirOrderAndTheActiveSceneFallsBack) {
+  app.Start("one");
+  Probe::Take();
+  Scenes::Load("two", Scenes::Mode::Additive);
+  app.Await(Scenes::Unload("one"));
+  EXPECT_EQ(TakeWithoutUpdates(),
+            "two.create two.enable loaded:two two.start one.disable one.destroy unloaded:one active:two");
+
+  app.Await(Scenes::Unload("two"));
+  EXPECT_EQ(Scenes::Active()->Name(), "");
+}
+
+TEST_F(SceneTests, ASceneThatCannotLoadLeavesTheOthersAlone) {
+  app.Start("one");
+  app.DefineScene("broken", "NoSuchType {}");
+  EXPECT_THAT([&] { app.Await(Scenes::Load("broken")); }, Fails<InvalidOperationError>("NoSuchType"));
+  EXPECT_THAT([&] { app.Await(Scenes::Load("nowhere")); }, Fails<ArgumentError>("nowhere"));
+  EXPECT_THAT(Scenes::All(), testing::ElementsAre(Scenes::Named("one")));
+}
+
+TEST_F(SceneTests, LoadersAndUnloadersSwapScenesOnMessages) {
+  app.DefineScene("home", R"(Item {
+    AbstractButton { text: "Go"; width: 50; height: 50; onClicked: loader.LoadSceneAsync() }
+    SceneLoader { id: loader; sceneName: "two" }
+    SceneUnloader { request: "leave"; reply: "left" }
+  })");
+  app.Start("home");
+  app.Tap("Go");
+  ASSERT_TRUE(app.WaitUntil([] { return Scenes::Active()->Name() == "two"; }));
+
+  UIMessages::Received.Subscribe(Owner::App(), [](const QString& message) { Probe::log << message; });
+  Probe::Take();
+  UIMessages::Send("leave");
+  app.Step(2);
+  EXPECT_EQ(TakeWithoutUpdates(), "leave unloaded:home left");
+}
+
+TEST_F(SceneTests, SearchesSkipInactiveObjectsUnlessTheyFollowAPath) {
+  QQuickItem* root = app.Instantiate(R"(import Probes
+    Item {
+      Item { objectName: "off"; visible: false; Item { objectName: "deep"; SceneObject.tag: "T"; Probe {} } }
+      SortingCanvas { objectName: "canvas"; Item { objectName: "on"; SceneObject.tag: "T" } }
+    })");
+  EXPECT_EQ(Find::Tagged("T"), Find::AtPath(root, "canvas/on"));
+  EXPECT_FALSE(Find::Named("deep"));
+  EXPECT_FALSE(Find::OfType<Probe>());
+  EXPECT_EQ(Find::OfType<Probe>(Find::Inactive::Include)->Item(), Find::AtPath(root, "off/deep"));
+  EXPECT_FALSE(Find::AtPath(root, "off/nothing/deep"));
+}
+
+TEST_F(SceneTests, ReparentingKeepsAnObjectWhereItIsOnScreen) {
+  app.Instantiate(R"(Item {
+    Item { x: 40; y: 70; scale: 2; rotation: 30; Item { objectName: "moved"; x: 5; y: 9; width: 20; height: 10 } }
+    Item { objectName: "target"; x: 300; y: 500; width: 50; height: 50; scale: 0.5; rotation: -45 }
+  })");
+  QQuickItem* moved = Find::Named("moved");
+  const auto diagonal = [&] { return QLineF(moved->mapToScene({0, 0}), moved->mapToScene({20, 10})); };
+  const QLineF before = diagonal();
+  SceneObject::SetParent(moved, Find::Named("target"));
+  EXPECT_LT(QLineF(before.p1(), diagonal().p1()).length() + QLineF(before.p2(), diagonal().p2()).length(), 1e-3);
+}
+
+TEST_F(SceneTests, LayersAndOrdersDecideWhatIsDrawnAndTouchedAcrossScenes) {
+  app.DefineScene("below", R"(Item { Item { objectName: "holder"; x: 100; y: 100
+    SortingCanvas { objectName: "red"; width: 80; height: 80; sortingLayer: SortingCanvas.UI; sortingOrder: 1
+      Rectangle { anchors.fill: parent; color: "red" }
+      AbstractButton { text: "Red"; anchors.fill: parent }
+    } } })");
+  app.DefineScene("above", R"(SortingCanvas { objectName: "blue"; sortingOrder: 500
+    Rectangle { anchors.fill: parent; color: "blue"; MouseArea { anchors.fill: parent } } })");
+  app.Start("below");
+  app.Await(Scenes::Load("above", Scenes::Mode::Additive));
+  const auto colourAt = [&](int x, int y) { return app.Step(), app.Screenshot().pixelColor(x, y); };
+  EXPECT_EQ(colourAt(120, 120), Qt::red);
+
+  QQuickItem* holder = Find::Named("holder");
+  holder->setX(300);
+  EXPECT_EQ(colourAt(120, 120), Qt::blue);
+  EXPECT_EQ(colourAt(320, 120), Qt::red);
+  app.Tap("Red");
+
+  SceneObject::SetActive(holder, false);
+  EXPECT_EQ(colourAt(320, 120), Qt::blue);
+  SceneObject::SetActive(holder, true);
+  qobject_cast<SortingCanvas*>(Find::Named("blue"))->SetSortingLayer(SortingCanvas::Layer::UI);
+  EXPECT_EQ(colourAt(320, 120), Qt::blue);
+
+  app.Await(Scenes::Unload("above"));
+  EXPECT_EQ(colourAt(320, 120), Qt::red);
+}
+
+TEST_F(SceneTests, TheStageScalesAsAWholeAndStillTakesTaps) {
+  app.Instantiate(R"(Rectangle { x: 440; y: 860; width: 100; height: 100; color: "red"
+    AbstractButton { text: "Corner"; anchors.fill: parent } })");
+  app.Window().resize(600, 480);
+  app.Step();
+  const QImage picture = app.Screenshot();
+  EXPECT_EQ(picture.pixelColor(430, 475), Qt::red);
+  EXPECT_EQ(picture.pixelColor(440, 475), Qt::black);
+  app.Tap("Corner");
+}
+
+}  // namespace
