@@ -1,6 +1,7 @@
 keltrum_sources(
   FrameworkHooks
 
+  assets/AssetBootstrapper
   assets/LazyAssetSingleton
 
   environment/AppUtil
