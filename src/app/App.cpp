@@ -2,6 +2,8 @@
 
 #include "app/Catalogue.h"
 #include "engine/core/Console.h"
+#include "framework/threading/ThreadHelper.h"
+#include "framework/time/TimeEx.h"
 
 namespace {
 
@@ -18,4 +20,6 @@ App::App(const Settings& settings)
                .speaker = settings.speaker}) {
   Console::SetEnabled(settings.isVerbose);
   Catalogue::Register();
+  Application::BeforeFirstScene.Subscribe(TimeEx::Install);
+  Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
 }

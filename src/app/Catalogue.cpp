@@ -2,6 +2,7 @@
 
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "framework/environment/AppVersionInfo.h"
 
 namespace {
 
@@ -13,4 +14,7 @@ QUrl Qml(const QString& file) {
 
 void Catalogue::Register() {
   Scenes::Register("title", Qml("app/scenes/TitleScene.qml"));
+
+  Resources::Register(AppVersionInfo::kZORVO_SDK_VERSION, QUrl("qrc:/versions/ZorvoSDK_version.json"));
+  Resources::Register(AppVersionInfo::kSHARED_SDK_VERSION, QUrl("qrc:/versions/SharedSDK_version.json"));
 }

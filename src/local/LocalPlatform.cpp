@@ -1,3 +1,3 @@
 #include "local/LocalPlatform.h"
 
-LocalPlatform::LocalPlatform(const QString& profile) : _journal(profile + "/journal.jsonl") {}
+LocalPlatform::LocalPlatform(const QString& profile) : _journal(profile + "/journal.jsonl"), _assetCatalogue(profile) {}

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "local/Journal.h"
+#include "local/device/LocalAndroidEngineLog.h"
+#include "local/device/LocalAndroidUtility.h"
 #include "local/services/LocalAnalytics.h"
+#include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
 
 class LocalPlatform {
@@ -22,4 +25,7 @@ class LocalPlatform {
   Journal _journal;
   Installed<LocalAnalytics> _analytics{_journal};
   Installed<LocalCrashReporter> _crashReporter{_journal};
+  Installed<LocalAndroidEngineLog> _androidLog;
+  Installed<LocalAndroidUtility> _androidUtility{_journal};
+  Installed<LocalAssetCatalogue> _assetCatalogue;
 };

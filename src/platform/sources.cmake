@@ -1,5 +1,10 @@
 keltrum_sources(
   Analytics
+  AndroidEngineLog
+  AndroidUtility
+  AssetCatalogue
+  BackendError
   CrashReporter
+  FunctionsError
   Service
 )

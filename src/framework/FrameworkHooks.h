@@ -1,0 +1,28 @@
+// What the framework asks of the features above it. Each answer starts as the right one for "it has not started yet".
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+/// A feature replaces its own entries. Main thread only.
+struct FrameworkHooks {
+  static FrameworkHooks& Get() {
+    static FrameworkHooks hooks;
+    return hooks;
+  }
+
+  std::function<bool()> startedInBootScene = [] { return true; };
+  std::function<bool()> isBackendCreated = [] { return false; };
+  std::function<bool()> isAnalyticsEnabled = [] { return false; };
+  /// True only once the remote settings exist, have been fetched, and have "enable_verbose_logging" on.
+  std::function<bool()> isVerboseLoggingEnabled = [] { return false; };
+
+  std::function<bool()> areTermsAgreed = [] { return false; };
+  std::function<bool()> isTrackingAllowed = [] { return false; };
+  std::function<bool()> canAskTrackingPermission = [] { return true; };
+  std::function<bool()> hasAttConsent = [] { return true; };
+  /// The name of the tracking authorisation status, as the app and as the attribution service see it.
+  std::function<QString()> trackingStatus = [] { return "StatusNotDetermined"; };
+  std::function<QString()> attributionTrackingStatus = [] { return "StatusNotDetermined"; };
+};
