@@ -7,7 +7,7 @@
 class App {
  public:
   static constexpr auto kName = "Keltrum Solitaire";
-  static constexpr auto kFirstScene = "title";
+  static constexpr auto kFirstScene = "game";
 
   struct Settings {
     QString profile;

@@ -1,2 +1,3 @@
 keltrum_sources(
+  autoplay/SolitaireBot
 )

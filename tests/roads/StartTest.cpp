@@ -52,9 +52,8 @@ TEST(Start, WhatPreventsItIsSaidInOneLine) {
 TEST(Start, OpensTheFirstSceneInAPrivateProfile) {
   Driver app;
   app.Start();
-  EXPECT_TRUE(app.Shown("Keltrum"));
+  EXPECT_TRUE(app.Shown("Hint"));
   EXPECT_EQ(QFile::permissions(app.Profile()) & (QFile::ReadGroup | QFile::ReadOther), 0);
-  app.Screenshot("title");
 }
 
 }  // namespace

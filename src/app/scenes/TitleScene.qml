@@ -1,6 +1,7 @@
 import QtQuick
 import Keltrum
 
+// Where leaving a game leads.
 Rectangle {
     objectName: "Title"
     gradient: Gradient {
@@ -30,5 +31,17 @@ Rectangle {
             font.pixelSize: Theme.textLarge
             font.letterSpacing: Theme.gapSmall
         }
+    }
+    PillButton {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 }
+        width: 280
+        kind: PillButton.Gold
+        text: "Play"
+        onClicked: {
+            interactable = false;
+            game.LoadSceneAsync();
+        }
+
+        SceneLoader { id: game; sceneName: "game"; additive: false }
     }
 }

@@ -17,6 +17,7 @@ QtObject {
     readonly property color goldDark: "#d4890f"
     readonly property color green: "#1fa871"
     readonly property color greenDark: "#127650"
+    readonly property color greenPale: "#e0f4e6"
     readonly property color red: "#e2504c"
     readonly property color redDark: "#a9302f"
     readonly property color glass: "#29ffffff"

@@ -1,0 +1,11 @@
+#!/usr/bin/env python3
+"""Rebuilds every generated picture and sound. The results are committed, so the app's build needs no Python."""
+
+import badges
+import faces
+import icons
+import sounds
+import table
+
+for generator in [faces, table, icons, badges, sounds]:
+    generator.main()

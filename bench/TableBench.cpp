@@ -1,0 +1,138 @@
+// Measures the game in a real window on the real clock.
+
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/App.h"
+#include "engine/audio/SystemSpeaker.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+#include "engine/tasks/Wait.h"
+#include "game/screen/PlayGameController.h"
+#include "game/table/Compute.h"
+#include "game/table/Table.h"
+
+Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
+
+namespace {
+
+double Milliseconds() { return Time::Now(TimeBase::Real) * 1000; }
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Adds up, for each frame, the time spent on the app's events and on preparing the picture, but not on drawing it.
+class TimedApplication final : public QGuiApplication {
+ public:
+  using QGuiApplication::QGuiApplication;
+
+  void Watch(QQuickWindow& window) {
+    connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { _drawingSince = Milliseconds(); });
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (_isInsideEvent || QThread::currentThread() != thread()) return QGuiApplication::notify(receiver, event);
+    const QScopedValueRollback inside(_isInsideEvent, true);
+    const double start = Milliseconds();
+    const bool result = QGuiApplication::notify(receiver, event);
+    _workByFrame[Time::FrameCount()] += std::exchange(_drawingSince, {}).value_or(Milliseconds()) - start;
+    return result;
+  }
+
+  /// The work of the frames in a range, in ascending order.
+  std::vector<double> WorkIn(qint64 firstFrame, qint64 endFrame) {
+    std::vector<double> work;
+    for (qint64 frame = firstFrame; frame < endFrame; ++frame) work.push_back(_workByFrame[frame]);
+    std::ranges::sort(work);
+    return work;
+  }
+
+ private:
+  std::map<qint64, double> _workByFrame;
+  std::optional<double> _drawingSince;
+  bool _isInsideEvent = false;
+};
+
+void Report(const char* figure, const std::string& value, const char* target) {
+  fmt::print("{:<52}{:<34}{}\n", figure, value, target);
+}
+
+void ReportWork(const char* figure, const std::vector<double>& work) {
+  Report(figure, fmt::format("{:.2f} ms ({} frames)", work[work.size() * 99 / 100], work.size()), "under 4 ms");
+}
+
+/// Sent between frames, as the window system would.
+void SendPointer(QQuickWindow* window, QTest::MouseAction action, QPointF point) {
+  QTimer::singleShot(0, window, [=] {
+    const auto button = action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QTest::mouseEvent(action, window, button, {}, Stage::Get()->mapToScene(point).toPoint());
+  });
+}
+
+Task<> MeasureDeals(TimedApplication* qt) {
+  constexpr int kDeals = 5;
+  const qint64 first = Time::FrameCount() + 1;
+  for (int deal = 0; deal < kDeals; ++deal) {
+    PlayGameController::Instance()->NewGame();
+    co_await Wait::Until([] { return Table::Instance()->IsStill(); });
+  }
+  ReportWork("main-thread work per frame, deal, 99th percentile", qt->WorkIn(first, Time::FrameCount()));
+}
+
+Task<> MeasureDrag(TimedApplication* qt, QQuickWindow* window) {
+  constexpr int kFrames = 400;
+  const QQuickItem* card = Table::Instance()->GetCard(Compute::Instance()->GetBoard().columns[0].last()).Item();
+  const QPointF home = SceneObject::WorldPosition(card);
+  const qint64 pressedIn = Time::FrameCount();
+  SendPointer(window, QTest::MousePress, home + QPointF(10, 20));
+  co_await Wait::Until([=] { return SceneObject::WorldPosition(card) != home; });
+  const qint64 first = Time::FrameCount();
+
+  for (int frame = 0; frame < kFrames; ++frame) {
+    SendPointer(window, QTest::MouseMove, {270 + 220 * std::cos(frame / 9.0), 450 + 300 * std::sin(frame / 9.0)});
+    co_await Wait::NextFrame();
+  }
+  ReportWork("main-thread work per frame, drag, 99th percentile", qt->WorkIn(first, Time::FrameCount()));
+  Report("frames from a press to the card moving", std::to_string(first - pressedIn), "1");
+  SendPointer(window, QTest::MouseRelease, home);
+}
+
+Task<> MeasureStillTable() {
+  constexpr double kSeconds = 10;
+  co_await Wait::Seconds(1);
+  const double before = ProcessorSeconds();
+  co_await Wait::Seconds(kSeconds, TimeBase::Real);
+  Report("CPU on a still table, its clock running", fmt::format("{:.1f}% of a core", (ProcessorSeconds() - before) / kSeconds * 100), "under 3%");
+}
+
+Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
+  co_await Wait::Until([] { return Scenes::IsLoaded("game") && Table::Instance()->IsStill(); });
+  Report("figure", "measured", "target");
+  co_await MeasureDeals(qt);
+  co_await MeasureDrag(qt, window);
+  co_await MeasureStillTable();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TimedApplication qt(argc, argv);
+  const QTemporaryDir profile;
+  App app({.profile = profile.path(), .clock = std::make_shared<SystemClock>(), .speaker = std::make_shared<SystemSpeaker>()});
+  Engine& engine = app.GetEngine();
+  qt.Watch(engine.Window());
+  engine.Start("game");
+  Measure(&qt, &engine.Window()).OnFinished(Owner::App(), [](const Task<>& run) {
+    Application::Quit(run.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE);
+  });
+  return engine.Run();
+}

@@ -1,0 +1,41 @@
+#include "game/screen/GameRecords.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/storage/Preferences.h"
+
+namespace GameRecords {
+namespace {
+
+constexpr auto TOP_SCORE = "TOP_SCORE";
+constexpr auto kWinsKey = "NumWins";
+
+QString KeyOf(int place) { return TOP_SCORE + QString::number(place + 1); }
+
+}  // namespace
+
+std::array<int, NumberTopScore> GetTopScore() {
+  std::array<int, NumberTopScore> times{};
+  for (int place = 0; place < NumberTopScore; ++place) {
+    const int time = Preferences::GetInt(KeyOf(place), kNoTime);
+    times[place] = time < 0 ? kNoTime : time;
+  }
+  return times;
+}
+
+void SaveTopScore(int time) {
+  int place = 0;
+  for (int kept : GetTopScore()) {
+    if (time < kept) std::swap(time, kept);
+    Preferences::SetInt(KeyOf(place++), kept);
+  }
+  Preferences::Save();
+}
+
+void CountWin() {
+  Preferences::SetInt(kWinsKey, std::clamp(Preferences::GetInt(kWinsKey), 0, std::numeric_limits<int>::max() - 1) + 1);
+  Preferences::Save();
+}
+
+}  // namespace GameRecords

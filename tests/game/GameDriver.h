@@ -1,0 +1,53 @@
+// The app in its game scene, with a seeded deal and a player's ways of touching the table.
+#pragma once
+
+#include "game/rules/Hint.h"
+#include "game/table/Compute.h"
+#include "game/table/DrawCard.h"
+#include "game/table/Table.h"
+#include "support/Driver.h"
+
+class GameDriver : public Driver {
+ public:
+  enum class Style { Tap, Drag };
+
+  struct Deal {
+    int seed = 1;
+    int cardsPerDraw = 1;
+    bool offersUndo = false;
+  };
+
+  int wins = 0;
+  int losses = 0;
+
+  using Driver::Driver;
+
+  /// Enters the game scene and waits until the cards are dealt.
+  void Begin(const Deal& deal);
+  void Settle();
+  /// Replaces the game with that position. Cards that it does not name fill the foundations.
+  void Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown, const CardList& stock = {});
+
+  static const Board& GetBoard() { return Compute::Instance()->GetBoard(); }
+  static const DrawCard& Pile() { return *DrawCard::Instance(); }
+  static QList<Hint> Hints() { return Rule::FindHints(GetBoard(), Pile().Waste()); }
+
+  /// On the stage: a point of the card that stays in view when it is covered, and a column's anchor.
+  static QPointF PointOf(int value);
+  static QPointF PointOfColumn(int column);
+
+  /// Each waits until the table is still again.
+  void TapCard(int value);
+  void DragCard(int value, QPointF to);
+  void TapStock();
+  /// Makes the first hinted move, or else draws.
+  void FollowHint(Style style);
+
+  /// What must hold at any moment: 52 distinct cards, in columns that the rules could have built.
+  static testing::AssertionResult IsModelSound();
+  /// What must hold once the table is still: every view is where the model says, and faces the way it says.
+  static testing::AssertionResult DoViewsMatchModel();
+};
+
+/// "QH", "10S", "AC".
+int operator""_card(const char* name, size_t length);
