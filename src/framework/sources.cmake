@@ -4,12 +4,18 @@ keltrum_sources(
   assets/AssetBootstrapper
   assets/LazyAssetSingleton
 
+  channels/EventChannel
+  channels/T1EventChannel
+
   environment/AppUtil
   environment/AppVersionInfo
   environment/EnvironmentHelper
   environment/Version
   environment/WebViewVersionDisplay
   environment/ZorvoUtility
+
+  helpers/DisplayLevelManager
+  helpers/RandomHandler
 
   lifetime/EventSystemLimiter
   lifetime/GameSdk
@@ -28,6 +34,13 @@ keltrum_sources(
   logging/ULog
   logging/ULogPrefixer
 
+  scenes/SceneChecker
+
+  tasks/ComponentExtensions
+  tasks/ScopedToken
+  tasks/TaskExtensions
+  tasks/TaskUtil
+
   threading/LockedQueue
   threading/RoutineHost
   threading/ThreadDetect
@@ -36,4 +49,6 @@ keltrum_sources(
   time/AppPausedEventSource
   time/SimpleProfile
   time/TimeEx
+
+  waits/WaitUntilWithTimeout
 )

@@ -61,6 +61,9 @@ Task<> RunRoutineAsTask(std::shared_ptr<WaitInstruction> instruction) {
 Task<> Poller::EnsureCreated() {
   ThreadDetect::ThrowIfNotMainThread();
   if (!Application::IsPlaying() || _instance) co_return;
+  // No frame runs after the exit, so the wait below would end without a word.
+  const auto warnOnExit = Application::ExitToken().OnCancelled(
+      [] { Console::Warning("ThreadHelper: app is exiting, not creating poller"); });
   for (int frame = 0; frame < kNUM_FRAMES_INIT_DELAY; ++frame) co_await Wait::NextFrame();
   _instance = SceneObject::AddComponent<Poller>(SceneObject::Create("ThreadHelper.Poller", Scenes::Persistent()));
 }
