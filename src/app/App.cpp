@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Catalogue.h"
+#include "data/config/Constants.h"
 #include "engine/core/Console.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
@@ -20,6 +21,7 @@ App::App(const Settings& settings)
                .speaker = settings.speaker}) {
   Console::SetEnabled(settings.isVerbose);
   Catalogue::Register();
+  Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
 }

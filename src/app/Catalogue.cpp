@@ -1,5 +1,6 @@
 #include "app/Catalogue.h"
 
+#include "data/config/Constants.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
@@ -17,4 +18,6 @@ void Catalogue::Register() {
 
   Resources::Register(AppVersionInfo::kZORVO_SDK_VERSION, QUrl("qrc:/versions/ZorvoSDK_version.json"));
   Resources::Register(AppVersionInfo::kSHARED_SDK_VERSION, QUrl("qrc:/versions/SharedSDK_version.json"));
+
+  Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
 }

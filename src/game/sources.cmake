@@ -1,2 +1,10 @@
 keltrum_sources(
+  lifecycle/AutoDestroyChildlessParents
+  lifecycle/ButtonManager
+  lifecycle/EarlyRatingRequest.qml
+  lifecycle/EarlyRatingRequestTrigger
+  lifecycle/GameHandler
+  lifecycle/PlatformGameManager
+  lifecycle/PlatformGameState
+  lifecycle/ZorvoSDKGameContainer
 )

@@ -7,6 +7,7 @@
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
+#include "local/services/LocalStoreReview.h"
 
 class LocalPlatform {
  public:
@@ -25,6 +26,7 @@ class LocalPlatform {
   Journal _journal;
   Installed<LocalAnalytics> _analytics{_journal};
   Installed<LocalCrashReporter> _crashReporter{_journal};
+  Installed<LocalStoreReview> _storeReview{_journal};
   Installed<LocalAndroidEngineLog> _androidLog;
   Installed<LocalAndroidUtility> _androidUtility{_journal};
   Installed<LocalAssetCatalogue> _assetCatalogue;

@@ -8,4 +8,5 @@ keltrum_sources(
   services/LocalAnalytics
   services/LocalAssetCatalogue
   services/LocalCrashReporter
+  services/LocalStoreReview
 )

@@ -7,4 +7,5 @@ keltrum_sources(
   CrashReporter
   FunctionsError
   Service
+  StoreReview
 )

@@ -1,2 +1,18 @@
 keltrum_sources(
+  alerts/Alert
+  alerts/AlertDisplay
+  alerts/AlertManager
+  alerts/AlertPanel
+  alerts/AlertWindow.qml
+
+  play/PlayHandler
+
+  player/IPlayerStatus
+
+  rating/RateHandler
+
+  sound/SoundCues
+  sound/SoundEffects
+  sound/SoundEffectsChannel
+  sound/SoundEffectsPlayer.qml
 )

@@ -6,4 +6,16 @@ keltrum_sources(
   controls/Label.qml
   controls/PillButton.qml
   controls/Sheet.qml
+
+  extensions/CanvasExtensions
+  extensions/Color24
+  extensions/EngineObjectExtensions
+  extensions/MathExtensions
+  extensions/RequiredArgument
+  extensions/SceneObjectExtensions
+  extensions/StringExtensions
+  extensions/Tags
+  extensions/TimeExtensions
+  extensions/TransformExtensions
+  extensions/TypeExtensions
 )

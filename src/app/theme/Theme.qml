@@ -40,6 +40,7 @@ QtObject {
     readonly property int buttonHeight: 60
     readonly property int buttonDepth: 5
     readonly property int sheetWidth: 440
+    readonly property int longestMessage: 388
 
     readonly property int radius: 16
     readonly property int radiusLarge: 28

@@ -8,6 +8,8 @@ AbstractButton {
     enum Kind { Primary, Secondary, Gold, Danger }
 
     property int kind: PillButton.Primary
+    // A white picture from assets/art/icons in front of the text; empty for none.
+    property string icon
     readonly property var colors: [
         { face: Theme.green, edge: Theme.greenDark, text: Theme.light },
         { face: Theme.paperShade, edge: Theme.paperEdge, text: Theme.ink },
@@ -15,7 +17,7 @@ AbstractButton {
         { face: Theme.red, edge: Theme.redDark, text: Theme.light }
     ][kind]
 
-    implicitWidth: caption.implicitWidth + 2 * Theme.gapLarge
+    implicitWidth: caption.leftPadding + naturalText.advanceWidth + 2 * Theme.gapLarge
     implicitHeight: Theme.buttonHeight
     opacity: interactable ? 1 : Theme.disabledOpacity
 
@@ -37,10 +39,30 @@ AbstractButton {
 
         Label {
             id: caption
-            anchors.centerIn: parent
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            leftPadding: button.icon ? Theme.iconSize + Theme.gapSmall : 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: button.text
             color: button.colors.text
             font.pixelSize: Theme.textButton
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.textCaption
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+
+            Art {
+                x: (caption.width - caption.leftPadding - caption.contentWidth) / 2
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconSize
+                height: Theme.iconSize
+                name: button.icon ? `icons/${button.icon}` : ""
+            }
         }
+    }
+    TextMetrics {
+        id: naturalText
+        font: caption.font
+        text: button.text
     }
 }

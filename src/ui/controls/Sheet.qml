@@ -47,13 +47,35 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textTitle
         }
-        Label {
-            id: messageLabel
+        // A long message scrolls, so that it never pushes the buttons off the screen.
+        Flickable {
+            id: scroller
             Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, Theme.longestMessage)
             Layout.bottomMargin: Theme.gapSmall
-            visible: text !== ""
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.inkSoft
+            visible: messageLabel.text !== ""
+            contentHeight: messageLabel.height
+            interactive: contentHeight > Theme.longestMessage
+            clip: interactive
+
+            Label {
+                id: messageLabel
+                width: scroller.width
+                leftPadding: Theme.gapSmall
+                rightPadding: Theme.gapSmall
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.inkSoft
+                onTextChanged: scroller.contentY = 0
+            }
         }
+    }
+    Rectangle {
+        x: parent.width - Theme.gap - width
+        y: column.y + scroller.y + scroller.visibleArea.yPosition * scroller.height
+        width: 6
+        height: scroller.visibleArea.heightRatio * scroller.height
+        radius: width / 2
+        color: Theme.paperEdge
+        visible: scroller.interactive
     }
 }

@@ -1,0 +1,22 @@
+// Names and facts that several features share.
+#pragma once
+
+namespace Constants::Templates {
+
+inline constexpr auto ALERT = "Prefabs/Alert";
+
+}  // namespace Constants::Templates
+
+namespace Constants::Prefs {
+
+/// Games won on this device.
+inline constexpr auto kNumWins = "NumWins";
+/// Games won or lost since the player last left for the dashboard.
+inline constexpr auto kPlaySession = "PlaySession";
+
+/// True throughout the very first run of an installation.
+bool IsFirstRun();
+/// Once, before the first scene.
+void SetFirstRunValue();
+
+}  // namespace Constants::Prefs

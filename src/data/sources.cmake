@@ -1,0 +1,4 @@
+keltrum_sources(
+  config/Constants
+  config/GameConfig
+)
