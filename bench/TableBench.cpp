@@ -21,7 +21,9 @@ Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
 namespace {
 
-double Milliseconds() { return Time::Now(TimeBase::Real) * 1000; }
+double Milliseconds() {
+  return Time::Now(TimeBase::Real) * 1000;
+}
 
 double ProcessorSeconds() {
   rusage usage{};
@@ -111,7 +113,8 @@ Task<> MeasureStillTable() {
   co_await Wait::Seconds(1);
   const double before = ProcessorSeconds();
   co_await Wait::Seconds(kSeconds, TimeBase::Real);
-  Report("CPU on a still table, its clock running", fmt::format("{:.1f}% of a core", (ProcessorSeconds() - before) / kSeconds * 100), "under 3%");
+  Report("CPU on a still table, its clock running",
+         fmt::format("{:.1f}% of a core", (ProcessorSeconds() - before) / kSeconds * 100), "under 3%");
 }
 
 Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
@@ -127,7 +130,9 @@ Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
 int main(int argc, char** argv) {
   TimedApplication qt(argc, argv);
   const QTemporaryDir profile;
-  App app({.profile = profile.path(), .clock = std::make_shared<SystemClock>(), .speaker = std::make_shared<SystemSpeaker>()});
+  App app({.profile = profile.path(),
+           .clock = std::make_shared<SystemClock>(),
+           .speaker = std::make_shared<SystemSpeaker>()});
   Engine& engine = app.GetEngine();
   qt.Watch(engine.Window());
   engine.Start("game");

@@ -5,6 +5,8 @@
 #include "engine/core/Console.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
+#include "game/lifecycle/PlatformGameManager.h"
+#include "shell/play/PlayHandler.h"
 
 namespace {
 
@@ -24,4 +26,8 @@ App::App(const Settings& settings)
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
+  // There is no loading screen yet to send a freshly loaded game through the play gate.
+  PlatformGameManager::OnGameLoaded.Subscribe(Owner::App(), [] {
+    if (auto* gate = PlayHandler::Instance()) gate->ShowAd();
+  });
 }

@@ -14,6 +14,7 @@ QUrl Qml(const QString& file) {
 }  // namespace
 
 void Catalogue::Register() {
+  Scenes::Register("game", Qml("app/scenes/GameScene.qml"));
   Scenes::Register("title", Qml("app/scenes/TitleScene.qml"));
 
   Resources::Register(AppVersionInfo::kZORVO_SDK_VERSION, QUrl("qrc:/versions/ZorvoSDK_version.json"));

@@ -4,7 +4,9 @@ keltrum_sources(
   CommandLine
   Profile
 
+  scenes/GameScene.qml
   scenes/TitleScene.qml
+
   theme/Theme.qml
 )
 set_source_files_properties(app/theme/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

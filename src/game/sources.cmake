@@ -1,4 +1,9 @@
 keltrum_sources(
+  arcade/ArcadeProgress
+  arcade/HomeController
+  arcade/MapController
+  arcade/PopUpRateController
+
   lifecycle/AutoDestroyChildlessParents
   lifecycle/ButtonManager
   lifecycle/EarlyRatingRequest.qml
@@ -7,4 +12,50 @@ keltrum_sources(
   lifecycle/PlatformGameManager
   lifecycle/PlatformGameState
   lifecycle/ZorvoSDKGameContainer
+
+  rules/Board
+  rules/CardControl
+  rules/CardValue
+  rules/Hint
+  rules/Rule
+
+  screen/CounterChip.qml
+  screen/GameRecords
+  screen/GameSceneManager
+  screen/Panel
+  screen/PlayGameController
+  screen/PlayScreen.qml
+  screen/PopupController
+  screen/SolitaireGameHandler
+
+  settings/AudioController
+  settings/CardBackPanel.qml
+  settings/CardPackController
+  settings/DashboardDrawSetting.qml
+  settings/DashboardSettingController
+  settings/DrawMode
+  settings/DrawModeChoice.qml
+  settings/SettingController
+  settings/SettingsPanel.qml
+
+  table/CameraPositionAdjuster
+  table/Card
+  table/CardArt.qml
+  table/CardMover
+  table/CardView.qml
+  table/Compute
+  table/Config
+  table/DrawCard
+  table/Finale
+  table/GameControl
+  table/GameData
+  table/HintBorder.qml
+  table/HintDisplay
+  table/RecordedMove
+  table/RectangleWinAnimation
+  table/Table
+  table/TableInput
+  table/TableView.qml
+  table/Timings
+  table/World
 )

@@ -1,11 +1,14 @@
 keltrum_sources(
   controls/Art.qml
+  controls/ChoiceTile.qml
   controls/Dialog.qml
   controls/IconButton.qml
   controls/InputBlocker.qml
   controls/Label.qml
   controls/PillButton.qml
+  controls/SettingRow.qml
   controls/Sheet.qml
+  controls/Switch.qml
 
   extensions/CanvasExtensions
   extensions/Color24

@@ -20,13 +20,16 @@ struct CheatsOn : Component, SolitaireGameHandler::ICheatSetting {
   bool GameCheatsEnabled() const override { return true; }
 };
 
-QPointF OnStage(QPointF world) { return Table::Instance()->Item()->mapToItem(Stage::Get(), World::ToPixels(world)); }
+QPointF OnStage(QPointF world) {
+  return Table::Instance()->Item()->mapToItem(Stage::Get(), World::ToPixels(world));
+}
 
 /// Judges by the item that is drawn, not by what the card believes.
 AssertionResult IsShownAt(int value, QPointF place, bool isFaceUp, std::optional<int> under) {
   const Card& card = Table::Instance()->GetCard(value);
   const auto failure = [&] { return AssertionFailure() << card.ToString().toStdString(); };
-  if (QLineF(SceneObject::WorldPosition(card.Item()), OnStage(place)).length() > 0.01) return failure() << " is misplaced";
+  if (QLineF(SceneObject::WorldPosition(card.Item()), OnStage(place)).length() > 0.01)
+    return failure() << " is misplaced";
   if (card.IsFlip() != isFaceUp || card.property("widthFactor") != 1.0) return failure() << " faces the wrong way";
   if (card.property("isHinted").toBool() || card.property("isLifted").toBool()) return failure() << " is still marked";
   if (under && card.Item()->z() <= Table::Instance()->GetCard(*under).Item()->z()) return failure() << " is buried";
@@ -49,7 +52,8 @@ void GameDriver::Begin(const Deal& deal) {
   RandomHandler::Replace(CardControl::kShuffleStream, RandomHandler::Generator(deal.seed));
   DrawMode::Save(deal.cardsPerDraw);
   if (deal.offersUndo) {
-    RootSingleton::RegisterService(SceneObject::AddComponent<CheatsOn>(SceneObject::Create("Cheats", Scenes::Persistent())));
+    RootSingleton::RegisterService(
+        SceneObject::AddComponent<CheatsOn>(SceneObject::Create("Cheats", Scenes::Persistent())));
   }
   PlatformGameManager::OnGameWin.Subscribe(Owner::App(), [this] { ++wins; });
   PlatformGameManager::OnGameLose.Subscribe(Owner::App(), [this] { ++losses; });
@@ -62,12 +66,14 @@ void GameDriver::Settle() {
   ASSERT_TRUE(WaitUntil([&] { return isOver() || (Table::Instance()->IsStill() && !Pile().IsLocked()); }));
 }
 
-void GameDriver::Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown, const CardList& stock) {
+void GameDriver::Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown,
+                         const CardList& stock) {
   Board board;
   std::ranges::copy(tableau, board.columns.begin());
   std::ranges::copy(faceDown, board.cardFlip.begin());
   for (int value = 0; value < CardValue::kCount; ++value) {
-    const bool isNamed = stock.contains(value) || std::ranges::any_of(tableau, [&](auto& c) { return c.contains(value); });
+    const bool isNamed =
+        stock.contains(value) || std::ranges::any_of(tableau, [&](auto& c) { return c.contains(value); });
     if (!isNamed) board.columns[Column::kFirstFoundation + CardValue::Suit(value)] << value;
   }
   Compute::Instance()->InitData(board);
@@ -91,7 +97,9 @@ QPointF GameDriver::PointOf(int value) {
   return OnStage(Table::Instance()->GetCard(value).Position().xy + QPointF(0, GameData::CARD_HEIGHT * 0.4));
 }
 
-QPointF GameDriver::PointOfColumn(int column) { return OnStage(GameData::GetPositionColumn(column)); }
+QPointF GameDriver::PointOfColumn(int column) {
+  return OnStage(GameData::GetPositionColumn(column));
+}
 
 void GameDriver::TapCard(int value) {
   Tap(PointOf(value));
@@ -131,7 +139,8 @@ AssertionResult GameDriver::IsModelSound() {
     }
   }
   std::ranges::sort(all);
-  return all == CardControl::InitCardValue() ? AssertionSuccess() : AssertionFailure() << "cards are missing or doubled";
+  return all == CardControl::InitCardValue() ? AssertionSuccess()
+                                             : AssertionFailure() << "cards are missing or doubled";
 }
 
 AssertionResult GameDriver::DoViewsMatchModel() {
@@ -139,7 +148,8 @@ AssertionResult GameDriver::DoViewsMatchModel() {
     const CardList& cards = GetBoard().columns[column];
     for (int i = 0; i < cards.size(); ++i) {
       const QPointF place = Table::Instance()->PlaceOf(column, i).xy;
-      if (auto shown = IsShownAt(cards[i], place, !GetBoard().IsFaceDown(column, i), Below(cards, i)); !shown) return shown;
+      if (auto shown = IsShownAt(cards[i], place, !GetBoard().IsFaceDown(column, i), Below(cards, i)); !shown)
+        return shown;
     }
   }
   for (const int value : Pile().Stock()) {
@@ -148,7 +158,9 @@ AssertionResult GameDriver::DoViewsMatchModel() {
   const CardList& waste = Pile().Waste();
   for (qsizetype i = 0; i < waste.size(); ++i) {
     const double shift = GameData::CARD_WIDTH / 3 * static_cast<double>(std::min<qsizetype>(waste.size() - 1 - i, 2));
-    if (auto shown = IsShownAt(waste[i], GameData::GetPositionDraw() - QPointF(shift, 0), true, Below(waste, i)); !shown) return shown;
+    if (auto shown = IsShownAt(waste[i], GameData::GetPositionDraw() - QPointF(shift, 0), true, Below(waste, i));
+        !shown)
+      return shown;
   }
   return AssertionSuccess();
 }

@@ -50,11 +50,15 @@ TEST(Rule, ListsFoundationsFirstAndOnlyForSingleCards) {
   board.columns = {{{"6H"_card}, {"2S"_card}, {"6S"_card}, {"6D"_card}, {}, {"QH"_card}, {}}};
   board.columns[8] = {"AC"_card, "2C"_card, "3C"_card, "4C"_card};
   const std::pair<CardList, QList<int>> cases[] = {
-      {{"5C"_card}, {8, 0, 3}},  {{"5C"_card, "4H"_card}, {0, 3}},
-      {{"AH"_card}, {7, 9, 10, 1}}, {{"KS"_card}, {4, 6}},
-      {{"JD"_card}, {}},         {{"6C"_card}, {}},
+      {{"5C"_card}, {8, 0, 3}},
+      {{"5C"_card, "4H"_card}, {0, 3}},
+      {{"AH"_card}, {7, 9, 10, 1}},
+      {{"KS"_card}, {4, 6}},
+      {{"JD"_card}, {}},
+      {{"6C"_card}, {}},
   };
-  for (const auto& [run, destinations] : cases) EXPECT_EQ(Rule::CheckAllColumn(board, run), destinations) << run.first();
+  for (const auto& [run, destinations] : cases)
+    EXPECT_EQ(Rule::CheckAllColumn(board, run), destinations) << run.first();
 
   EXPECT_FALSE(Rule::CheckInColumn(board, 2, 8));
   EXPECT_TRUE(Rule::CheckInColumn(board, 3, 8));
@@ -62,7 +66,13 @@ TEST(Rule, ListsFoundationsFirstAndOnlyForSingleCards) {
 
 TEST(Rule, HintsAreOnlyMovesThatAchieveSomething) {
   Board board;
-  board.columns = {{{"KH"_card}, {"9C"_card, "KS"_card, "QD"_card}, {"8S"_card, "7H"_card}, {"8C"_card}, {}, {"9D"_card}, {"3C"_card}}};
+  board.columns = {{{"KH"_card},
+                    {"9C"_card, "KS"_card, "QD"_card},
+                    {"8S"_card, "7H"_card},
+                    {"8C"_card},
+                    {},
+                    {"9D"_card},
+                    {"3C"_card}}};
   board.cardFlip[1] = 1;
   EXPECT_THAT(Rule::FindHints(board, {"AS"_card, "2H"_card}),
               ElementsAre(Hint{1, 1, {4}, {"KS"_card, "QD"_card}}, Hint{0, 2, {5}, {"8S"_card, "7H"_card}},

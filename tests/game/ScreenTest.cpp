@@ -14,9 +14,13 @@ QString FreshArcadeData() {
   return QString("*" + QString("+0-0-0").repeated(10)).repeated(5).replace(2, 1, "1");
 }
 
-QString Clock() { return PlayGameController::Instance()->TimeText(); }
+QString Clock() {
+  return PlayGameController::Instance()->TimeText();
+}
 
-int BackOf(int value) { return Table::Instance()->GetCard(value).property("indexCardBack").toInt(); }
+int BackOf(int value) {
+  return Table::Instance()->GetCard(value).property("indexCardBack").toInt();
+}
 
 TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndHidesUndo) {
   GameDriver game;
@@ -39,7 +43,8 @@ TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndHidesUndo) {
 TEST(GameScreen, DamagedPreferencesGiveTheDefaults) {
   GameDriver game;
   game.Begin({});
-  const QStringList keys{"GAME_MODE", "DrawMode", "CARD_BACK", "USER_DATA", "TOP_SCORE1", "NumWins", "PlaySession", "Sound"};
+  const QStringList keys{"GAME_MODE",  "DrawMode", "CARD_BACK",   "USER_DATA",
+                         "TOP_SCORE1", "NumWins",  "PlaySession", "Sound"};
   const std::function<void(const QString&)> damages[] = {
       [](const QString& key) { Preferences::SetString(key, "*+1-x-0"); },
       [](const QString& key) { Preferences::SetString(key, "*+1-0-0"); },
@@ -181,7 +186,8 @@ TEST(ArcadeProgress, AWinIsScoredAndOpensTheNextLevel) {
     progress.SavePoint(time);
   }
   const auto maps = ArcadeProgress::Load().AllMapData;
-  EXPECT_THAT(maps[0].first(3), ElementsAre(MapData{1, 3, 6100, false}, MapData{2, 2, 9000, false}, MapData{3, 0, 0, false}));
+  EXPECT_THAT(maps[0].first(3),
+              ElementsAre(MapData{1, 3, 6100, false}, MapData{2, 2, 9000, false}, MapData{3, 0, 0, false}));
   EXPECT_FALSE(maps[1].first().IsLock);
   EXPECT_EQ(Preferences::GetInt("LevelMax"), 11);
 }

@@ -38,8 +38,10 @@ TEST_F(AtTheTable, WhereACardGoesDependsOnHowItIsReleased) {
     int column;
   } cases[] = {
       {"a tap takes the first destination", [&] { game.TapCard("QH"_card); }, 10},
-      {"a drop takes the column beneath", [&] { game.DragCard("QH"_card, game.PointOfColumn(3) + QPointF(20, 300)); }, 3},
-      {"a drop in line takes the first", [&] { game.DragCard("QH"_card, game.PointOfColumn(1) + aboveTheTableau); }, 10},
+      {"a drop takes the column beneath", [&] { game.DragCard("QH"_card, game.PointOfColumn(3) + QPointF(20, 300)); },
+       3},
+      {"a drop in line takes the first", [&] { game.DragCard("QH"_card, game.PointOfColumn(1) + aboveTheTableau); },
+       10},
       {"a drop elsewhere goes back", [&] { game.DragCard("QH"_card, game.PointOfColumn(6)); }, 0},
       {"a long press goes back", [&] { game.DragCard("QH"_card, game.PointOf("QH"_card)); }, 0},
   };

@@ -62,7 +62,8 @@ TEST_P(OneGame, IsPlayedToItsEndWithTapsAndDragsAndTheNextOneBegins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, OneGame,
-                         testing::Values(SeededGame{"WonDrawingOne", 1, 1, true}, SeededGame{"LostDrawingOne", 1, 1, false},
+                         testing::Values(SeededGame{"WonDrawingOne", 1, 1, true},
+                                         SeededGame{"LostDrawingOne", 1, 1, false},
                                          SeededGame{"WonDrawingThree", 1, 3, true, true},
                                          SeededGame{"LostDrawingThree", 1, 3, false}),
                          [](const auto& game) { return game.param.name; });

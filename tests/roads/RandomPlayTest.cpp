@@ -13,7 +13,9 @@
 
 namespace {
 
-int Setting(const char* name, int fallback) { return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback; }
+int Setting(const char* name, int fallback) {
+  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
 
 /// The parameter is the number of cards a draw turns up.
 struct RandomPlay : testing::TestWithParam<int> {
@@ -70,7 +72,8 @@ class Monkey {
       if (auto* button = qobject_cast<AbstractButton*>(item); button && texts.contains(button->Text())) shown << button;
     }
     if (shown.isEmpty()) return false;
-    if (const QQuickItem* item = _game.Shown(shown[Below(shown.size())]->Text())) _game.Tap(SceneObject::WorldPosition(item));
+    if (const QQuickItem* item = _game.Shown(shown[Below(shown.size())]->Text()))
+      _game.Tap(SceneObject::WorldPosition(item));
     return true;
   }
 

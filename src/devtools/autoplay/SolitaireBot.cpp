@@ -22,7 +22,8 @@ constexpr double kRestAfterDraw = 0.2;
 constexpr double kRestAfterMove = 0.25;
 
 bool AreCardsInFlight() {
-  return Table::Instance()->GetNumCardsInFlightFromDrawing() > 0 || Table::Instance()->GetNumCardsInFlightFromTouch() > 0;
+  return Table::Instance()->GetNumCardsInFlightFromDrawing() > 0 ||
+         Table::Instance()->GetNumCardsInFlightFromTouch() > 0;
 }
 
 QString Describe(const CardList& cards) {
@@ -42,7 +43,8 @@ Routine WatchHints(double pressedAt) {
     ULog::LogError(Format("timed out while waiting for hint to finish and cards to become clickable - waited {0:.2f} s",
                           Time::Now() - pressedAt));
   };
-  co_await WaitUntilWithTimeout(Config::CanUseHint, complain, kLongestHintDisplay, WaitUntilWithTimeout::TimeScale::UnscaledTime);
+  co_await WaitUntilWithTimeout(Config::CanUseHint, complain, kLongestHintDisplay,
+                                WaitUntilWithTimeout::TimeScale::UnscaledTime);
 }
 
 }  // namespace
@@ -55,7 +57,8 @@ Routine PlayMove(RecordedMove move, double timeToHoldTap) {
     co_return;
   }
   const QPointF destination = GameData::GetPositionColumn(move.ColumnDes);
-  Compute::Instance()->HandleOnTouch(move.Column, move.Index, move.ListCard.first(), GameData::GetPositionColumn(move.Column));
+  Compute::Instance()->HandleOnTouch(move.Column, move.Index, move.ListCard.first(),
+                                     GameData::GetPositionColumn(move.Column));
   Compute::Instance()->HandleOnDrag(destination);
   Console::Log(Format("[replay] Move to col {0} from {1}: {2}", move.ColumnDes, move.Column, Describe(move.ListCard)));
   co_await Wait::Seconds(timeToHoldTap);
@@ -82,14 +85,18 @@ Routine BlindlyFollowHints(bool useTap, bool randomizeUsingDragTap, int tapRando
   Console::Log("Game finished");
 }
 
-void PlayUsingHintsTap() { Compute::Instance()->StartRoutine(BlindlyFollowHints(true, false, 0)); }
+void PlayUsingHintsTap() {
+  Compute::Instance()->StartRoutine(BlindlyFollowHints(true, false, 0));
+}
 
-void PlayUsingHintsDrag() { Compute::Instance()->StartRoutine(BlindlyFollowHints(false, false, 0)); }
+void PlayUsingHintsDrag() {
+  Compute::Instance()->StartRoutine(BlindlyFollowHints(false, false, 0));
+}
 
 void PrintCardsInFlight() {
   const Table& table = *Table::Instance();
-  Console::Log(Format("There are {0} cards in flight from draw and {1} from touch", table.GetNumCardsInFlightFromDrawing(),
-                      table.GetNumCardsInFlightFromTouch()));
+  Console::Log(Format("There are {0} cards in flight from draw and {1} from touch",
+                      table.GetNumCardsInFlightFromDrawing(), table.GetNumCardsInFlightFromTouch()));
   table.PrintCardsInFlight();
 }
 

@@ -21,6 +21,8 @@ void HomeController::ShowHome(bool isPlay) {
   Panel::Show(Item());
 }
 
-void HomeController::HideHome() const { Panel::Hide(Item()); }
+void HomeController::HideHome() const {
+  Panel::Hide(Item());
+}
 
 #include "moc_HomeController.cpp"

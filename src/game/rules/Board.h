@@ -21,9 +21,15 @@ inline constexpr std::array kFoundations{7, 8, 9, 10};
 /// The order in which destinations are listed and tried.
 inline constexpr std::array kFoundationsFirst{7, 8, 9, 10, 0, 1, 2, 3, 4, 5, 6};
 
-constexpr bool IsTableau(int column) { return column < kTableauCount; }
-constexpr bool IsFoundation(int column) { return column >= kFirstFoundation && column < kCount; }
-constexpr bool IsDrawStack(int column) { return column >= kCount; }
+constexpr bool IsTableau(int column) {
+  return column < kTableauCount;
+}
+constexpr bool IsFoundation(int column) {
+  return column >= kFirstFoundation && column < kCount;
+}
+constexpr bool IsDrawStack(int column) {
+  return column >= kCount;
+}
 
 }  // namespace Column
 

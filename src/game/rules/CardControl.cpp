@@ -44,6 +44,8 @@ Board LayOut(const CardList& order) {
   return board;
 }
 
-CardList StockOf(const CardList& order) { return order.mid(StartOfColumn(Column::kTableauCount)); }
+CardList StockOf(const CardList& order) {
+  return order.mid(StartOfColumn(Column::kTableauCount));
+}
 
 }  // namespace CardControl

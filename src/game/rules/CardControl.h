@@ -8,7 +8,9 @@ namespace CardControl {
 inline constexpr auto kShuffleStream = "cardShuffle";
 
 /// Where a tableau column's cards begin in the order. The stock begins where an eighth column would.
-constexpr int StartOfColumn(int column) { return column * (column + 1) / 2; }
+constexpr int StartOfColumn(int column) {
+  return column * (column + 1) / 2;
+}
 
 /// The cards in the order of their values.
 CardList InitCardValue();

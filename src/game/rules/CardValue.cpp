@@ -10,9 +10,13 @@ constexpr std::array ValueNames{"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "
 
 }  // namespace
 
-QString GetSuitFromValue(int value) { return Suits.at(Suit(value)); }
+QString GetSuitFromValue(int value) {
+  return Suits.at(Suit(value));
+}
 
-QString GetDisplayValueFromValue(int value) { return ValueNames.at(Rank(value)); }
+QString GetDisplayValueFromValue(int value) {
+  return ValueNames.at(Rank(value));
+}
 
 QString GetDisplayString(int value) {
   return value < 0 ? "undefined" : GetDisplayValueFromValue(value) + " of " + GetSuitFromValue(value);

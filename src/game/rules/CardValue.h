@@ -14,10 +14,16 @@ inline constexpr int kAce = 0;
 inline constexpr int kTwo = 1;
 inline constexpr int kKing = 12;
 
-constexpr int Rank(int value) { return value / kSuitCount; }
+constexpr int Rank(int value) {
+  return value / kSuitCount;
+}
 /// Clubs, Spades, Diamonds, Hearts.
-constexpr int Suit(int value) { return value % kSuitCount; }
-constexpr bool IsRed(int value) { return Suit(value) >= 2; }
+constexpr int Suit(int value) {
+  return value % kSuitCount;
+}
+constexpr bool IsRed(int value) {
+  return Suit(value) >= 2;
+}
 
 QString GetSuitFromValue(int value);
 QString GetDisplayValueFromValue(int value);

@@ -7,9 +7,13 @@ namespace {
 
 using namespace CardValue;
 
-bool BuildsDownOn(int card, int below) { return IsRed(card) != IsRed(below) && Rank(card) == Rank(below) - 1; }
+bool BuildsDownOn(int card, int below) {
+  return IsRed(card) != IsRed(below) && Rank(card) == Rank(below) - 1;
+}
 
-bool BuildsUpOn(int card, int below) { return Suit(card) == Suit(below) && Rank(card) == Rank(below) + 1; }
+bool BuildsUpOn(int card, int below) {
+  return Suit(card) == Suit(below) && Rank(card) == Rank(below) + 1;
+}
 
 bool FitsTableau(const CardList& run, const CardList& column) {
   return column.isEmpty() ? Rank(run.first()) == kKing : BuildsDownOn(run.first(), column.last());

@@ -11,7 +11,9 @@ namespace {
 constexpr auto TOP_SCORE = "TOP_SCORE";
 constexpr auto kWinsKey = "NumWins";
 
-QString KeyOf(int place) { return TOP_SCORE + QString::number(place + 1); }
+QString KeyOf(int place) {
+  return TOP_SCORE + QString::number(place + 1);
+}
 
 }  // namespace
 

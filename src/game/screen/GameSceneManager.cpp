@@ -23,7 +23,9 @@ void Store(const char* key, int value) {
 
 }  // namespace
 
-bool GameSceneManager::IsModeOneDraw() { return Preferences::GetInt(GAME_MODE, DrawMode::kDRAW_ONE) == DrawMode::kDRAW_ONE; }
+bool GameSceneManager::IsModeOneDraw() {
+  return Preferences::GetInt(GAME_MODE, DrawMode::kDRAW_ONE) == DrawMode::kDRAW_ONE;
+}
 
 void GameSceneManager::SettingMode(bool isOneMode) {
   if (isOneMode == IsModeOneDraw()) return;
@@ -31,7 +33,9 @@ void GameSceneManager::SettingMode(bool isOneMode) {
   SettingController::InitMode();
 }
 
-int GameSceneManager::GetCardBack() { return Preferences::GetInt(CARD_BACK); }
+int GameSceneManager::GetCardBack() {
+  return Preferences::GetInt(CARD_BACK);
+}
 
 void GameSceneManager::SetCardBack(int cardBack) {
   if (cardBack != GetCardBack()) Store(CARD_BACK, cardBack);

@@ -31,7 +31,9 @@ void PlayGameController::ShowPlayGame() {
   PopupController::Instance()->HidePopup();
 }
 
-void PlayGameController::HidePlayGame() { Panel::SetShown(PlayGame, false); }
+void PlayGameController::HidePlayGame() {
+  Panel::SetShown(PlayGame, false);
+}
 
 // Deals
 
@@ -125,13 +127,21 @@ void PlayGameController::AddTime() {
   emit countersChanged();
 }
 
-QString PlayGameController::MoveText() const { return Format("{0:02}", m_MoveCount); }
+QString PlayGameController::MoveText() const {
+  return Format("{0:02}", m_MoveCount);
+}
 
-QString PlayGameController::TimeText() const { return Format("{0:02}:{1:02}", m_Time / 60, m_Time % 60); }
+QString PlayGameController::TimeText() const {
+  return Format("{0:02}:{1:02}", m_Time / 60, m_Time % 60);
+}
 
-QString PlayGameController::WinMoveText() const { return Format("{0} {1}", "Moves", m_MoveCount); }
+QString PlayGameController::WinMoveText() const {
+  return Format("{0} {1}", "Moves", m_MoveCount);
+}
 
-QString PlayGameController::WinTimeText() const { return Format("{0} {1}", "Time", TimeText()); }
+QString PlayGameController::WinTimeText() const {
+  return Format("{0} {1}", "Time", TimeText());
+}
 
 // Buttons
 
@@ -173,11 +183,15 @@ void PlayGameController::OnSettingClick() {
   SettingController::Instance()->ShowSetting(true);
 }
 
-void PlayGameController::OnButtonBackClick() { AudioController::Instance()->PlayButton(); }
+void PlayGameController::OnButtonBackClick() {
+  AudioController::Instance()->PlayButton();
+}
 
 // The automatic finish
 
-void PlayGameController::ShowAutoWin() { SceneObject::SetActive(AutoWinPopUp, true); }
+void PlayGameController::ShowAutoWin() {
+  SceneObject::SetActive(AutoWinPopUp, true);
+}
 
 void PlayGameController::HideAutoPopUp() {
   AudioController::Instance()->PlayButton();
@@ -248,6 +262,8 @@ void PlayGameController::RunLose() {
   NewGame();
 }
 
-void PlayGameController::HideLosePopUp() { SceneObject::SetActive(LosePopUp, false); }
+void PlayGameController::HideLosePopUp() {
+  SceneObject::SetActive(LosePopUp, false);
+}
 
 #include "moc_PlayGameController.cpp"

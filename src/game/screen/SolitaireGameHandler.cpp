@@ -16,8 +16,9 @@ std::optional<bool> SolitaireGameHandler::GameCheatsEnabled() {
 }
 
 void SolitaireGameHandler::OnBackButtonPressed() {
-  Alert("Leave Game?",
-        "If you leave your current game, game progress will be lost. Are you sure you want to go back to the dashboard?")
+  Alert(
+      "Leave Game?",
+      "If you leave your current game, game progress will be lost. Are you sure you want to go back to the dashboard?")
       .SetPositiveButton("Leave Game", this, [this] { gameHandler->BackToDashboard(); })
       .SetNegativeButton("Cancel")
       .Show();
@@ -45,7 +46,9 @@ void SolitaireGameHandler::OnCancelNewGameButtonPressed() {
   Table::Instance()->EnableClick();
 }
 
-void SolitaireGameHandler::OnStart() { StartRoutine(OfferUndoIfAllowed()); }
+void SolitaireGameHandler::OnStart() {
+  StartRoutine(OfferUndoIfAllowed());
+}
 
 Routine SolitaireGameHandler::OfferUndoIfAllowed() {
   SceneObject::SetActive(undoButton, false);

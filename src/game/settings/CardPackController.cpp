@@ -11,9 +11,13 @@ std::optional<int> CardPackController::StoredBack() const {
   return stored >= 0 && stored < _backCount ? std::optional(stored) : std::nullopt;
 }
 
-void CardPackController::ShowCardPack() const { Panel::Show(Item()); }
+void CardPackController::ShowCardPack() const {
+  Panel::Show(Item());
+}
 
-void CardPackController::HideCardPack() const { Panel::Hide(Item()); }
+void CardPackController::HideCardPack() const {
+  Panel::Hide(Item());
+}
 
 void CardPackController::OnCardBackClick(int indexCard) {
   AudioController::Instance()->PlayButton();

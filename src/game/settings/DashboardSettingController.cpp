@@ -5,9 +5,13 @@
 #include "game/settings/DrawMode.h"
 #include "shell/sound/SoundEffects.h"
 
-bool DashboardSettingController::IsOneCard() const { return _howMany == DrawMode::kDRAW_ONE; }
+bool DashboardSettingController::IsOneCard() const {
+  return _howMany == DrawMode::kDRAW_ONE;
+}
 
-bool DashboardSettingController::IsThreeCards() const { return _howMany == DrawMode::kDRAW_THREE; }
+bool DashboardSettingController::IsThreeCards() const {
+  return _howMany == DrawMode::kDRAW_THREE;
+}
 
 void DashboardSettingController::SetCardDraw(int howMany) {
   if (howMany != DrawMode::kDRAW_ONE && howMany != DrawMode::kDRAW_THREE) throw ArgumentOutOfRangeError("howMany");

@@ -9,7 +9,9 @@ inline constexpr auto kPREF_KEY = "DrawMode";
 inline constexpr int kDRAW_ONE = 1;
 inline constexpr int kDRAW_THREE = 3;
 
-inline int Load() { return Preferences::GetInt(kPREF_KEY, kDRAW_ONE); }
+inline int Load() {
+  return Preferences::GetInt(kPREF_KEY, kDRAW_ONE);
+}
 
 inline void Save(int howMany) {
   Preferences::SetInt(kPREF_KEY, howMany);

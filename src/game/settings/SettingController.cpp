@@ -11,7 +11,8 @@
 #include "shell/sound/SoundEffects.h"
 
 void SettingController::InitMode() {
-  GameData::MODEDRAW = GameSceneManager::IsModeOneDraw() ? GameData::eModeDraw::OneCard : GameData::eModeDraw::ThreeCard;
+  GameData::MODEDRAW =
+      GameSceneManager::IsModeOneDraw() ? GameData::eModeDraw::OneCard : GameData::eModeDraw::ThreeCard;
 }
 
 void SettingController::ShowSetting(bool isPlayGame) {
@@ -22,7 +23,9 @@ void SettingController::ShowSetting(bool isPlayGame) {
   Panel::Show(Item());
 }
 
-void SettingController::HideSetting() const { Panel::Hide(Item()); }
+void SettingController::HideSetting() const {
+  Panel::Hide(Item());
+}
 
 void SettingController::SettingMode(bool isOneMode) {
   AudioController::Instance()->PlayButton();
@@ -49,7 +52,9 @@ void SettingController::OnBackClick() {
   AudioController::Instance()->PlayButton();
 }
 
-void SettingController::InitSettings() { SettingMode(DrawMode::Load() == DrawMode::kDRAW_ONE); }
+void SettingController::InitSettings() {
+  SettingMode(DrawMode::Load() == DrawMode::kDRAW_ONE);
+}
 
 void SettingController::UpdateAudiController() {
   AudioController::Instance()->Mute(SoundEffects::IsMuted());

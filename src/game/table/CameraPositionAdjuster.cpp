@@ -10,7 +10,8 @@ void CameraPositionAdjuster::AdjustPosition() {
   const double height = _safeContainer->mapToItem(Stage::Get(), {0, 0}).y() / World::kPixelsPerUnit;
   SceneObject::SetWorldPosition(_world, Stage::Get()->boundingRect().center() - World::ToPixels({0, height}));
   AdjustmentMade.Raise();
-  Console::Log(Format("CameraPositionAdjuster: set camera position to {0} (safe area adjustment)", Format("(0, {0})", height)));
+  Console::Log(
+      Format("CameraPositionAdjuster: set camera position to {0} (safe area adjustment)", Format("(0, {0})", height)));
 }
 
 #include "moc_CameraPositionAdjuster.cpp"

@@ -10,7 +10,9 @@ void Card::SetValue(int value) {
   Item()->setObjectName(ToString());
 }
 
-void Card::SetCardBack(int index) { SetLook(IndexCardBack, index); }
+void Card::SetCardBack(int index) {
+  SetLook(IndexCardBack, index);
+}
 
 void Card::Assign(int column, int index) {
   m_column = column;
@@ -18,7 +20,8 @@ void Card::Assign(int column, int index) {
 }
 
 World::Position Card::Home() const {
-  return Column::IsDrawStack(m_column) ? DrawCard::Instance()->PlaceOf(m_Value) : Table::Instance()->PlaceOf(m_column, m_Index);
+  return Column::IsDrawStack(m_column) ? DrawCard::Instance()->PlaceOf(m_Value)
+                                       : Table::Instance()->PlaceOf(m_column, m_Index);
 }
 
 void Card::Place(const World::Position& position) {
@@ -26,17 +29,20 @@ void Card::Place(const World::Position& position) {
   MoveItem(position);
 }
 
-void Card::UpdatePosition() { FlyTo(Home(), Timings::kRestack, Flight::Cosmetic).Ease(QEasingCurve::OutCubic); }
+void Card::UpdatePosition() {
+  FlyTo(Home(), Timings::kRestack, Flight::Cosmetic).Ease(QEasingCurve::OutCubic);
+}
 
 Tween Card::FlyTo(const World::Position& target, double seconds, Flight flight, std::optional<double> restZ,
                   std::function<void()> onArrival) {
   _flight.Kill();
   _flightKind = flight;
-  return _flight = Tweens::Value(this, _position, target, seconds, [this](const World::Position& at) { MoveItem(at); })
-                       .OnComplete([this, restZ, onArrival = std::move(onArrival)] {
-                         if (restZ) MoveItem({_position.xy, *restZ});
-                         if (onArrival) onArrival();
-                       });
+  return _flight = Tweens::Value(this, _position, target, seconds, [this](const World::Position& at) {
+                     MoveItem(at);
+                   }).OnComplete([this, restZ, onArrival = std::move(onArrival)] {
+    if (restZ) MoveItem({_position.xy, *restZ});
+    if (onArrival) onArrival();
+  });
 }
 
 Tween Card::TurnOver(bool faceUp, double seconds) {

@@ -97,7 +97,9 @@ void Compute::ClearNumberColumns() {
 
 std::optional<int> Compute::DestinationOf(const PickUp& pickUp, QPointF position) const {
   if (pickUp.destinations.isEmpty()) return std::nullopt;
-  const auto isAlignedWith = [&](QPointF place) { return std::abs(position.x() - place.x()) < GameData::CARD_WIDTH / 2; };
+  const auto isAlignedWith = [&](QPointF place) {
+    return std::abs(position.x() - place.x()) < GameData::CARD_WIDTH / 2;
+  };
 
   const bool hasMoved = !isAlignedWith(pickUp.origin);
   const bool isTap = !hasMoved && Time::Now() - _touchStartTime < Timings::kTAP_TIME_THRESHOLD;
@@ -105,12 +107,14 @@ std::optional<int> Compute::DestinationOf(const PickUp& pickUp, QPointF position
   if (pickUp.destinations.contains(pickUp.columnUnderPointer)) return pickUp.columnUnderPointer;
 
   // Dropped in line with any destination, it goes where a tap would have sent it.
-  const bool isAlignedDrop = hasMoved && std::ranges::any_of(pickUp.destinations, isAlignedWith, GameData::GetPositionColumn);
+  const bool isAlignedDrop =
+      hasMoved && std::ranges::any_of(pickUp.destinations, isAlignedWith, GameData::GetPositionColumn);
   return isAlignedDrop ? std::optional(pickUp.destinations.first()) : std::nullopt;
 }
 
 void Compute::Move(const PickUp& pickUp, int destination) {
-  _undo << RecordedMove{pickUp.index, pickUp.column, destination, pickUp.run, _board.IsFaceDown(pickUp.column, pickUp.index - 1)};
+  _undo << RecordedMove{pickUp.index, pickUp.column, destination, pickUp.run,
+                        _board.IsFaceDown(pickUp.column, pickUp.index - 1)};
   if (Column::IsDrawStack(pickUp.column)) {
     DrawCard::Instance()->RemoveCard(pickUp.run.first());
   } else {

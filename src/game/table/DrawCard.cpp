@@ -19,14 +19,18 @@ constexpr double kPileDepth = -59;
 constexpr double kTravelDepth = -25;
 constexpr double kTravelDepthStep = 0.02;
 
-Card& ViewOf(int value) { return Table::Instance()->GetCard(value); }
+Card& ViewOf(int value) {
+  return Table::Instance()->GetCard(value);
+}
 
 bool IsInFan(QPointF position) {
   const QPointF offset = position - GameData::GetPositionDraw();
   return qFuzzyIsNull(offset.y()) && std::abs(offset.x()) < GameData::CARD_WIDTH;
 }
 
-CardList Reversed(const CardList& cards) { return {cards.rbegin(), cards.rend()}; }
+CardList Reversed(const CardList& cards) {
+  return {cards.rbegin(), cards.rend()};
+}
 
 }  // namespace
 
@@ -87,7 +91,9 @@ void DrawCard::Undo(const RecordedMove& move) {
   emit lookChanged();
 }
 
-void DrawCard::RemoveCard(int value) { ListCardDrawn.removeOne(value); }
+void DrawCard::RemoveCard(int value) {
+  ListCardDrawn.removeOne(value);
+}
 
 void DrawCard::SortCardDraw() const {
   for (qsizetype i = 0; i < ListCardDrawn.size(); ++i) {
@@ -101,7 +107,8 @@ void DrawCard::SortCardDraw() const {
     const bool isJoining = card.IsBeingDrawn() || !IsInFan(card.Position().xy);
     const double depth = isJoining ? kTravelDepth - kTravelDepthStep * static_cast<double>(i) : rest.z;
     card.Place({card.Position().xy, depth});
-    card.FlyTo({rest.xy, depth}, Timings::kDrawFlight, isJoining ? Card::Flight::BeingDrawn : Card::Flight::Moving, rest.z);
+    card.FlyTo({rest.xy, depth}, Timings::kDrawFlight, isJoining ? Card::Flight::BeingDrawn : Card::Flight::Moving,
+               rest.z);
   }
 }
 

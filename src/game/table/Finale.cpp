@@ -57,7 +57,9 @@ void Finale::StopAnimation() {
   _rectangleWinAnimation.StopAnimation();
 }
 
-void Finale::OnStart() { RectangleWinAnimation::OnAnimationFinished.Subscribe(this, &Finale::OnWinRectangleFinished); }
+void Finale::OnStart() {
+  RectangleWinAnimation::OnAnimationFinished.Subscribe(this, &Finale::OnWinRectangleFinished);
+}
 
 Routine Finale::WatchWinAnimation() {
   co_await Wait::NextFrame();
@@ -72,6 +74,8 @@ Routine Finale::WatchWinAnimation() {
   _rectangleWinAnimation.StopAnimation();
 }
 
-void Finale::OnWinRectangleFinished() { Time::SetTargetFrameRate(Timings::kFrameRate); }
+void Finale::OnWinRectangleFinished() {
+  Time::SetTargetFrameRate(Timings::kFrameRate);
+}
 
 #include "moc_Finale.cpp"

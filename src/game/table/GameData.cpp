@@ -27,7 +27,8 @@ void GameData::InitGameData(QSizeF screen, QSizeF cardSprite) {
   CARD_SCALE = SCREEN_WIDTH / kReferenceWidth;
   CARD_WIDTH = cardSprite.width() * CARD_SCALE;
   CARD_HEIGHT = cardSprite.height() * CARD_SCALE;
-  CARD_PADDING_WIDTH = (SCREEN_WIDTH / World::kPixelsPerUnit - Column::kTableauCount * CARD_WIDTH) / (Column::kTableauCount + 1);
+  CARD_PADDING_WIDTH =
+      (SCREEN_WIDTH / World::kPixelsPerUnit - Column::kTableauCount * CARD_WIDTH) / (Column::kTableauCount + 1);
   CARD_PADDING_HEIGHT = CARD_HEIGHT;
   CARDDRAW_RATIO = CARD_WIDTH / 3;
   CARD_RATIO = CARD_HEIGHT / 3.5;
@@ -38,9 +39,13 @@ QPointF GameData::GetPositionColumn(int column) {
   return Column::IsFoundation(column) ? Anchor(column - Column::kFirstFoundation, kFoundationRow) : GetPositionOrigin();
 }
 
-QPointF GameData::GetPositionOrigin() { return Anchor(kStockSlot, kFoundationRow); }
+QPointF GameData::GetPositionOrigin() {
+  return Anchor(kStockSlot, kFoundationRow);
+}
 
-QPointF GameData::GetPositionDraw() { return Anchor(kWasteSlot, kFoundationRow); }
+QPointF GameData::GetPositionDraw() {
+  return Anchor(kWasteSlot, kFoundationRow);
+}
 
 bool GameData::CheckPosition(QPointF position, int column) {
   const QPointF offset = position - GetPositionColumn(column);

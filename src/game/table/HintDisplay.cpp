@@ -53,7 +53,8 @@ void HintDisplay::ShowAllHint(QList<Hint> remaining) {
     Card& card = table.GetCard(m_Hint[j]);
     card.ShowHint();
     card.Place({card.Position().xy, kHintDepth - j});
-    card.FlyTo({table.PlaceOf(destination, start + j).xy, kHintDepth - j}, Timings::kHintFlight, Card::Flight::Cosmetic);
+    card.FlyTo({table.PlaceOf(destination, start + j).xy, kHintDepth - j}, Timings::kHintFlight,
+               Card::Flight::Cosmetic);
   }
   _next = Tweens::After(this, Timings::kHintFlight, [this, remaining] {
     SetDefaultCardHint();

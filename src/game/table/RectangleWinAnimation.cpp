@@ -16,7 +16,9 @@ double CalculateRadius() {
 }
 
 /// Hearts at the top, then Diamonds, Spades and Clubs.
-int FirstPileOf(int value) { return kPiles - 1 - CardValue::Suit(value); }
+int FirstPileOf(int value) {
+  return kPiles - 1 - CardValue::Suit(value);
+}
 
 }  // namespace
 
@@ -36,8 +38,8 @@ void RectangleWinAnimation::DrawRectangle(int step) {
   if (!_isPlaying) return;
   if (step == CardValue::kCount) return MoveRect();
   const int value = CardValue::kCount - 1 - step;
-  _cards[value]->FlyTo({Anchor(FirstPileOf(value)), -static_cast<double>(step)}, Timings::kTIME_MOVE, Card::Flight::Cosmetic,
-                       {}, [this, step] { DrawRectangle(step + 1); });
+  _cards[value]->FlyTo({Anchor(FirstPileOf(value)), -static_cast<double>(step)}, Timings::kTIME_MOVE,
+                       Card::Flight::Cosmetic, {}, [this, step] { DrawRectangle(step + 1); });
   AudioController::Instance()->PlaySoundSortCard();
 }
 

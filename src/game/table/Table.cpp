@@ -27,9 +27,8 @@ constexpr double kDealDepth = -CardValue::kCount;
 constexpr double kDealDepthStep = 0.02;
 
 QQuickItem* InstantiateCardSized(QQmlComponent* source, QQuickItem* parent) {
-  return Resources::Instantiate(source, parent, [](QQuickItem& item) {
-    World::Resize(item, GameData::CARD_WIDTH, GameData::CARD_HEIGHT);
-  });
+  return Resources::Instantiate(
+      source, parent, [](QQuickItem& item) { World::Resize(item, GameData::CARD_WIDTH, GameData::CARD_HEIGHT); });
 }
 
 }  // namespace
@@ -60,9 +59,13 @@ void Table::ResetTable() {
   Tweens::After(ThisDeal(), Timings::kGather, [this] { StackCards(); });
 }
 
-void Table::BeginMovingCardsToTableaus() { SortCardsIntoTableaus(0); }
+void Table::BeginMovingCardsToTableaus() {
+  SortCardsIntoTableaus(0);
+}
 
-void Table::SortOrderDescending() { std::ranges::sort(CardValues, std::greater()); }
+void Table::SortOrderDescending() {
+  std::ranges::sort(CardValues, std::greater());
+}
 
 void Table::ChangeCardBack(int index) {
   cardBackIndex = index;
@@ -135,14 +138,17 @@ double Table::GetCardRatioForColumn(int column) const {
   return Column::IsTableau(column) ? CardColumnRatios.at(column) : GameData::CARD_RATIO;
 }
 
-void Table::RecomputeOnceStill() { RecomputeWhenStill().Start(ThisDeal()); }
+void Table::RecomputeOnceStill() {
+  RecomputeWhenStill().Start(ThisDeal());
+}
 
-void Table::OnSafeZoneChanged() { StartRoutine(RecomputeNextFrame()); }
+void Table::OnSafeZoneChanged() {
+  StartRoutine(RecomputeNextFrame());
+}
 
 Routine Table::RecomputeWhenStill() {
-  co_await Wait::Until([this] {
-    return !IsBusy() && CardMover::Instance()->Held().isEmpty() && GetNumCardsInFlightFromTouch() == 0;
-  });
+  co_await Wait::Until(
+      [this] { return !IsBusy() && CardMover::Instance()->Held().isEmpty() && GetNumCardsInFlightFromTouch() == 0; });
   RecomputeStackCardRatios();
 }
 
@@ -214,17 +220,25 @@ bool Table::IsBusy() const {
          HintDisplay::Instance()->IsShowingHint() || Finale::Instance()->IsShowAnimation();
 }
 
-bool Table::AcceptsTouches() const { return Config::CanClickCards && !_areClicksBlocked && !IsBusy(); }
+bool Table::AcceptsTouches() const {
+  return Config::CanClickCards && !_areClicksBlocked && !IsBusy();
+}
 
 bool Table::IsStill() const {
   return !IsBusy() && !Compute::Instance()->IsDragging() && GetNumCardsInFlightFromTouch() == 0 && !AreCardsFlipping();
 }
 
-bool Table::AreCardsFlipping() const { return std::ranges::any_of(Cards, &Card::IsFlipping); }
+bool Table::AreCardsFlipping() const {
+  return std::ranges::any_of(Cards, &Card::IsFlipping);
+}
 
-int Table::GetNumCardsInFlightFromDrawing() const { return static_cast<int>(std::ranges::count_if(Cards, &Card::IsBeingDrawn)); }
+int Table::GetNumCardsInFlightFromDrawing() const {
+  return static_cast<int>(std::ranges::count_if(Cards, &Card::IsBeingDrawn));
+}
 
-int Table::GetNumCardsInFlightFromTouch() const { return static_cast<int>(std::ranges::count_if(Cards, &Card::IsMoving)); }
+int Table::GetNumCardsInFlightFromTouch() const {
+  return static_cast<int>(std::ranges::count_if(Cards, &Card::IsMoving));
+}
 
 void Table::PrintCardsInFlight() const {
   for (const Card* card : Cards) {

@@ -39,7 +39,9 @@ void TableInput::Press(QPointF point) {
   }
 }
 
-void TableInput::Move(QPointF point) { _pointer = World::FromPixels(point); }
+void TableInput::Move(QPointF point) {
+  _pointer = World::FromPixels(point);
+}
 
 void TableInput::Release(QPointF point) {
   Move(point);

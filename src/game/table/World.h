@@ -17,8 +17,12 @@ struct Position {
   Position operator*(double factor) const { return {xy * factor, z * factor}; }
 };
 
-inline QPointF FromPixels(QPointF pixels) { return QPointF(pixels.x(), -pixels.y()) / kPixelsPerUnit; }
-inline QPointF ToPixels(QPointF point) { return QPointF(point.x(), -point.y()) * kPixelsPerUnit; }
+inline QPointF FromPixels(QPointF pixels) {
+  return QPointF(pixels.x(), -pixels.y()) / kPixelsPerUnit;
+}
+inline QPointF ToPixels(QPointF point) {
+  return QPointF(point.x(), -point.y()) * kPixelsPerUnit;
+}
 
 /// Puts the item's centre there.
 inline void Place(QQuickItem& item, const Position& position) {
@@ -26,6 +30,8 @@ inline void Place(QQuickItem& item, const Position& position) {
   item.setZ(-position.z);
 }
 
-inline void Resize(QQuickItem& item, double width, double height) { item.setSize(QSizeF(width, height) * kPixelsPerUnit); }
+inline void Resize(QQuickItem& item, double width, double height) {
+  item.setSize(QSizeF(width, height) * kPixelsPerUnit);
+}
 
 }  // namespace World
