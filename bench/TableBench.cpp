@@ -1,11 +1,14 @@
 // Measures the game in a real window on the real clock.
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "app/App.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/config/Constants.h"
 #include "engine/storage/Preferences.h"
 
 namespace GameRecords {
 namespace {
 
 constexpr auto TOP_SCORE = "TOP_SCORE";
-constexpr auto kWinsKey = "NumWins";
 
 QString KeyOf(int place) {
   return TOP_SCORE + QString::number(place + 1);
@@ -36,7 +36,9 @@ void SaveTopScore(int time) {
 }
 
 void CountWin() {
-  Preferences::SetInt(kWinsKey, std::clamp(Preferences::GetInt(kWinsKey), 0, std::numeric_limits<int>::max() - 1) + 1);
+  Preferences::SetInt(
+      Constants::Prefs::kNumWins,
+      std::clamp(Preferences::GetInt(Constants::Prefs::kNumWins), 0, std::numeric_limits<int>::max() - 1) + 1);
   Preferences::Save();
 }
 

@@ -51,6 +51,8 @@ void PlayGameController::NewGame() {
 }
 
 void PlayGameController::PostAd() {
+  // Lifts the lock from leaving the last game now; its own timer would turn the buttons on in the middle of this one.
+  buttonManager->EnableButtons();
   PopupController::Instance()->HidePopup();
   ActiveUI(false);
   HideLosePopUp();
