@@ -10,6 +10,7 @@ keltrum_sources(
   core/Errors
   core/Event
   core/Json
+  core/Lifetime
   core/Numbers
   core/Owner
   core/PendingIo

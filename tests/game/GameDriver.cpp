@@ -80,6 +80,9 @@ void GameDriver::Arrange(const std::vector<CardList>& tableau, const std::vector
   DrawCard::Instance()->InitCardDraw(stock);
 
   for (Card* card : Table::Instance()->AllCards()) card->ResetCard();
+  for (int index = 0; index < stock.size(); ++index) {
+    Table::Instance()->GetCard(stock[index]).Assign(Column::kDRAW_STACK_COL_INDEX, index);
+  }
   for (const int column : Column::kFoundationsFirst) {
     for (int index = 0; index < board.Size(column); ++index) {
       Card& card = Table::Instance()->GetCard(board.columns[column][index]);

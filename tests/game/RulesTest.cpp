@@ -12,7 +12,9 @@ TEST(Deal, ASeedGivesThisExactDeck) {
   CardList order = CardControl::InitCardValue();
   CardControl::ShuffleCards(order);
   CardControl::Shape(order);
-  EXPECT_EQ(order, (CardList{/*PIN*/}));
+  EXPECT_EQ(order, (CardList{20, 41, 42, 12, 24, 47, 18, 9,  7,  34, 22, 21, 35, 51, 19, 44, 40, 16,
+                             11, 1,  29, 28, 27, 25, 15, 14, 13, 48, 50, 8,  45, 10, 6,  49, 32, 37,
+                             30, 46, 39, 2,  17, 26, 31, 4,  38, 33, 0,  36, 43, 3,  23, 5}));
 }
 
 TEST(Deal, TheShuffleIsOneCycle) {

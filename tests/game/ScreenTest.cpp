@@ -124,6 +124,19 @@ TEST(GameScreen, TheLeaveAlertPausesTheGameAndLeadsOutAndBackIn) {
   EXPECT_EQ(game.Pile().Waste().size(), 1);
 }
 
+TEST(GameScreen, CanBeLeftAtAnyMomentOfADeal) {
+  GameDriver game;
+  game.Begin({});
+  for (const double seconds : {0.0, 0.3, 1.5}) {
+    game.Await(Scenes::Load("game"));
+    game.Advance(seconds);
+  }
+  game.Await(Scenes::Load("title"));
+  game.Speaker().heard.clear();
+  game.Advance(3);
+  EXPECT_THAT(game.Speaker().heard, testing::IsEmpty());
+}
+
 TEST(GameScreen, SettingsApplyAtOnceAndSurviveARestart) {
   const QTemporaryDir profile;
   ASSERT_TRUE(InOtherProcess([&] {

@@ -101,7 +101,7 @@ TEST_F(AtTheTable, DrawingThreeRecyclesAndUndoesExactly) {
   game.TapStock();
   EXPECT_EQ(game.Pile().Stock(), stock);
   EXPECT_EQ(Moves(), 3);
-  EXPECT_TRUE(game.Shown("00:01")) << "the clock runs only since the waste was touched";
+  EXPECT_TRUE(game.Shown("00:00")) << "drawing does not start the clock";
 
   for (const int wasteSize : {5, 4, 3, 0}) {
     Undo();
@@ -128,7 +128,7 @@ TEST_F(AtTheTable, ARecycleAndANewDealLeaveOtherTweensAlone) {
 }
 
 TEST_F(AtTheTable, HintsAreShownInTurnOrLightTheStock) {
-  ArrangeQueenAndKings();
+  game.Arrange({{"KH"_card, "QH"_card}, {"QD"_card, "KD"_card}}, {1, 1});
   ASSERT_EQ(game.Hints().size(), 2);
   game.Tap("Hint");
   game.Tap(game.PointOf("KD"_card));

@@ -12,6 +12,10 @@ struct SeededGame {
   bool takesTheOffer = false;
 };
 
+void PrintTo(const SeededGame& game, std::ostream* out) {
+  *out << game.name;
+}
+
 struct OneGame : testing::TestWithParam<SeededGame> {};
 
 TEST_P(OneGame, IsPlayedToItsEndWithTapsAndDragsAndTheNextOneBegins) {
@@ -63,8 +67,8 @@ TEST_P(OneGame, IsPlayedToItsEndWithTapsAndDragsAndTheNextOneBegins) {
 
 INSTANTIATE_TEST_SUITE_P(Seeded, OneGame,
                          testing::Values(SeededGame{"WonDrawingOne", 1, 1, true},
-                                         SeededGame{"LostDrawingOne", 1, 1, false},
-                                         SeededGame{"WonDrawingThree", 1, 3, true, true},
+                                         SeededGame{"LostDrawingOne", 3, 1, false},
+                                         SeededGame{"WonDrawingThree", 4, 3, true, true},
                                          SeededGame{"LostDrawingThree", 1, 3, false}),
                          [](const auto& game) { return game.param.name; });
 

@@ -12,7 +12,7 @@ class Owner {
   Owner(const QObject* object);
   template <class T>
   Owner(const QPointer<T>& object) : Owner(object.data()) {}
-  /// Gone once `token` is cancelled.
+  /// Gone once `token` is cancelled, which may be never: for work that captures `this`, use the object or a `Lifetime`.
   Owner(CancellationToken token, const QObject* object = nullptr) : _token(std::move(token)), _object(object) {}
 
   /// For work that lasts until the engine has shut down.

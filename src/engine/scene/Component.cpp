@@ -17,7 +17,6 @@ Component::Component() : _serial(nextSerial++) {}
 // For components that QML deletes behind the engine's back, such as those in a delegate.
 Component::~Component() {
   Owner::End(this);
-  StopAllRoutines();
   if (_whileEnabled) _whileEnabled->Cancel();
   _destroyed.Cancel();
 }
@@ -38,12 +37,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Console::Error(Format("A routine could not be started because the object '{0}' is inactive", Name()));
     return {};
   }
-  if (!_routines) _routines.emplace();
-  return std::move(routine).Start(_routines->Token());
+  return std::move(routine).Start(_routines);
 }
 
 void Component::StopAllRoutines() {
-  if (const auto routines = std::exchange(_routines, {})) routines->Cancel();
+  _routines.Renew();
 }
 
 Owner Component::WhileEnabled() const {

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 
 #include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
 #include "engine/tasks/Routine.h"
 
 /// A constructor only sets fields: the work belongs in the hooks, where creation may safely re-enter. An error that
@@ -82,7 +83,7 @@ class Component : public QObject, public QQmlParserStatus {
   bool _isEnabled = true;
   CancellationSource _destroyed;
   std::optional<CancellationSource> _whileEnabled;
-  std::optional<CancellationSource> _routines;
+  Lifetime _routines;
 };
 
 /// True when the component exists and has not been destroyed.

@@ -129,14 +129,15 @@ Item {
             visible: win.enabled
             art: "badges/win"
             title: "You win!"
+            message: "Every card has found its way home."
 
             Row {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: Theme.gapSmall
                 spacing: Theme.gapLarge
 
-                Label { text: play.winTimeText; color: Theme.inkSoft; font.pixelSize: Theme.textLarge }
-                Label { text: play.winMoveText; color: Theme.inkSoft; font.pixelSize: Theme.textLarge }
+                Label { text: play.winTimeText; font.pixelSize: Theme.textLarge }
+                Label { text: play.winMoveText; font.pixelSize: Theme.textLarge }
             }
             Choice { text: "Keep playing"; onClicked: screen.gameHandler.KeepPlaying() }
             DashboardChoice { onClicked: screen.gameHandler.BackToDashboard() }

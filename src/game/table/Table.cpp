@@ -48,7 +48,7 @@ void Table::InitTable() {
 }
 
 void Table::ResetTable() {
-  std::exchange(_thisDeal, {}).Cancel();
+  _thisDeal.Renew();
   HintDisplay::Instance()->HideHint();
   CardMover::Instance()->Reset();
   Restart();

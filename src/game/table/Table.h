@@ -3,6 +3,7 @@
 
 #include <QQmlComponent>
 
+#include "engine/core/Lifetime.h"
 #include "framework/lifetime/SingleInstance.h"
 #include "game/table/Card.h"
 
@@ -24,8 +25,8 @@ class Table : public SingleInstance<Table> {
   bool IsSortingIntoTableaus() const { return _isDealing; }
   /// Has the next deal shuffle from the highest card down, as the win animation leaves them.
   void SortOrderDescending();
-  /// Gone at the next deal.
-  Owner ThisDeal() const { return _thisDeal.Token(); }
+  /// Gone at the next deal, or with the table.
+  Owner ThisDeal() const { return _thisDeal; }
 
   Card& GetCard(int value) const { return *Cards.at(value); }
   const QList<Card*>& AllCards() const { return Cards; }
@@ -87,7 +88,7 @@ class Table : public SingleInstance<Table> {
   CardList CardValues;
   std::array<double, Column::kTableauCount> CardColumnRatios{};
   int cardBackIndex = 0;
-  CancellationSource _thisDeal;
+  Lifetime _thisDeal;
   bool _isDealing = true;
   bool _areClicksBlocked = false;
   bool _areAllCardsBlocked = false;
