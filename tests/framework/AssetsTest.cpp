@@ -41,9 +41,10 @@ QStringList Bootstrap(Driver& app) {
 TEST(AssetBootstrapper, DownloadsInTheFirstRunOnly) {
   const QTemporaryDir profile;
   EXPECT_TRUE(InOtherProcess([&] {
-    Driver app({.profile = profile.path(), .build = {.isStaging = true}});
+    Driver app({.profile = profile.path(), .build = {.isStaging = true, .isDebug = true}});
     EXPECT_THAT(Bootstrap(app), IsSupersetOf({"download size for boot: 30 bytes", "must download 30 bytes for boot",
                                               "downloaded boot assets"}));
+    EXPECT_THAT(app.ConsoleLines(), Contains(HasText("[PERF] AssetBootstrapper.Initialize")));
   }));
 
   Driver app({.profile = profile.path()});

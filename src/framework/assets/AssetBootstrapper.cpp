@@ -4,6 +4,7 @@
 #include "engine/tasks/Wait.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/logging/ULog.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "platform/AssetCatalogue.h"
 
 namespace {
@@ -21,7 +22,9 @@ void LogInStaging(const QString& message) {
 
 Task<bool> StartCatalogue() {
   Console::Log("Initializing assets");
-  const auto startUp = co_await AssetCatalogue::Get().Initialize().Settled();
+  const auto startUp =
+      co_await TaskExtensions::MeasureTime(AssetCatalogue::Get().Initialize(), "AssetBootstrapper.Initialize")
+          .Settled();
   if (startUp.Succeeded()) {
     ULog::LogLongThreadSafeQueued("assets initialized");
   } else {

@@ -4,6 +4,7 @@
 #include "engine/core/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "framework/tasks/TaskUtil.h"
 #include "framework/threading/LockedQueue.h"
 #include "framework/threading/RoutineHost.h"
 
@@ -64,7 +65,7 @@ Task<> Poller::EnsureCreated() {
   // No frame runs after the exit, so the wait below would end without a word.
   const auto warnOnExit = Application::ExitToken().OnCancelled(
       [] { Console::Warning("ThreadHelper: app is exiting, not creating poller"); });
-  for (int frame = 0; frame < kNUM_FRAMES_INIT_DELAY; ++frame) co_await Wait::NextFrame();
+  co_await TaskUtil::WaitForFramesTask(kNUM_FRAMES_INIT_DELAY, Application::ExitToken());
   _instance = SceneObject::AddComponent<Poller>(SceneObject::Create("ThreadHelper.Poller", Scenes::Persistent()));
 }
 
