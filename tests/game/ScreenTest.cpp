@@ -57,6 +57,7 @@ TEST(GameScreen, DamagedPreferencesGiveTheDefaults) {
     game.Await(Scenes::Load("game"));
     game.Settle();
     EXPECT_EQ(BackOf(0), 0);
+    EXPECT_EQ(GameData::MODEDRAW, GameData::eModeDraw::OneCard);
     EXPECT_EQ(Preferences::GetString("USER_DATA"), FreshArcadeData());
     game.Tap("Settings");
     game.Tap("Done");
@@ -131,7 +132,9 @@ TEST(GameScreen, CanBeLeftAtAnyMomentOfADeal) {
     game.Await(Scenes::Load("game"));
     game.Advance(seconds);
   }
+  PlatformGameManager::Instance()->GamePause();
   game.Await(Scenes::Load("title"));
+  EXPECT_EQ(Time::Scale(), 1);
   game.Speaker().heard.clear();
   game.Advance(3);
   EXPECT_THAT(game.Speaker().heard, testing::IsEmpty());

@@ -1,9 +1,12 @@
+#include <QTest>
+
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Stage.h"
 #include "game/GameDriver.h"
 #include "game/screen/PlayGameController.h"
 #include "game/table/Finale.h"
 #include "game/table/HintDisplay.h"
+#include "shell/alerts/Alert.h"
 #include "support/Matchers.h"
 
 namespace {
@@ -71,6 +74,38 @@ TEST_F(AtTheTable, AHeldRunFollowsThePointerFromTheFirstFrameAndReturnsWhenTheAp
   Application::SetPaused(false);
   game.Release({300, 600});
   EXPECT_EQ(Moves(), 0);
+  EXPECT_TRUE(game.DoViewsMatchModel());
+}
+
+TEST_F(AtTheTable, AFingerDragsAsTheMouseDoes) {
+  ArrangeQueenAndKings();
+  const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+  const auto finger = [&] { return QTest::touchEvent(&game.Window(), screen.get()); };
+  const QPoint king = game.PointOfColumn(3).toPoint();
+  finger().press(0, game.PointOf("QH"_card).toPoint());
+  game.Step(6);
+  finger().move(0, king);
+  game.Step();
+  finger().release(0, king);
+  EXPECT_THAT(CardsIn(3), ElementsAre("KC"_card, "QH"_card));
+}
+
+TEST_F(AtTheTable, ANewDealCutsShortADragOrAWinWithoutLeavingTraces) {
+  ArrangeQueenAndKings();
+  game.Press(game.PointOf("QH"_card));
+  PlayGameController::Instance()->NewGame();
+  game.Release(game.PointOfColumn(3));
+  game.Settle();
+  EXPECT_EQ(Moves(), 0);
+  EXPECT_TRUE(game.DoViewsMatchModel());
+
+  game.Arrange({{"KH"_card}}, {0});
+  game.TapCard("KH"_card);
+  game.Advance(1);
+  PlayGameController::Instance()->NewGame();
+  game.Advance(8);
+  EXPECT_EQ(game.wins, 1);
+  EXPECT_TRUE(Table::Instance()->AcceptsTouches());
   EXPECT_TRUE(game.DoViewsMatchModel());
 }
 
@@ -151,6 +186,7 @@ TEST_F(AtTheTable, TheLastKingWinsOnceEvenAfterTappingAnEmptyStock) {
   game.Arrange({{"KH"_card}}, {0});
   game.TapStock();
   game.TapCard("KH"_card);
+  EXPECT_EQ(Time::TargetFrameRate(), 60);
   const double start = Time::Now();
   while (game.wins == 0 && Time::Now() < start + 6) game.Drag(game.PointOf("KS"_card), game.PointOfColumn(1), 1);
 
@@ -183,6 +219,10 @@ TEST_F(AtTheTable, TheFinishCanBePutOffAndFillsAnEmptyFoundation) {
   game.Tap("I'll play it out");
   game.Tap("Auto");
   game.Tap(game.PointOf("KS"_card));
+  EXPECT_EQ(Moves(), 1) << "cards take no input during the finish";
+  Alert::SomethingWentWrong().Show();
+  game.Tap("Okay");
+  EXPECT_FALSE(qobject_cast<AbstractButton*>(game.Shown("Back"))->IsInteractable());
   ASSERT_TRUE(game.WaitUntil([] { return Table::Instance()->GetNumCardsInFlightFromTouch() == 0; }));
   EXPECT_EQ(CardsIn(7), clubs);
   EXPECT_TRUE(game.DoViewsMatchModel());

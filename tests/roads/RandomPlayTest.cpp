@@ -4,12 +4,12 @@
 
 #include "devtools/autoplay/SolitaireBot.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Stage.h"
+#include "engine/input/AbstractButton.h"
 #include "framework/helpers/RandomHandler.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rules/CardControl.h"
-#include "game/screen/PlayGameController.h"
+#include "game/settings/DrawMode.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ struct RandomPlay : testing::TestWithParam<int> {
     for (int seed = first; seed < first + Setting("KELTRUM_GAMES", defaultCount) && !HasFailure(); ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
       RandomHandler::Replace(CardControl::kShuffleStream, RandomHandler::Generator(seed));
+      DrawMode::Save(GetParam());
       game.Await(Scenes::Load("game"));
       play(seed);
       game.ClearConsole();
@@ -42,14 +43,20 @@ class Monkey {
   Monkey(GameDriver& game, int seed) : _game(game), _random(seed) {}
 
   void Act() {
-    if (PressAny({"Finish for me", "I'll play it out", "Deal again", "Cancel", "Keep playing", "Play again"})) return;
+    if (AnswerDialog()) return;
     const int roll = Below(100);
     if (roll < 45) return _game.Hints().isEmpty() ? TapStock() : FollowAHint();
     if (roll < 60) return TapStock();
     if (roll < 70) return _game.Tap(AnyCard());
     if (roll < 80) return _game.Drag(AnyCard(), {double(Below(540)), double(Below(820))}, Below(6));
     if (roll < 95) return void(PressAny({"Undo", "Auto"}));
-    PressAny({roll < 99 || Below(3) > 0 ? "Hint" : "New game"});
+    roll < 98 ? PressAny({"Hint"}) : PressAny({"New game", "Settings", "Back"});
+  }
+
+  /// False when none is up.
+  bool AnswerDialog() {
+    return PressAny({"Finish for me", "I'll play it out", "Deal again", "Cancel", "Keep playing", "Play again", "Done",
+                     "Draw one", "Draw three"});
   }
 
   int Below(qsizetype bound) { return static_cast<int>(_random() % bound); }
@@ -65,16 +72,18 @@ class Monkey {
     Below(2) == 0 ? _game.Tap(card) : _game.Drag(card, _game.PointOfColumn(hint.ListDes.last()), Below(4));
   }
 
-  /// Presses one of the buttons with these texts, disabled or not. False when none is shown.
-  bool PressAny(const QStringList& texts) {
-    QList<AbstractButton*> shown;
-    for (QQuickItem* item : Find::Subtree(PlayGameController::Instance()->Item())) {
-      if (auto* button = qobject_cast<AbstractButton*>(item); button && texts.contains(button->Text())) shown << button;
+  /// Presses one of the buttons with these texts or names, disabled or not. False when none is shown.
+  bool PressAny(const QStringList& names) {
+    QStringList active;
+    for (QQuickItem* item : Find::Everything()) {
+      const auto* button = qobject_cast<AbstractButton*>(item);
+      if (!button) continue;
+      const QString name = button->Text().isEmpty() ? button->objectName() : button->Text();
+      if (names.contains(name)) active << name;
     }
-    if (shown.isEmpty()) return false;
-    if (const QQuickItem* item = _game.Shown(shown[Below(shown.size())]->Text()))
-      _game.Tap(SceneObject::WorldPosition(item));
-    return true;
+    const QQuickItem* chosen = active.isEmpty() ? nullptr : _game.Shown(active[Below(active.size())]);
+    if (chosen) _game.Tap(SceneObject::WorldPosition(chosen));
+    return chosen != nullptr;
   }
 
   GameDriver& _game;
@@ -86,15 +95,21 @@ TEST_P(RandomPlay, NeverBreaksTheTable) {
   PlatformGameManager::OnGameStart.Subscribe(&game.Window(), [&] { endings = game.wins + game.losses; });
   ForEachGame(4, [&](int seed) {
     Monkey monkey(game, seed);
+    const auto closeDialogs = qScopeGuard([&] {
+      while (!HasFailure() && monkey.AnswerDialog()) game.Step();
+    });
     for (int action = 0; action < 400; ++action) {
       monkey.Act();
       game.Step(monkey.Below(3) == 0 ? monkey.Below(12) : 0);
       ASSERT_TRUE(game.IsModelSound());
       ASSERT_LE(game.wins + game.losses - endings, 1);
       if (monkey.Below(12) != 0) continue;
+      while (monkey.AnswerDialog()) game.Step();
       game.Settle();
-      game.Advance(0.2);
-      if (PlatformGameManager::GameStatus() != PlatformGameState::Win) ASSERT_TRUE(game.DoViewsMatchModel());
+      game.Advance(0.4);
+      if (PlatformGameManager::GameStatus() != PlatformGameState::Playing) continue;
+      ASSERT_TRUE(game.DoViewsMatchModel());
+      ASSERT_TRUE(Table::Instance()->AcceptsTouches());
     }
   });
 }

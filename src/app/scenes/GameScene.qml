@@ -3,7 +3,6 @@ import Keltrum
 
 // Components are created and started in the order they stand here, and the scene's manager needs all the others.
 Item {
-    id: scene
     objectName: "Game"
 
     PlatformGameManager {}
@@ -18,16 +17,9 @@ Item {
             clips: ["card", "wrong", "win", "lose", "button", "autoWin", "hint"].map(name => `qrc:/sounds/${name}.wav`)
         }
     }
-    Item {
-        id: safe
-        x: Stage.safeArea.x
-        y: Stage.safeArea.y
-        width: Stage.safeArea.width
-        height: Stage.safeArea.height
-    }
 
-    TableView { anchors.fill: parent; safeArea: safe; stackLimiter: screen.stackLimiter }
-    PlayScreen { id: screen; anchors.fill: parent; safeArea: safe; gameHandler: lifecycle }
+    TableView { anchors.fill: parent; stackLimiter: screen.stackLimiter }
+    PlayScreen { id: screen; anchors.fill: parent; gameHandler: lifecycle }
     SettingsPanel { anchors.fill: parent }
     CardBackPanel { anchors.fill: parent }
     EarlyRatingRequest {}

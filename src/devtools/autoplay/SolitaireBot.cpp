@@ -77,6 +77,8 @@ Routine BlindlyFollowHints(bool useTap, bool randomizeUsingDragTap, int tapRando
     const QList<Hint> hints = Compute::Instance()->Hints();
     co_await WatchHints(pressedAt);
     co_await Wait::Seconds(kRestAfterHints);
+    // A touch or a new deal in the meantime has made them stale.
+    if (hints != Compute::Instance()->Hints()) continue;
 
     co_await PlayMove(FirstMoveOf(hints), useTap ? 0 : kDragHold);
     co_await Wait::While(AreCardsInFlight);

@@ -26,6 +26,11 @@ void PlayGameController::OnEnable() {
   ListenWhileEnabled(RectangleWinAnimation::OnAnimationFinished, &PlayGameController::OnWinAnimationFinished);
 }
 
+// Nothing would resume a game whose scene is gone, and the next scene needs its time.
+void PlayGameController::OnDisable() {
+  if (PlatformGameManager::GameStatus() == PlatformGameState::Pause) Time::SetScale(1);
+}
+
 void PlayGameController::ShowPlayGame() {
   Panel::SetShown(PlayGame, true);
   PopupController::Instance()->HidePopup();
@@ -97,6 +102,7 @@ void PlayGameController::GamePlaying() {
   if (PlatformGameManager::GameStatus() != PlatformGameState::Playing) {
     PlatformGameManager::SetGameStatus(PlatformGameState::Playing);
     buttonManager->EnableButtons();
+    if (Finale::Instance()->IsShowAnimation()) ActiveUI(false);
     Time::SetScale(1);
   }
   Table::Instance()->EnableClick();

@@ -71,6 +71,7 @@ class PlayGameController : public SingleInstance<PlayGameController> {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void GamePlaying();

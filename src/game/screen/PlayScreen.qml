@@ -6,11 +6,10 @@ import Keltrum
 Item {
     id: screen
 
-    required property Item safeArea
     required property GameHandler gameHandler
     readonly property alias stackLimiter: limiter
 
-    ButtonManager { id: buttons; list: [newGame, hint, undo, settings, back] }
+    ButtonManager { id: buttons; list: [newGame, hint, undo, settings, back, keepPlaying] }
     PlayGameController {
         id: play
         buttonManager: buttons
@@ -32,10 +31,10 @@ Item {
 
     Item {
         id: controls
-        x: screen.safeArea.x
-        y: screen.safeArea.y
-        width: screen.safeArea.width
-        height: screen.safeArea.height
+        x: Stage.safeArea.x
+        y: Stage.safeArea.y
+        width: Stage.safeArea.width
+        height: Stage.safeArea.height
 
         IconButton {
             id: back
@@ -121,12 +120,12 @@ Item {
     Item {
         id: win
         anchors.fill: parent
-        enabled: false
+        opacity: 0
 
         PopupController {}
 
         Dialog {
-            visible: win.enabled
+            visible: win.opacity > 0
             art: "badges/win"
             title: "You win!"
             message: "Every card has found its way home."
@@ -139,7 +138,7 @@ Item {
                 Label { text: play.winTimeText; font.pixelSize: Theme.textLarge }
                 Label { text: play.winMoveText; font.pixelSize: Theme.textLarge }
             }
-            Choice { text: "Keep playing"; onClicked: screen.gameHandler.KeepPlaying() }
+            Choice { id: keepPlaying; text: "Keep playing"; onClicked: screen.gameHandler.KeepPlaying() }
             DashboardChoice { onClicked: screen.gameHandler.BackToDashboard() }
         }
     }

@@ -5,12 +5,12 @@ import Keltrum
 Item {
     id: panel
 
-    enabled: false
+    opacity: 0
 
     CardPackController { id: picker; backCount: 4 }
 
     Dialog {
-        visible: panel.enabled
+        visible: panel.opacity > 0
         title: "Card back"
 
         GridLayout {

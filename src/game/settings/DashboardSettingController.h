@@ -6,7 +6,6 @@
 class DashboardSettingController : public Component {
   Q_OBJECT
   QML_ELEMENT
-  /// Both are off when the stored value is neither 1 nor 3.
   Q_PROPERTY(bool oneCard READ IsOneCard NOTIFY choiceChanged)
   Q_PROPERTY(bool threeCards READ IsThreeCards NOTIFY choiceChanged)
 

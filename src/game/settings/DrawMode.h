@@ -9,8 +9,9 @@ inline constexpr auto kPREF_KEY = "DrawMode";
 inline constexpr int kDRAW_ONE = 1;
 inline constexpr int kDRAW_THREE = 3;
 
+/// Any stored value but three counts as the default, one.
 inline int Load() {
-  return Preferences::GetInt(kPREF_KEY, kDRAW_ONE);
+  return Preferences::GetInt(kPREF_KEY) == kDRAW_THREE ? kDRAW_THREE : kDRAW_ONE;
 }
 
 inline void Save(int howMany) {

@@ -5,12 +5,12 @@ import Keltrum
 Item {
     id: panel
 
-    enabled: false
+    opacity: 0
 
     SettingController { id: settings }
 
     Dialog {
-        visible: panel.enabled
+        visible: panel.opacity > 0
         title: "Settings"
 
         DrawModeChoice {

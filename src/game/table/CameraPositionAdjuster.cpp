@@ -6,8 +6,13 @@
 #include "engine/scene/Stage.h"
 #include "game/table/World.h"
 
+void CameraPositionAdjuster::OnStart() {
+  connect(Stage::Get(), &Stage::safeAreaChanged, this, [this] { Console::Guarded([this] { AdjustPosition(); }); });
+  AdjustPosition();
+}
+
 void CameraPositionAdjuster::AdjustPosition() {
-  const double height = _safeContainer->mapToItem(Stage::Get(), {0, 0}).y() / World::kPixelsPerUnit;
+  const double height = Stage::Get()->SafeArea().top() / World::kPixelsPerUnit;
   SceneObject::SetWorldPosition(_world, Stage::Get()->boundingRect().center() - World::ToPixels({0, height}));
   AdjustmentMade.Raise();
   Console::Log(

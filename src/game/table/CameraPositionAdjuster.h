@@ -6,21 +6,17 @@
 class CameraPositionAdjuster : public Component {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QQuickItem* safeContainer MEMBER _safeContainer)
   /// The item at the world's origin, which the camera shows in the middle of the screen.
   Q_PROPERTY(QQuickItem* world MEMBER _world)
 
  public:
   static inline Event<> AdjustmentMade;
 
-  Q_INVOKABLE void OnSafeZoneChanged() { AdjustPosition(); }
-
  protected:
-  void OnStart() override { AdjustPosition(); }
+  void OnStart() override;
 
  private:
   void AdjustPosition();
 
-  QPointer<QQuickItem> _safeContainer;
   QPointer<QQuickItem> _world;
 };

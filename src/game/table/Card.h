@@ -30,7 +30,6 @@ class Card : public Component {
   int Column() const { return m_column; }
   /// From 0 at the bottom; -1 while it is not placed.
   int Index() const { return m_Index; }
-  bool IsPlayStack() const { return Column::IsTableau(m_column); }
   /// Says where it belongs, without moving it.
   void Assign(int column, int index);
   /// Where it rests.

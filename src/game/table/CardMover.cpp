@@ -1,10 +1,8 @@
 #include "game/table/CardMover.h"
 
 #include "engine/motion/Tweens.h"
-#include "game/lifecycle/PlatformGameManager.h"
 #include "game/settings/AudioController.h"
 #include "game/table/DrawCard.h"
-#include "game/table/HintDisplay.h"
 #include "game/table/Table.h"
 #include "game/table/Timings.h"
 
@@ -30,7 +28,6 @@ void CardMover::DragCard(QPointF position) const {
 }
 
 void CardMover::MoveCardResultToColumn(int column, int start, std::optional<int> cardToTurn) {
-  Table::Instance()->BlockClick();
   int k = 0;
   for (const int value : Drop()) {
     Card& card = Table::Instance()->GetCard(value);
@@ -50,11 +47,7 @@ void CardMover::ReturnRun() {
 }
 
 void CardMover::AnimationCard(int value) {
-  Table::Instance()->BlockClick();
-  Table::Instance()->GetCard(value).TurnOver(true, Timings::kFlip).OnComplete([] {
-    const bool isPlaying = PlatformGameManager::GameStatus() == PlatformGameState::Playing;
-    if (isPlaying && !HintDisplay::Instance()->IsShowingHint()) Table::Instance()->EnableClick();
-  });
+  Table::Instance()->GetCard(value).TurnOver(true, Timings::kFlip);
 }
 
 void CardMover::Undo(const RecordedMove& move, std::optional<int> cardToCover) {
@@ -82,8 +75,6 @@ void CardMover::FinishMove(std::optional<int> cardToTurn) {
   DrawCard::Instance()->SortCardDraw();
   DrawCard::Instance()->resetDeck = false;
   if (cardToTurn) AnimationCard(*cardToTurn);
-  // The other cards are free while that one turns, which keeps quick play fluent.
-  Table::Instance()->EnableClick();
   Table::Instance()->RecomputeOnceStill();
 }
 

@@ -22,7 +22,7 @@ class CardMover : public SingleInstance<CardMover> {
   /// Snaps a refused run back.
   void ReturnRun();
 
-  /// Turns a tableau card face up; the cards are blocked meanwhile.
+  /// Turns a tableau card face up. The other cards stay free meanwhile, which keeps quick play fluent.
   void AnimationCard(int value);
   void Undo(const RecordedMove& move, std::optional<int> cardToCover);
 

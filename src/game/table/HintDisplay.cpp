@@ -37,13 +37,9 @@ void HintDisplay::HideHint() {
 }
 
 void HintDisplay::ShowAllHint(QList<Hint> remaining) {
-  Table& table = *Table::Instance();
-  if (remaining.isEmpty()) {
-    PlayGameController::Instance()->ActiveHintButton(true);
-    return table.EnableClick();
-  }
+  if (remaining.isEmpty()) return PlayGameController::Instance()->ActiveHintButton(true);
 
-  table.BlockClick();
+  const Table& table = *Table::Instance();
   AudioController::Instance()->PlayShowHint();
   const Hint hint = remaining.takeFirst();
   const int destination = hint.ListDes.first();

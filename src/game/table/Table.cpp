@@ -11,6 +11,7 @@
 #include "game/rules/CardControl.h"
 #include "game/screen/PlayGameController.h"
 #include "game/settings/AudioController.h"
+#include "game/table/CameraPositionAdjuster.h"
 #include "game/table/CardMover.h"
 #include "game/table/Compute.h"
 #include "game/table/Config.h"
@@ -36,6 +37,7 @@ QQuickItem* InstantiateCardSized(QQmlComponent* source, QQuickItem* parent) {
 void Table::OnCreate() {
   SingleInstance::OnCreate();
   Time::SetTargetFrameRate(Timings::kFrameRate);
+  CameraPositionAdjuster::AdjustmentMade.Subscribe(this, &Table::OnSafeZoneChanged);
 }
 
 void Table::InitTable() {
@@ -53,7 +55,6 @@ void Table::ResetTable() {
   CardMover::Instance()->Reset();
   Restart();
   for (Card* card : std::as_const(Cards)) {
-    card->ResetCard();
     card->FlyTo({GameData::GetPositionOrigin(), card->Position().z}, Timings::kGather, Card::Flight::Cosmetic);
   }
   Tweens::After(ThisDeal(), Timings::kGather, [this] { StackCards(); });
@@ -88,7 +89,7 @@ void Table::CloneBG() {
 }
 
 void Table::Restart() {
-  _isDealing = true;
+  sortingIntoTableaus = true;
   _areAllCardsBlocked = false;
   CardColumnRatios.fill(GameData::CARD_RATIO);
   CardControl::ShuffleCards(CardValues);
@@ -100,6 +101,7 @@ void Table::Restart() {
 void Table::StackCards() {
   const CardList& stock = ::DrawCard::Instance()->Stock();
   for (Card* card : std::as_const(Cards)) {
+    card->ResetCard();
     card->Assign(Column::kDRAW_STACK_COL_INDEX, static_cast<int>(stock.indexOf(card->Value())));
     card->ChangePosition();
   }
@@ -124,7 +126,7 @@ void Table::SortCardsIntoTableaus(int column) {
 }
 
 void Table::HandleOnDone() {
-  _isDealing = false;
+  sortingIntoTableaus = false;
   PlayGameController::Instance()->ActiveUI(true);
   PlayGameController::Instance()->ActiveHintButton(true);
 }
@@ -173,7 +175,7 @@ void Table::RecomputeStackCardRatios() {
 }
 
 void Table::DrawCard() {
-  if (PlatformGameManager::GameStatus() != PlatformGameState::Playing) return;
+  if (PlatformGameManager::GameStatus() != PlatformGameState::Playing || sortingIntoTableaus) return;
   ::DrawCard::Instance()->Draw(GameData::MODEDRAW);
   ::DrawCard::Instance()->TurnOffShowHint();
 }
@@ -216,7 +218,7 @@ void Table::EnableAllCard() {
 }
 
 bool Table::IsBusy() const {
-  return _isDealing || _areAllCardsBlocked || CardMover::Instance()->IsLanding() ||
+  return sortingIntoTableaus || _areAllCardsBlocked || CardMover::Instance()->IsLanding() ||
          HintDisplay::Instance()->IsShowingHint() || Finale::Instance()->IsShowAnimation();
 }
 

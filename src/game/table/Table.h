@@ -21,8 +21,6 @@ class Table : public SingleInstance<Table> {
   void InitTable();
   void ResetTable();
   void BeginMovingCardsToTableaus();
-  /// From the moment a deal is made until its last column has landed.
-  bool IsSortingIntoTableaus() const { return _isDealing; }
   /// Has the next deal shuffle from the highest card down, as the win animation leaves them.
   void SortOrderDescending();
   /// Gone at the next deal, or with the table.
@@ -37,14 +35,13 @@ class Table : public SingleInstance<Table> {
   double GetCardRatioForColumn(int column) const;
   /// Tightens or loosens the columns as soon as no card is out of its place.
   void RecomputeOnceStill();
-  Q_INVOKABLE void OnSafeZoneChanged();
 
   /// The stock's tap action.
   void DrawCard();
   /// Runs the lose test, and shows the loss the first time it holds.
   bool HasLost();
 
-  /// A block that a move, a hint or a pause sets and lifts.
+  /// A block for a pause or a question to the player.
   void BlockClick();
   void EnableClick();
   /// A block for the end of a game, which `EnableClick` does not lift.
@@ -73,6 +70,7 @@ class Table : public SingleInstance<Table> {
   void SortCardsIntoTableaus(int column);
   void HandleOnDone();
 
+  void OnSafeZoneChanged();
   void RecomputeStackCardRatios();
   Routine RecomputeWhenStill();
   Routine RecomputeNextFrame();
@@ -89,7 +87,8 @@ class Table : public SingleInstance<Table> {
   std::array<double, Column::kTableauCount> CardColumnRatios{};
   int cardBackIndex = 0;
   Lifetime _thisDeal;
-  bool _isDealing = true;
+  /// From the moment a deal is made until its last column has landed.
+  bool sortingIntoTableaus = true;
   bool _areClicksBlocked = false;
   bool _areAllCardsBlocked = false;
 };

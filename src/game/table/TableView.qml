@@ -5,17 +5,10 @@ import Keltrum
 Item {
     id: view
 
-    required property Item safeArea
     required property Item stackLimiter
-    readonly property rect safeRect: Qt.rect(safeArea.x, safeArea.y, safeArea.width, safeArea.height)
-
-    onSafeRectChanged: {
-        camera.OnSafeZoneChanged();
-        table.OnSafeZoneChanged();
-    }
 
     GameControl { spriteCard: Qt.size(1.04, 1.5) }
-    CameraPositionAdjuster { id: camera; safeContainer: view.safeArea; world: origin }
+    CameraPositionAdjuster { world: origin }
 
     Art {
         anchors.fill: parent
@@ -44,7 +37,6 @@ Item {
             HintBorder { objectName: "Stock hint"; visible: stock.isHinted }
         }
         Table {
-            id: table
             stackLimiter: view.stackLimiter
             cardTemplate: CardView {}
             frameTemplate: Item {
