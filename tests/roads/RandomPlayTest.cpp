@@ -3,8 +3,8 @@
 #include <random>
 
 #include "devtools/autoplay/SolitaireBot.h"
-#include "engine/scene/Scenes.h"
 #include "engine/input/AbstractButton.h"
+#include "engine/scene/Scenes.h"
 #include "framework/helpers/RandomHandler.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"

@@ -101,6 +101,13 @@ void SetString(const QString& key, const QString& value) {
   Set(key, value);
 }
 
+int CountOneMore(const QString& key) {
+  const int count = std::clamp(GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
+  SetInt(key, count);
+  Save();
+  return count;
+}
+
 void DeleteKey(const QString& key) {
   TheStore().hasChanges |= TheStore().values.erase(key.toStdString()) > 0;
 }

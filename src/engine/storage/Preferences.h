@@ -18,6 +18,9 @@ void SetInt(const QString& key, int value);
 void SetFloat(const QString& key, float value);
 void SetString(const QString& key, const QString& value);
 
+/// Adds one to a stored count, which a damaged value cannot make overflow, saves, and gives the result.
+int CountOneMore(const QString& key);
+
 void DeleteKey(const QString& key);
 void DeleteAll();
 

@@ -33,14 +33,6 @@ void ReportAndResetPlaySession() {
   Preferences::Save();
 }
 
-/// Adds one to a stored count, which a damaged value cannot make overflow, and gives the result.
-int CountOneMore(const QString& key) {
-  const int count = std::clamp(Preferences::GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
-  Preferences::SetInt(key, count);
-  Preferences::Save();
-  return count;
-}
-
 }  // namespace
 
 void GameHandler::OnEnable() {
@@ -106,7 +98,7 @@ Task<> GameHandler::CheckForPopups() {
 }
 
 void GameHandler::GamePlayed() {
-  Console::Log(Format("GameHandler: Play session is {0} games.", CountOneMore(kPlaySession)));
+  Console::Log(Format("GameHandler: Play session is {0} games.", Preferences::CountOneMore(kPlaySession)));
 }
 
 void GameHandler::GameWin() {
@@ -122,7 +114,7 @@ void GameHandler::LevelComplete() {
     DisplayLevelManager::SetCurrentLevel(DisplayLevelManager::CurrentLevel() + 1);
   } else {
     Console::Log("GameHandler: LevelComplete() => Doesn't Have Levels");
-    CountOneMore(kNumWins);
+    Preferences::CountOneMore(kNumWins);
   }
   Console::Log(Format("GameHandler: currentLevel = {0}", DisplayLevelManager::RealLevel()));
 }

@@ -1,7 +1,6 @@
 #include "game/screen/GameRecords.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "data/config/Constants.h"
 #include "engine/storage/Preferences.h"
@@ -36,10 +35,7 @@ void SaveTopScore(int time) {
 }
 
 void CountWin() {
-  Preferences::SetInt(
-      Constants::Prefs::kNumWins,
-      std::clamp(Preferences::GetInt(Constants::Prefs::kNumWins), 0, std::numeric_limits<int>::max() - 1) + 1);
-  Preferences::Save();
+  Preferences::CountOneMore(Constants::Prefs::kNumWins);
 }
 
 }  // namespace GameRecords
