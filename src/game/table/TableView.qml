@@ -13,6 +13,8 @@ Item {
     Art {
         anchors.fill: parent
         name: "felt"
+        // It is rasterised at about the size it is shown, and filtering this many pixels is costly without a GPU.
+        smooth: false
     }
     Item {
         id: origin
