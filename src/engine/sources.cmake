@@ -59,6 +59,10 @@ keltrum_sources(
   time/Scheduler
   time/Time
 
+  timeline/Timeline
+  timeline/TimelineClip
+  timeline/TimelineTrack
+
   views/SceneLoader
   views/SceneUnloader
   views/UIMessages

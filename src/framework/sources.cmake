@@ -1,11 +1,24 @@
 keltrum_sources(
   FrameworkHooks
 
+  analytics/AnalyticsEvents
+
   assets/AssetBootstrapper
+  assets/AsyncOperationExtensions
   assets/LazyAssetSingleton
 
+  channels/Command
   channels/EventChannel
+  channels/LogChannels
+  channels/RequestReplyChannel
   channels/T1EventChannel
+  channels/T1EventChannelCached
+  channels/T1T2EventChannel
+
+  conditions/ConditionallyActive
+  conditions/ConditionallyActiveScriptCondition
+  conditions/Conditions
+  conditions/WeakListProperty
 
   environment/AppUtil
   environment/AppVersionInfo
@@ -14,8 +27,16 @@ keltrum_sources(
   environment/WebViewVersionDisplay
   environment/ZorvoUtility
 
+  events/AnimationEventTrampoline
+  events/AudioClipChannelTrack
+  events/SceneEventTrampoline
+
   helpers/DisplayLevelManager
+  helpers/Formatting
+  helpers/Fraction
+  helpers/Optional
   helpers/RandomHandler
+  helpers/TabletHelper
 
   lifetime/EventSystemLimiter
   lifetime/GameSdk
@@ -34,7 +55,16 @@ keltrum_sources(
   logging/ULog
   logging/ULogPrefixer
 
+  preferences/EnumPlayerPref
+  preferences/ObjectExtensions
+  preferences/PlayerPrefs
+  preferences/UserPrefBase
+
   scenes/SceneChecker
+  scenes/SceneLoaderExtensions
+
+  server/BackendUserExtensions
+  server/DictionaryExtensions
 
   tasks/ComponentExtensions
   tasks/ScopedToken
@@ -50,5 +80,9 @@ keltrum_sources(
   time/SimpleProfile
   time/TimeEx
 
+  waits/WaitForSecondsUnscaled
+  waits/WaitForTask
   waits/WaitUntilWithTimeout
+  waits/WaitWhileAnimating
+  waits/YieldInstructionExtensions
 )

@@ -1,0 +1,51 @@
+#include "framework/helpers/Formatting.h"
+
+#include <QLocale>
+
+namespace Formatting {
+namespace {
+
+struct Scale {
+  qint64 from;
+  qint64 divisor;
+  int decimals;
+  char suffix;
+};
+
+constexpr qint64 kThousand = 1'000;
+constexpr qint64 kMillion = 1'000 * kThousand;
+constexpr qint64 kBillion = 1'000 * kMillion;
+constexpr qint64 kTrillion = 1'000 * kBillion;
+
+constexpr Scale kScales[] = {
+    {10 * kTrillion, kTrillion, 1, 'T'},  {kTrillion, kTrillion, 2, 'T'},      {10 * kBillion, kBillion, 1, 'B'},
+    {kBillion, kBillion, 2, 'B'},         {100 * kMillion, kMillion, 1, 'M'},  {kMillion, kMillion, 2, 'M'},
+    {100 * kThousand, kThousand, 1, 'k'}, {10 * kThousand, kThousand, 2, 'k'},
+};
+
+QString Grouped(qint64 value) {
+  return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+}
+
+// Rounded in integers, so that an exact half always goes up.
+QString Shortened(qint64 value, const Scale& scale) {
+  const int stepsPerUnit = scale.decimals == 2 ? 100 : 10;
+  const qint64 step = scale.divisor / stepsPerUnit;
+  const qint64 steps = value / step + (value % step >= step / 2 ? 1 : 0);
+  return QString::number(static_cast<double>(steps) / stepsPerUnit, 'f', QLocale::FloatingPointShortest) + scale.suffix;
+}
+
+}  // namespace
+
+QString FormatZorvoPoints(int points) {
+  return Grouped(points).replace(',', ' ');
+}
+
+QString TruncateWithSuffix(qint64 value) {
+  for (const Scale& scale : kScales) {
+    if (value >= scale.from) return Shortened(value, scale);
+  }
+  return Grouped(value);
+}
+
+}  // namespace Formatting

@@ -1,0 +1,13 @@
+// How points and large amounts are written, the same on every machine.
+#pragma once
+
+#include <QString>
+
+namespace Formatting {
+
+/// "1 234 567"
+QString FormatZorvoPoints(int points);
+/// "9,999", "12.34k", "150k", "2.5M"
+QString TruncateWithSuffix(qint64 value);
+
+}  // namespace Formatting
