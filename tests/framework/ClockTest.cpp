@@ -38,8 +38,8 @@ QString Heard(const QQuickItem* listener) {
 
 TEST(TimeEx, IgnoresTheTimeScaleAndSkipsOneFrameForAnyNumberOfPauses) {
   Driver app;
-  app.Start();
-  app.Await(Scenes::Load(App::kFirstScene));
+  app.Start(Driver::kEmptyScene);
+  app.Await(Scenes::Load(Driver::kEmptyScene));
   Time::SetScale(2);
   const double start = TimeEx::unscaledTime();
   app.StepBy(0.1);

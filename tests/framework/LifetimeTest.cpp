@@ -29,12 +29,12 @@ QStringList NamesUnderRoot() {
 
 TEST(Singleton, IsMadeOnFirstUseUnderTheRootAndOutlivesScenes) {
   Driver app;
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   Wallet::EnsureCreatedIfNotBootedNormally();
   EXPECT_FALSE(Wallet::IsCreated());
 
   const QPointer wallet = Wallet::Instance();
-  app.Await(Scenes::Load(App::kFirstScene));
+  app.Await(Scenes::Load(Driver::kEmptyScene));
   EXPECT_EQ(Wallet::Instance(), wallet);
   EXPECT_EQ(Find::AtPath(Scenes::Persistent(), "RootSingleton/Wallet (Singleton)"), wallet->Item());
   EXPECT_EQ(wallet->ResolveService<IBank>(), wallet.data());
@@ -97,7 +97,7 @@ TEST(Singleton, OnceDestroyedIsRefusedForGoodThoughItCanStillBeEnsured) {
   Driver app;
   app.DefineScene("sdk", R"(Item { objectName: "sdk"; GameSdk { moveToRoot: false } })");
   app.Start("sdk");
-  app.Await(Scenes::Load(App::kFirstScene));
+  app.Await(Scenes::Load(Driver::kEmptyScene));
   EXPECT_THAT(Errors(app), ElementsAre(HasText("Singleton sdk was destroyed while playing")));
   EXPECT_FALSE(GameSdk::IsCreated());
   EXPECT_FALSE(RootSingleton::HasService<GameSdk>());
@@ -212,7 +212,7 @@ TEST(SingleInstance, IsTheLatestOneFallsBackToASearchAndGoesWithItsScene) {
   EXPECT_EQ(Board::Instance(), first);
   EXPECT_TRUE(Board::IsCreated());
 
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   EXPECT_EQ(Board::Instance(), nullptr);
 }
 

@@ -26,7 +26,7 @@ class Logging : public Test {
     hooks.isBackendCreated = [this] { return isBackendCreated; };
     hooks.isAnalyticsEnabled = [this] { return isAnalyticsOn; };
     hooks.isVerboseLoggingEnabled = [this] { return isVerboseOn; };
-    app.Start();
+    app.Start(Driver::kEmptyScene);
     ULog::QueuedLogMessages::EnsureCreated();
     app.Step(6);
     app.ClearConsole();

@@ -13,7 +13,7 @@ namespace {
 constexpr auto kPoller = "ThreadHelper.Poller";
 
 void StartWithPoller(Driver& app) {
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   ASSERT_TRUE(app.WaitUntil([] { return Find::Named(kPoller); }));
 }
 
@@ -26,7 +26,7 @@ TEST(ThreadHelper, WorkFromAnotherThreadWaitsForThePollerAndKeepsItsOrder) {
   }).join();
   ThreadHelper::RunOnMainThread([&] { ran.push_back(0); });
 
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   app.Step(4);
   EXPECT_FALSE(Find::Named(kPoller));
   app.Step();
@@ -35,7 +35,7 @@ TEST(ThreadHelper, WorkFromAnotherThreadWaitsForThePollerAndKeepsItsOrder) {
   app.Step();
   EXPECT_THAT(ran, ElementsAre(0, 1, 2));
 
-  app.Await(Scenes::Load(App::kFirstScene));
+  app.Await(Scenes::Load(Driver::kEmptyScene));
   ThreadHelper::QueueForMainThread([&] { ThreadHelper::QueueForMainThread([&] { ran.push_back(3); }); });
   app.Step();
   EXPECT_THAT(ran, ElementsAre(0, 1, 2, 3));
@@ -92,7 +92,7 @@ TEST(ThreadHelper, NothingIsLostWhileThreadsQueueDuringTheDrain) {
 
 TEST(ThreadHelper, QuittingBeforeThePollerExistsIsSaidOnce) {
   Driver app;
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   app.Step(2);
   app.Quit();
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
@@ -105,12 +105,12 @@ TEST(RoutineHost, AWaitRunAsATaskOutlivesItsScene) {
     bool isClosed = true;
   };
   Driver app;
-  app.Start();
+  app.Start(Driver::kEmptyScene);
   EXPECT_THAT([] { ThreadHelper::RunRoutineAsTask(nullptr); }, Fails<ArgumentNullError>("cyi"));
 
   const auto gate = std::make_shared<Gate>();
   const Task<> wait = ThreadHelper::RunRoutineAsTask(gate);
-  app.Await(Scenes::Load(App::kFirstScene));
+  app.Await(Scenes::Load(Driver::kEmptyScene));
   EXPECT_FALSE(wait.IsFinished());
   gate->isClosed = false;
   app.Step();

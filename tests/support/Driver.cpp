@@ -95,6 +95,7 @@ Driver::Driver(const Options& options)
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
   _app = std::make_unique<App>(App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker});
+  DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
   Window().resize(Stage::kSize.toSize());
   Window().show();

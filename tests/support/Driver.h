@@ -27,6 +27,9 @@ class Driver {
     bool draws = false;
   };
 
+  /// A scene with nothing in it, for tests of what lies below the features.
+  static constexpr auto kEmptyScene = "empty";
+
   /// The engine is up and no scene is loaded.
   Driver() : Driver(Options()) {}
   explicit Driver(const Options& options);
