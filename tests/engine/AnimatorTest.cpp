@@ -82,6 +82,22 @@ TEST_F(Animators, LayersLoopOnGameTimeAndDeactivatingStartsOver) {
   EXPECT_EQ(animator->CurrentState(1)->Name, "Still");
 }
 
+TEST(Animator, AHandlerMayMoveItOn) {
+  Driver app;
+  const QQuickItem* item = app.Instantiate(R"(Item { id: box
+    Animator { id: animator
+      AnimatorState { name: "Skipped"; onEntered: animator.Play("Armed"); PropertyAction { target: box; property: "x"; value: 9 } }
+      AnimatorState { name: "Armed"; onEntered: animator.SetTrigger("Next") }
+      AnimatorState { name: "Again"; onEntered: animator.SetTrigger("Next") }
+      AnimatorState { name: "Last" }
+      AnimatorTransition { from: "Armed"; to: "Again"; trigger: "Next" }
+      AnimatorTransition { from: "Again"; to: "Last"; trigger: "Next" }
+    } })");
+  app.Step(2);
+  EXPECT_EQ(Find::InChildren<Animator>(item)->StateName(), "Last");
+  EXPECT_EQ(item->x(), 0);
+}
+
 TEST(UIView, SlidesOnMessagesAndTakesInputOnlyWhenFullyShown) {
   Driver app;
   ViewPreset::Register("Test", "Right", {.offset = {1, 0}, .seconds = 1, .ease = QEasingCurve::Linear});

@@ -1,4 +1,5 @@
 #include "engine/Probe.h"
+#include "engine/tasks/AsyncLock.h"
 #include "engine/tasks/Wait.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -81,6 +82,44 @@ TEST_F(Lifecycles, DestroyingAComponentLeavesItsObject) {
   EXPECT_EQ(Probe::Take(), "c.create c.enable c.disable c.destroy");
   EXPECT_FALSE(probe);
   EXPECT_EQ(Find::Named("c"), item);
+}
+
+TEST_F(Lifecycles, DelegatesThatQmlMakesAndDropsGoThroughTheirHooks) {
+  QQuickItem* list = app.Instantiate(R"(import Probes
+    Item { property int count; Repeater { model: parent.count; Item { objectName: "d"; Probe {} } } })");
+  list->setProperty("count", 1);
+  app.Step();
+  EXPECT_EQ(Probe::Take(), "d.create d.enable d.start d.update d.late");
+  list->setProperty("count", 0);
+  app.Step();
+  EXPECT_EQ(Probe::Take(), "d.disable d.destroy");
+}
+
+TEST_F(Lifecycles, AComponentThatMovedOutOutlivesTheFileThatDeclaredIt) {
+  QQuickItem* pair = MakePair();
+  SceneObject::SetParent(Find::AtPath(pair, "a"), nullptr);
+  SceneObject::Destroy(pair);
+  app.Step();
+  Probe::Take();
+  app.Step();
+  EXPECT_EQ(Probe::Take(), "a.update a.late");
+}
+
+TEST_F(Lifecycles, ALockFreedByTeardownDoesNotWakeWhatIsGoingToo) {
+  struct Holder : Probe {
+    Task<> Hold(AsyncLock* lock) {
+      const auto held = co_await lock->Acquire();
+      Note("holds");
+      co_await Wait::Seconds(100);
+    }
+  };
+  AsyncLock lock;
+  QQuickItem* item = SceneObject::Create("c");
+  for (int i = 0; i < 2; ++i) SceneObject::AddComponent<Holder>(item)->Hold(&lock);
+  SceneObject::Destroy(item);
+  app.Step();
+  EXPECT_EQ(Probe::log.count("holds"), 1);
+  EXPECT_FALSE(lock.IsHeld());
 }
 
 TEST_F(Lifecycles, ErrorsFromHooksAndFromQmlCallsAreLoggedAndTheFrameGoesOn) {

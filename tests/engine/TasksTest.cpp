@@ -57,6 +57,16 @@ TEST(Task, PassesOnErrorsAndCancellationAndLogsOnlyFailuresNobodySaw) {
   EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("TimeoutError: outer")));
 }
 
+TEST(Task, AFailureWhoseWaiterIsGoneIsStillLogged) {
+  Driver app;
+  {
+    const TaskSource<> request;
+    request.GetTask().OnFinished(std::make_unique<QObject>().get(), [](const Task<>&) {});
+    request.SetError(Error("nobody left"));
+  }
+  EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("nobody left")));
+}
+
 TEST(Task, ASharedObjectLivesUntilItsCoroutineEndsAndUnfinishedWorkIsReleasedAtExit) {
   struct Job : std::enable_shared_from_this<Job> {
     Task<> Run() { co_await TaskSource<>().GetTask(); }

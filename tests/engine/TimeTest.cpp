@@ -15,7 +15,10 @@ TEST(Time, GameTimeFollowsTheScaleAndSkipsPausesAndStalls) {
   Application::SetPaused(true);
   app.StepBy(30);
   Application::SetPaused(false);
+  const auto isLate = Time::After(1, TimeBase::Unscaled);
+  const Tween call = Tweens::After(Owner::App(), 1, [] {}).Unscaled();
   app.StepBy(0.1);
+  EXPECT_TRUE(!isLate() && call.IsActive()) << "what starts on return is not charged the time away";
   EXPECT_NEAR(Time::Delta(), 0.1, 1e-6);
   EXPECT_NEAR(Time::Delta(TimeBase::Unscaled), 30.1, 1e-6);
 

@@ -46,6 +46,24 @@ TEST_F(TweenTests, ASequenceKeepsItsOrderEvenWhenOneFrameSpansLoops) {
   EXPECT_NEAR(item->x(), 2.5, 1e-6);
 }
 
+TEST_F(TweenTests, ASequenceMayEndInAnEndlessStepWhichDiesWithIt) {
+  const Tween sequence = Tweens::Sequence(item)
+                             .Append(MoveTo(10, 0.2))
+                             .Append(MoveTo(20, 0.2).Loops(Tween::kForever).OnKill(Note("killed")));
+  app.Advance(0.5);
+  EXPECT_NEAR(item->x(), 15, 1e-6);
+  sequence.Kill();
+  EXPECT_THAT(log, ElementsAre("killed"));
+}
+
+TEST_F(TweenTests, OneOnACanvasEndsWithIt) {
+  QQuickItem* canvas = app.Instantiate("SortingCanvas {}");
+  const Tween fade = Tweens::Property(canvas, "opacity", 0.0, 5);
+  SceneObject::Destroy(canvas);
+  app.Step(2);
+  EXPECT_FALSE(fade.IsActive());
+}
+
 TEST_F(TweenTests, KillingByIdCompletesOrAbandons) {
   const Tween other = Tweens::After(item, 1, Note("other"));
   MoveTo(50, 1).OnComplete(Note("abandoned complete")).OnKill(Note("abandoned kill"));

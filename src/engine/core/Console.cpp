@@ -19,12 +19,13 @@ std::atomic<bool> isEnabled = true;
 std::mutex outputMutex;
 
 std::function<void(const Line&)>& Output() {
-  static std::function<void(const Line&)> output;
+  // Never destroyed, here and below: a static that goes at exit may still have an error to report.
+  static auto& output = *new std::function<void(const Line&)>;
   return output;
 }
 
 void Print(const Line& line) {
-  static const QRegularExpression colourMarkup("</?color(=[^>]*)?>");
+  static const auto& colourMarkup = *new QRegularExpression("</?color(=[^>]*)?>");
   const char* label = line.level == Level::Log ? "" : line.level == Level::Warning ? "warning: " : "error: ";
   const QString context = line.context.isEmpty() ? QString() : Format(" [{0}]", line.context);
   std::fputs(qUtf8Printable(label + QString(line.text).remove(colourMarkup) + context + '\n'), stderr);

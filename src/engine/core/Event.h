@@ -39,7 +39,7 @@ class Event {
   template <class Callable>
     requires(!Method<Callable>)
   void Subscribe(Owner owner, Callable handler) {
-    Add(std::move(owner), {}, std::move(handler));
+    Add(std::move(owner), nullptr, {}, std::move(handler));
   }
 
   template <std::derived_from<QObject> T>
@@ -50,17 +50,17 @@ class Event {
   /// `owner` must be gone no later than `object`.
   template <class T>
   void Subscribe(Owner owner, T* object, Method auto method) {
-    Add(std::move(owner), FunctionId(method), std::bind_front(method, object));
+    Add(std::move(owner), Identity(object), FunctionId(method), std::bind_front(method, object));
   }
 
   /// A static function listens until it is removed or the app ends.
   template <class Result, class... Parameters>
   void Subscribe(Result (*function)(Parameters...)) {
-    Add(Owner::App(), FunctionId(function), function);
+    Add(Owner::App(), nullptr, FunctionId(function), function);
   }
 
   /// Removes the latest subscription of this method, if any.
-  void Unsubscribe(const QObject* object, Method auto method) { RemoveLatest(object, FunctionId(method)); }
+  void Unsubscribe(const auto* object, Method auto method) { RemoveLatest(Identity(object), FunctionId(method)); }
 
   template <class Result, class... Parameters>
   void Unsubscribe(Result (*function)(Parameters...)) {
@@ -68,7 +68,8 @@ class Event {
   }
 
   void UnsubscribeAll(const QObject* object) {
-    RemoveIf([&](const Listener& listener) { return listener.owner.Is(object); });
+    RemoveIf(
+        [&](const Listener& listener) { return listener.owner.Is(object) || listener.target == Identity(object); });
   }
 
   void Clear() {
@@ -89,6 +90,7 @@ class Event {
  private:
   struct Listener {
     Owner owner;
+    const void* target;
     FunctionId function;
     std::function<void(Args...)> handler;
     bool isRemoved = false;
@@ -96,8 +98,18 @@ class Event {
     bool IsLive() const { return !isRemoved && !owner.IsGone(); }
   };
 
+  /// The same for an object whichever of its bases it is seen through.
+  template <class T>
+  static const void* Identity(const T* object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+      return dynamic_cast<const void*>(object);
+    } else {
+      return object;
+    }
+  }
+
   template <class Callable>
-  void Add(Owner owner, FunctionId function, Callable callable) {
+  void Add(Owner owner, const void* target, FunctionId function, Callable callable) {
     RemoveIf([](const Listener& listener) { return !listener.IsLive(); });
     auto handler = [callable = std::move(callable)]([[maybe_unused]] Args... args) mutable {
       if constexpr (std::is_invocable_v<Callable&, Args&...>) {
@@ -106,12 +118,12 @@ class Event {
         callable();
       }
     };
-    _listeners.push_back(std::make_shared<Listener>(std::move(owner), function, std::move(handler)));
+    _listeners.push_back(std::make_shared<Listener>(std::move(owner), target, function, std::move(handler)));
   }
 
-  void RemoveLatest(const QObject* object, FunctionId function) {
+  void RemoveLatest(const void* target, FunctionId function) {
     const auto latest = std::find_if(_listeners.rbegin(), _listeners.rend(), [&](const auto& listener) {
-      return listener->IsLive() && listener->owner.Is(object) && listener->function == function;
+      return listener->IsLive() && listener->target == target && listener->function == function;
     });
     if (latest != _listeners.rend()) (*latest)->isRemoved = true;
   }

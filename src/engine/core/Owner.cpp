@@ -10,13 +10,14 @@ CancellationSource& AppLifetime() {
 }
 
 CancellationSource& LifetimeOf(const QObject* object) {
-  // Shared with the connections below, because an object may outlive this function's statics.
-  static const auto shared = std::make_shared<std::unordered_map<const QObject*, CancellationSource>>();
-  const auto [entry, isNew] = shared->try_emplace(object);
+  static std::unordered_map<const QObject*, CancellationSource> lifetimes;
+  // A receiver of our own, so that an object which disconnects from itself does not cut this link.
+  static const QObject watcher;
+  const auto [entry, isNew] = lifetimes.try_emplace(object);
   if (isNew) {
-    QObject::connect(object, &QObject::destroyed, [lifetimes = shared, object] {
-      lifetimes->at(object).Cancel();
-      lifetimes->erase(object);
+    QObject::connect(object, &QObject::destroyed, &watcher, [object] {
+      lifetimes.at(object).Cancel();
+      lifetimes.erase(object);
     });
   }
   return entry->second;
@@ -29,6 +30,10 @@ Owner::Owner(const QObject* object)
 
 Owner Owner::App() {
   return AppLifetime().Token();
+}
+
+void Owner::Silence(const QObject* object) {
+  LifetimeOf(object).MarkCancelled();
 }
 
 void Owner::End(const QObject* object) {

@@ -22,7 +22,10 @@ class Owner {
   bool Is(const QObject* object) const { return _object == object; }
   const CancellationToken& Token() const { return _token; }
 
-  /// Ends all that `object` owns, ahead of its deletion.
+  /// From now on nothing that `object` owns is called or resumed; `End` then cleans it up.
+  static void Silence(const QObject* object);
+  /// Ends all that `object` owns, ahead of its deletion. The engine does this for components. Any other object whose
+  /// coroutines have locals that refer to its members calls it first thing in its destructor.
   static void End(const QObject* object);
   static void EndApp();
 

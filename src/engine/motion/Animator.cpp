@@ -38,19 +38,21 @@ void Animator::OnEnable() {
 
 void Animator::OnUpdate() {
   const double seconds = Time::Delta(UnscaledTime ? TimeBase::Unscaled : TimeBase::Scaled) * Speed;
-  const auto transitions = PartsOfType<AnimatorTransition>();
-  QSet<QString> usedTriggers;
   // Clip events may change states or stop the animator, so each layer's state is looked up afresh.
   for (const int layer : _current.keys()) {
     if (auto* state = _current.value(layer)) state->Advance(seconds);
-    const auto* state = _current.value(layer);
-    if (!state) continue;
-    const auto taken = std::ranges::find_if(transitions, [&](const auto* way) { return Applies(*way, *state); });
-    if (taken == transitions.end()) continue;
-    usedTriggers << (*taken)->Trigger;
-    Enter(StateNamed((*taken)->To));
   }
-  _triggers -= usedTriggers;
+
+  // All layers choose before any moves: one trigger may serve several, and entering a state may set it again.
+  const auto transitions = PartsOfType<AnimatorTransition>();
+  QList<const AnimatorTransition*> taken;
+  for (const auto* state : std::as_const(_current)) {
+    const auto way =
+        std::ranges::find_if(transitions, [&](const auto* candidate) { return Applies(*candidate, *state); });
+    if (way != transitions.end()) taken << *way;
+  }
+  for (const auto* way : taken) _triggers.remove(way->Trigger);
+  for (const auto* way : taken) Enter(StateNamed(way->To));
 }
 
 void Animator::OnDisable() {
@@ -80,7 +82,8 @@ bool Animator::Applies(const AnimatorTransition& transition, const AnimatorState
 
 void Animator::Enter(AnimatorState& state, double normalizedTime) {
   if (auto* previous = _current.take(state.Layer)) previous->Leave();
-  if (!IsActiveAndEnabled()) return;
+  // A handler of the state that was left may have played another already.
+  if (!IsActiveAndEnabled() || _current.contains(state.Layer)) return;
   _current[state.Layer] = &state;
   emit stateChanged();
   state.Enter(normalizedTime);

@@ -11,9 +11,12 @@ AnimatorState::~AnimatorState() = default;
 void AnimatorState::Enter(double normalizedTime) {
   _time = 0;
   _loopsDone = 0;
+  _length = 0;
+  const int visit = ++_visit;
   emit entered();
+  if (visit != _visit) return;
   StartClip();
-  if (normalizedTime > 0) Advance(normalizedTime * _length);
+  if (visit == _visit && normalizedTime > 0) Advance(normalizedTime * _length);
 }
 
 void AnimatorState::Advance(double seconds) {
@@ -30,6 +33,7 @@ void AnimatorState::Advance(double seconds) {
 }
 
 void AnimatorState::Leave() {
+  ++_visit;
   _job.reset();
   emit exited();
 }

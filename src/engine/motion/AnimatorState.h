@@ -50,4 +50,6 @@ class AnimatorState : public QObject {
   double _length = 0;
   double _time = 0;
   int _loopsDone = 0;
+  /// Changes on entering and leaving, which tells that a handler has moved the animator on.
+  int _visit = 0;
 };

@@ -24,7 +24,7 @@ class Tween {
   Tween Loops(int count, LoopType type = LoopType::Restart) const;
   /// What `Tweens::Kill` finds it by.
   Tween Id(const void* id) const;
-  /// Follows the clock whatever the time scale.
+  /// Runs whatever the time scale.
   Tween Unscaled(bool isUnscaled = true) const;
   /// A tween made in this callback is given the rest of the frame, so that a chain does not lose time at each link.
   Tween OnComplete(std::function<void()> callback) const;

@@ -27,7 +27,9 @@ bool TweenState::PlayTo(double time) {
     PlayLoopTo(length);
     for (const Step& step : steps) step.tween->Rewind();
   }
-  PlayLoopTo(reachesEnd ? length : std::max(played - static_cast<double>(loop) * length, 0.0));
+  // With an endless step the length is infinite, and zero times that is not zero.
+  const double loopStart = loop == 0 ? 0 : static_cast<double>(loop) * length;
+  PlayLoopTo(reachesEnd ? length : std::max(played - loopStart, 0.0));
   return isAtEnd = reachesEnd && IsActive();
 }
 
@@ -36,6 +38,7 @@ void TweenState::Kill(Tween::Ending ending) {
   const bool completes = ending == Tween::Ending::Complete && std::isfinite(Duration()) && PlayTo(Duration());
   if (std::exchange(isKilled, true)) return;
   if (onComplete && (completes || (isAtEnd && !isStep))) Console::Guarded(onComplete);
+  for (const Step& step : std::vector(steps)) step.tween->Kill(Tween::Ending::Abandon);
   if (onKill && !owner.IsGone()) Console::Guarded(onKill);
 }
 

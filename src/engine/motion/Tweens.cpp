@@ -87,7 +87,9 @@ bool IsTweening(const void* id) {
 
 void Update() {
   for (const auto& state : States(Running())) {
-    if (const double delta = Time::Delta(state->base); delta > 0) Advance(*state, delta);
+    const double delta =
+        state->base == TimeBase::Scaled ? Time::Delta() : std::min(Time::Delta(state->base), Time::kLongestStep);
+    if (delta > 0) Advance(*state, delta);
   }
   // Ended tweens are released only once the list is in order again: what they captured may touch it as it goes.
   const States all = std::exchange(Running(), {});

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <QQmlComponent>
+
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/scene/GuardedCalls.h"
@@ -14,7 +16,7 @@ quint64 nextSerial = 0;
 
 Component::Component() : _serial(nextSerial++) {}
 
-// For components that QML deletes behind the engine's back, such as those in a delegate.
+// For a component that is deleted behind the engine's back.
 Component::~Component() {
   Owner::End(this);
   if (_whileEnabled) _whileEnabled->Cancel();
@@ -50,6 +52,12 @@ Owner Component::WhileEnabled() const {
 
 void Component::classBegin() {
   GuardCallsFromQml(*this);
+  // QML's `Component.onDestruction`, whose class is private.
+  connect(qmlAttachedPropertiesObject<QQmlComponent>(this), SIGNAL(destruction()), this, SLOT(DropByQml()));
+}
+
+void Component::DropByQml() {
+  Lifecycle::DropByQml(*this);
 }
 
 void Component::componentComplete() {

@@ -74,6 +74,9 @@ class Component : public QObject, public QQmlParserStatus {
   void classBegin() override;
   void componentComplete() override;
 
+ private slots:
+  void DropByQml();
+
  private:
   friend class Lifecycle;
   enum class Life { Constructed, Created, Started, Destroyed };

@@ -17,6 +17,7 @@ struct State {
   std::vector<QPointer<QObject>> doomed;
   /// Collects the components to refresh while `ChangeActivity` runs.
   QList<Component*>* affected = nullptr;
+  bool isDeleting = false;
 };
 
 State& TheState() {
@@ -98,12 +99,27 @@ void Lifecycle::DestroyNow(QObject* componentOrItem) {
                           : Find::AllInChildren<Component>(qobject_cast<QQuickItem*>(victim), Find::Inactive::Include);
     components.removeIf(std::mem_fn(&Component::IsDestroyed));
     if (components.isEmpty()) break;
-    SortByDeclaration(components);
-    const Components ordered(components.begin(), components.end());
-    ForEach(ordered, Disable);
-    ForEach(ordered, Destroy);
+    DestroyTogether(components);
   }
+  const QScopedValueRollback deleting(TheState().isDeleting, true);
   delete victim;
+}
+
+void Lifecycle::DropByQml(Component& component) {
+  // QML says this of everything that a file declared, also of what has moved out of the object being deleted.
+  if (!TheState().isDeleting && !component.IsDestroyed()) DestroyTogether({&component});
+}
+
+void Lifecycle::DestroyTogether(QList<Component*> components) {
+  SortByDeclaration(components);
+  const Components ordered(components.begin(), components.end());
+  ForEach(ordered, Disable);
+  ForEach(ordered, Destroy);
+  // Only now, so that a lock which one of them gives up cannot wake another.
+  ForEach(ordered, [](Component& component) {
+    component.StopAllRoutines();
+    Owner::End(&component);
+  });
 }
 
 void Lifecycle::StartNewcomers() {
@@ -183,12 +199,10 @@ void Lifecycle::Destroy(Component& component) {
   // Another component's hook may have enabled it again.
   Disable(component);
   const bool wasCreated = component._life != Component::Life::Constructed;
-  component.StopAllRoutines();
   component._destroyed.Cancel();
   if (wasCreated) Console::Guarded([&] { component.OnDestroy(); });
   component._life = Component::Life::Destroyed;
-  component.StopAllRoutines();
-  Owner::End(&component);
+  Owner::Silence(&component);
 }
 
 bool Lifecycle::IsRunning(const Component& component) {

@@ -27,6 +27,9 @@ class Lifecycle {
   /// Only where no code of the app is on the stack.
   static void DestroyNow(QObject* componentOrItem);
 
+  /// For a component whose delegate a Repeater, view or Loader is about to delete.
+  static void DropByQml(Component& component);
+
   static void StartNewcomers();
   static void Update();
   static void LateUpdate();
@@ -41,6 +44,7 @@ class Lifecycle {
   static void Create(Component& component);
   static void Start(Component& component);
   static void Disable(Component& component);
+  static void DestroyTogether(QList<Component*> components);
   static void Destroy(Component& component);
   static bool IsRunning(const Component& component);
 };

@@ -38,9 +38,7 @@ bool SceneObject::IsActiveSelf(const QQuickItem* item) {
 
 // Not `isVisible`, which is stale for part of the tree while Qt passes a change down.
 bool SceneObject::IsActiveInHierarchy(const QQuickItem* item) {
-  if (!IsActiveSelf(item)) return false;
-  const QQuickItem* parent = ParentOf(item);
-  return !parent || IsActiveInHierarchy(parent);
+  return IsActiveSelf(item) && (item == Stage::Get() || IsActiveInHierarchy(ParentOf(item)));
 }
 
 QString SceneObject::TagOf(const QQuickItem* item) {

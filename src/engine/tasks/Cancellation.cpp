@@ -51,6 +51,10 @@ CancellationSource CancellationSource::Linked(const std::vector<CancellationToke
   return linked;
 }
 
+void CancellationSource::MarkCancelled() const {
+  _token._state->isCancelled = true;
+}
+
 void CancellationSource::CancelAfter(double seconds) {
   _deadline = Scheduler::When(Time::After(seconds, TimeBase::Real), [own = _token] { Cancel(own); });
 }
@@ -58,7 +62,8 @@ void CancellationSource::CancelAfter(double seconds) {
 // The token is a copy because a callback may destroy the source.
 void CancellationSource::Cancel(CancellationToken token) {
   const auto state = std::move(token._state);
-  if (!state || state->isCancelled.exchange(true)) return;
+  if (!state) return;
+  state->isCancelled = true;
   // One at a time, since a callback may withdraw later ones.
   while (!state->callbacks.empty()) Console::Guarded(state->callbacks.extract(state->callbacks.begin()).mapped());
 }

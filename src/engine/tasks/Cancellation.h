@@ -40,6 +40,8 @@ class CancellationSource {
 
   /// Runs the callbacks in the order they were registered.
   void Cancel() const { Cancel(_token); }
+  /// Makes the token read as cancelled, but leaves the callbacks to a later `Cancel`.
+  void MarkCancelled() const;
   /// In real time. Replaces an earlier deadline.
   void CancelAfter(double seconds);
 

@@ -103,7 +103,10 @@ class Task {
   /// Calls `callback(task)` when the task finishes, or at once if it has, unless `owner` is gone by then.
   void OnFinished(Owner owner, std::function<void(const Task&)> callback) const {
     _state->AddWaiter([weak = std::weak_ptr(_state), owner = std::move(owner), callback = std::move(callback)] {
-      if (!owner.IsGone()) callback(Task(weak.lock()));
+      if (owner.IsGone()) return;
+      const Task task(weak.lock());
+      task._state->MarkObserved();
+      callback(task);
     });
   }
 
@@ -118,7 +121,10 @@ class Task {
   /// block cannot: `if (const auto done = co_await Work().Settled(); !done.Succeeded()) co_await Undo();`
   auto Settled() const {
     struct Awaiter : Waiter {
-      Task await_resume() const { return this->task; }
+      Task await_resume() const {
+        this->task._state->MarkObserved();
+        return this->task;
+      }
     };
     return Awaiter{{*this}};
   }

@@ -21,7 +21,6 @@ void TaskOutcome::ThrowUnlessSucceeded() {
 }
 
 void TaskOutcome::AddWaiter(std::function<void()> waiter) {
-  _isObserved = true;
   {
     const std::scoped_lock lock(_mutex);
     if (_status == TaskStatus::Pending) return _waiters.push_back(std::move(waiter));

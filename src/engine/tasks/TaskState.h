@@ -15,11 +15,12 @@ namespace detail {
 
 class TaskOutcome {
  public:
-  /// Reports a failure that nobody waited for or looked at.
+  /// Reports a failure that reached nobody.
   ~TaskOutcome();
 
   TaskStatus Status() const { return _status; }
   std::exception_ptr Failure();
+  void MarkObserved() { _isObserved = true; }
   void ThrowUnlessSucceeded();
 
   void AddWaiter(std::function<void()> waiter);

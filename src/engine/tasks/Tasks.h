@@ -17,10 +17,13 @@ Task<int> WhenAny(const Task<T>&... tasks) {
   return first.GetTask();
 }
 
-/// Ends when all have finished, with the first error among them if there is one.
+/// Ends when all have finished, with the first failure among them, or else cancelled if any was.
 template <class T>
 Task<> WhenAll(std::vector<Task<T>> tasks) {
   for (const auto& task : tasks) co_await task.Settled();
+  for (const auto& task : tasks) {
+    if (task.Failed()) task.Result();
+  }
   for (const auto& task : tasks) task.Result();
 }
 

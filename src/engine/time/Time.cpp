@@ -7,15 +7,13 @@
 namespace Time {
 namespace {
 
-/// After a stall, game time jumps no further than this.
-constexpr double kLongestScaledFrame = 1.0 / 3;
-
 struct {
   const Clock* clock = nullptr;
   double scaled = 0;
   double scaledDelta = 0;
   double unscaled = 0;
   double unscaledDelta = 0;
+  double frameStart = 0;
   double scaledCountedUntil = 0;
   double scale = 1;
   qint64 frameCount = 0;
@@ -72,14 +70,15 @@ void UseClock(const Clock* clock) {
 
 void BeginFrame() {
   const double now = Now(TimeBase::Real);
-  state.unscaledDelta = now - std::exchange(state.unscaled, now);
-  state.scaledDelta = std::min(now - std::exchange(state.scaledCountedUntil, now), kLongestScaledFrame) * state.scale;
+  state.unscaled = now;
+  state.unscaledDelta = now - std::exchange(state.frameStart, now);
+  state.scaledDelta = std::min(now - std::exchange(state.scaledCountedUntil, now), kLongestStep) * state.scale;
   state.scaled += state.scaledDelta;
   ++state.frameCount;
 }
 
 void SkipTimeAway() {
-  state.scaledCountedUntil = Now(TimeBase::Real);
+  state.unscaled = state.scaledCountedUntil = Now(TimeBase::Real);
 }
 
 }  // namespace Time

@@ -10,7 +10,7 @@ class Clock;
 enum class TimeBase {
   /// Game time: follows the time scale and stands still while the app is paused.
   Scaled,
-  /// The clock as it was at the start of this frame.
+  /// The clock as it was at the start of this frame, or when the app came back.
   Unscaled,
   /// The clock as it is now.
   Real,
@@ -19,6 +19,8 @@ enum class TimeBase {
 namespace Time {
 
 inline constexpr double kMaxScale = 20;
+/// After a stall, game time and tweens jump no further than this.
+inline constexpr double kLongestStep = 1.0 / 3;
 /// Sums of frame lengths miss round numbers by less than this.
 inline constexpr double kTolerance = 1e-7;
 

@@ -20,17 +20,20 @@ UIView* UIView::Named(const QString& name) {
 }
 
 void UIView::Show(bool instantly) {
+  Prepare();
   if (_visibility == Visibility::Visible || (_visibility == Visibility::Showing && !instantly)) return;
   SceneObject::SetActive(Item(), true);
   Travel(ShowPreset, Visibility::Visible, instantly);
 }
 
 void UIView::Hide(bool instantly) {
+  Prepare();
   if (_visibility == Visibility::NotVisible || (_visibility == Visibility::Hiding && !instantly)) return;
   Travel(HidePreset, Visibility::NotVisible, instantly);
 }
 
-void UIView::OnCreate() {
+void UIView::Prepare() {
+  if (_transform) return;
   _transform = new MatrixTransform(Item());
   ShowPreset = PresetAt(_showPresetName);
   HidePreset = PresetAt(_hidePresetName);

@@ -40,9 +40,11 @@ class UIView : public Component {
   void visibilityChanged();
 
  protected:
-  void OnCreate() override;
+  void OnCreate() override { Prepare(); }
 
  private:
+  /// Once. A controller's create hook may show or hide the view before the view's own has run.
+  void Prepare();
   void OnMessage(const QString& message);
   void Travel(const ViewPreset& preset, Visibility destination, bool instantly);
   void Place(const ViewPreset& preset, double shown);
