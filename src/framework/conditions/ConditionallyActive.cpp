@@ -11,8 +11,9 @@
 
 namespace {
 
-void SetAllActive(const QList<QPointer<QQuickItem>>& targets, bool isActive) {
-  for (const auto& target : targets) SceneObject::SetActive(target, isActive);
+// Takes a copy, because a binding that reacts to the switch may refill the list.
+void SetAllActive(QList<QPointer<QQuickItem>> targets, bool isActive) {
+  for (const auto& target : std::as_const(targets)) SceneObject::SetActive(target, isActive);
 }
 
 }  // namespace
@@ -25,7 +26,11 @@ void ConditionallyActive::RecheckConditions() {
   const bool isMet = IsConditionMet();
   if (isMet || _deactivatesMetTargets) SetAllActive(_conditionMetTargets, isMet);
   if (!isMet || _deactivatesNotMetTargets) SetAllActive(_conditionNotMetTargets, !isMet);
-  emit isMet ? conditionMet() : conditionNotMet();
+  if (isMet) {
+    emit conditionMet();
+  } else {
+    emit conditionNotMet();
+  }
 }
 
 void ConditionallyActive::OnCreate() {

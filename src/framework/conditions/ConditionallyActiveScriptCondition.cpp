@@ -4,7 +4,8 @@
 
 void ConditionallyActiveScriptCondition::SetToggled(bool tf) {
   if (std::exchange(_toggledOn, tf) == tf) return;
-  for (const auto& dependent : std::as_const(_toUpdateOnToggleChanged)) {
+  // A copy, because a listener may refill the list.
+  for (const auto dependents = _toUpdateOnToggleChanged; const auto& dependent : dependents) {
     if (IsLive(dependent)) dependent->RecheckConditions();
   }
 }

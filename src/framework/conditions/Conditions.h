@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QQmlEngine>
-#include <QQmlListProperty>
+
+#include <algorithm>
+
+#include "framework/conditions/WeakListProperty.h"
 
 class ICondition {
  public:
@@ -18,7 +21,7 @@ class Condition : public QObject, public ICondition {
   QML_ANONYMOUS
 };
 
-/// Its members are declared inside it, and asked only until the answer is known.
+/// Its members are asked only until the answer is known. One that lives elsewhere is not met once it is gone.
 class CompositeCondition : public Condition {
   Q_OBJECT
   QML_ANONYMOUS
@@ -26,10 +29,10 @@ class CompositeCondition : public Condition {
   Q_CLASSINFO("DefaultProperty", "conditions")
 
  public:
-  QQmlListProperty<QObject> Conditions() { return {this, &_conditions}; }
+  QQmlListProperty<QObject> Conditions() { return WeakListProperty(this, _conditions); }
 
  protected:
-  QList<QObject*> _conditions;
+  QList<QPointer<QObject>> _conditions;
 };
 
 class LogicalAndOperator : public CompositeCondition {

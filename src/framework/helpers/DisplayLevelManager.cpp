@@ -1,5 +1,8 @@
 #include "framework/helpers/DisplayLevelManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/storage/Preferences.h"
 #include "framework/FrameworkHooks.h"
 
@@ -23,7 +26,8 @@ void AddLoopsToDisplayLevel() {
   if (loops <= 0) return;
   // Cleared first, since setting the level reads it again. Both changes reach the disk in one save.
   Preferences::SetInt(kGameReplayCount, 0);
-  SetCurrentLevel(StoredLevel() + loops * LoopLength(FrameworkHooks::Get().levels()));
+  const qint64 level = StoredLevel() + qint64{loops} * LoopLength(FrameworkHooks::Get().levels());
+  SetCurrentLevel(static_cast<int>(std::min<qint64>(level, std::numeric_limits<int>::max())));
 }
 
 void ConvertLegacyLevel() {

@@ -27,11 +27,17 @@ QString Grouped(qint64 value) {
   return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
 }
 
-// Rounded in integers, so that an exact half always goes up.
+// In integers, since a double holds few decimal halves exactly.
+qint64 DivideHalfEven(qint64 value, qint64 divisor) {
+  const qint64 quotient = value / divisor;
+  const qint64 twiceTheRest = 2 * (value % divisor);
+  const bool goesUp = twiceTheRest == divisor ? quotient % 2 != 0 : twiceTheRest > divisor;
+  return goesUp ? quotient + 1 : quotient;
+}
+
 QString Shortened(qint64 value, const Scale& scale) {
   const int stepsPerUnit = scale.decimals == 2 ? 100 : 10;
-  const qint64 step = scale.divisor / stepsPerUnit;
-  const qint64 steps = value / step + (value % step >= step / 2 ? 1 : 0);
+  const qint64 steps = DivideHalfEven(value, scale.divisor / stepsPerUnit);
   return QString::number(static_cast<double>(steps) / stepsPerUnit, 'f', QLocale::FloatingPointShortest) + scale.suffix;
 }
 

@@ -7,7 +7,7 @@ namespace Formatting {
 
 /// "1 234 567"
 QString FormatZorvoPoints(int points);
-/// "9,999", "12.34k", "150k", "2.5M"
+/// "9,999", "12.34k", "150k", "2.5M". An exact half goes to the even digit.
 QString TruncateWithSuffix(qint64 value);
 
 }  // namespace Formatting

@@ -8,6 +8,13 @@
 
 namespace Optional {
 
+/// Not a text or a JSON value, although those compare with null too.
+template <class T>
+concept PointerLike = requires(T pointer) {
+  *pointer;
+  pointer == nullptr;
+};
+
 template <class T>
 std::optional<T> Empty() {
   return std::nullopt;
@@ -16,8 +23,8 @@ std::optional<T> Empty() {
 /// For a pointer, null is absent.
 template <class T>
 std::optional<T> OfNullable(T value) {
-  if constexpr (std::is_assignable_v<T&, std::nullptr_t> && std::is_constructible_v<bool, T>) {
-    if (!value) return std::nullopt;
+  if constexpr (PointerLike<T>) {
+    if (value == nullptr) return std::nullopt;
   }
   return value;
 }

@@ -1,15 +1,19 @@
 // A preference that stores a member of an enumeration by its name, also when that is the default.
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/core/TypeName.h"
 #include "framework/preferences/UserPrefBase.h"
 
+/// Each such preference is a subclass for its enumeration, whose constructor sets the default.
 template <NamedEnum TEnum>
 class EnumPlayerPref : public UserPref<TEnum> {
  public:
-  /// Two different assets are equal only when both have the same member stored.
+  /// Two different assets are equal only when they are of one class and have the same member stored.
   bool operator==(const EnumPlayerPref& other) const {
     if (this == &other) return true;
+    if (typeid(*this) != typeid(other)) return false;
     const auto own = Stored();
     return own == other.Stored() && own.has_value();
   }

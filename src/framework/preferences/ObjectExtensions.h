@@ -1,12 +1,23 @@
 // Keeps small records in the preference store, each as one compact JSON object under a key.
 #pragma once
 
+#include <tuple>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
 #include "engine/storage/Preferences.h"
 
+/// Not a `std::pair`, which a tuple of one would take apart.
+template <class Record, class Value>
+struct StoredField {
+  StoredField(const char* name, Value Record::* member) : name(name), member(member) {}
+
+  const char* name;
+  Value Record::* member;
+};
+
 /// A record names the fields that are stored, in order:
-/// `static auto StoredFields() { return std::tuple{std::pair{"triggered", &PersistentData::triggered}}; }`
+/// `static auto StoredFields() { return std::tuple{StoredField{"triggered", &PersistentData::triggered}}; }`
 template <class T>
 concept StoredRecord = requires { T::StoredFields(); };
 
@@ -26,14 +37,14 @@ struct nlohmann::adl_serializer<T, void> {
 
  private:
   static void ForEachField(auto visit) {
-    std::apply([&](auto... fields) { (visit(fields.first, fields.second), ...); }, T::StoredFields());
+    std::apply([&](auto... fields) { (visit(fields.name, fields.member), ...); }, T::StoredFields());
   }
 };
 
 /// A load answers whether anything was stored. Malformed text throws a `FormatError` and leaves the target as it was.
 namespace ObjectExtensions {
 
-/// Saves the store at once.
+/// For records of either kind, loaded in place or replaced. Saves the store at once.
 void SaveToPrefs(const StoredRecord auto& saveData, const QString& key) {
   Preferences::SetString(key, QString::fromStdString(Json(saveData).dump()));
   Preferences::Save();

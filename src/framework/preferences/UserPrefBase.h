@@ -3,6 +3,9 @@
 
 #include <QQmlEngine>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/core/Console.h"
 #include "engine/core/Event.h"
 #include "engine/core/Text.h"

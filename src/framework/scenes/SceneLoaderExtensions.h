@@ -1,4 +1,4 @@
-// Triggers a scene loader so that its scene is never open twice.
+// Triggers a scene loader after unloading its scene, if that is loaded already.
 #pragma once
 
 class SceneLoader;

@@ -15,7 +15,8 @@ Json GetJwtPayload(const QString& idToken) {
 
   const auto bytes = QByteArray::fromBase64Encoding(
       parts[1].toUtf8(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
-  if (!bytes) throw FormatError("the JWT's payload is not Base64");
+  // Qt overlooks a last digit that is too short for a byte.
+  if (!bytes || parts[1].size() % 4 == 1) throw FormatError("the JWT's payload is not Base64");
   Json payload = Json::parse(bytes.decoded.toStdString(), nullptr, false);
   if (!payload.is_object()) throw FormatError("the JWT's payload is not a JSON object");
   return payload;

@@ -44,8 +44,11 @@ void LogMap(const Json& map, const ICustomLogger& logger, int level) {
 void LogList(const Json& list, const ICustomLogger& logger, int level) {
   logger.Log(Format("{0}- List with {1} items: [", Indent(level - 1), list.size()));
   for (const Json& item : list) {
-    item.is_primitive() ? logger.Log(Format("{0}- {1}", Indent(level), TextOf(item)))
-                        : LogNested(item, logger, level + 1);
+    if (item.is_primitive()) {
+      logger.Log(Format("{0}- {1}", Indent(level), TextOf(item)));
+    } else {
+      LogNested(item, logger, level + 1);
+    }
   }
   logger.Log(Indent(level - 1) + "]");
 }
@@ -86,8 +89,11 @@ QList<std::pair<QString, QString>> ToStringDict(const Json& map) {
 void LogValues(const Json& map, const ICustomLogger& logger, int nestingLevel) {
   if (map.is_null()) throw ArgumentNullError("dict");
   for (const auto& [key, value] : map.items()) {
-    value.is_primitive() ? LogScalarEntry(key, value, logger, nestingLevel)
-                         : LogNested(value, logger, nestingLevel + 1);
+    if (value.is_primitive()) {
+      LogScalarEntry(key, value, logger, nestingLevel);
+    } else {
+      LogNested(value, logger, nestingLevel + 1);
+    }
   }
 }
 
