@@ -1,5 +1,7 @@
 #include "engine/timeline/Timeline.h"
 
+#include <map>
+
 #include "engine/core/Console.h"
 #include "engine/time/Time.h"
 
@@ -20,6 +22,10 @@ struct Timeline::Cue {
 struct Timeline::Run {
   double time = 0;
   std::multimap<double, Cue> cuesByStart;
+
+  void LeaveAll() {
+    for (auto& [start, cue] : cuesByStart) cue.Leave();
+  }
 };
 
 void Timeline::Play() {
@@ -35,14 +41,13 @@ void Timeline::Play() {
 
 void Timeline::Pause() {
   _isPlaying = false;
-  if (const auto run = _run) {
-    for (auto& [start, cue] : run->cuesByStart) cue.Leave();
-  }
+  if (const auto run = _run) run->LeaveAll();
 }
 
 void Timeline::Stop() {
-  Pause();
-  _run.reset();
+  _isPlaying = false;
+  // Let go of first, so that a behaviour which plays the timeline again starts a new run.
+  if (const auto run = std::exchange(_run, {})) run->LeaveAll();
 }
 
 void Timeline::OnEnable() {

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Event.h"
 
 /// What QML sees of any channel. Its name is `objectName`.
@@ -27,6 +28,9 @@ class PrioritizedChannel : public EventChannel {
   /// Takes an owner and a callable, or an object and its method.
   template <class Listener, class Action>
   void Subscribe(Listener listener, Action action, int priority = 0) {
+    if constexpr (requires { &Action::operator bool; }) {
+      if (!action) throw ArgumentNullError("action");
+    }
     _listeners[priority].Subscribe(std::move(listener), std::move(action));
   }
 

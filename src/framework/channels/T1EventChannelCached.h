@@ -1,6 +1,8 @@
 // An event channel that remembers its last argument and can replay it to a new listener.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Errors.h"
 #include "framework/channels/T1EventChannel.h"
 
@@ -9,8 +11,10 @@ class T1EventChannelCached : public T1EventChannel<T1> {
  public:
   /// While the listeners run, `LastEvent` is still the previous argument.
   void Raise(const T1& arg) override {
-    T1EventChannel<T1>::Raise(arg);
-    _lastEvent = arg;
+    // A copy, because a listener may change or destroy what `arg` refers to.
+    T1 raised = arg;
+    T1EventChannel<T1>::Raise(raised);
+    _lastEvent = std::move(raised);
   }
 
   bool HasCachedEvent() const { return _lastEvent.has_value(); }

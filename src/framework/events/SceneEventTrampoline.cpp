@@ -11,12 +11,13 @@ void SceneEventTrampoline::OnEnable() {
   Forward(Scenes::Unloaded, {&Self::sceneUnloaded, &Self::splashSceneUnloaded, &Self::loadingSceneUnloaded,
                              &Self::dashboardSceneUnloaded, &Self::gameSceneUnloaded});
   Forward(Scenes::ActiveChanged, {&Self::activeSceneChanged, &Self::splashSceneActive, &Self::loadingSceneActive,
-                                  &Self::dashboardSceneActive, &Self::gameSceneActive});
+                                  &Self::dashboardSceneActive, &Self::gameSceneActive, SceneChecker::SceneActive});
 }
 
 void SceneEventTrampoline::Forward(Event<const QString&>& event, Signals to) {
   event.Subscribe(WhileEnabled(), [this, to](const QString& scene) {
     EmitGuarded(to.any);
+    if (to.stillHolds && !to.stillHolds(scene)) return;
     if (scene == SceneChecker::kDashboard) EmitGuarded(to.dashboard);
     if (SceneChecker::GameScenes().contains(scene)) EmitGuarded(to.game);
     if (scene == SceneChecker::kLoading) EmitGuarded(to.loading);

@@ -33,6 +33,8 @@ class SceneEventTrampoline : public Component {
   using Signal = void (SceneEventTrampoline::*)();
   struct Signals {
     Signal any, splash, loading, dashboard, game;
+    /// Asked after the signal for any scene, whose listeners may have overtaken the news.
+    bool (*stillHolds)(const QString& scene) = nullptr;
   };
 
   void Forward(Event<const QString&>& event, Signals to);

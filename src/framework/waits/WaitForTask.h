@@ -17,7 +17,8 @@ class WaitForTask final : public WaitInstruction {
     if constexpr (!std::is_void_v<T>) throw InvalidOperationError("a wait for a result cannot be reused");
   }
 
-  bool Success() const { return AwaitedTask.Succeeded(); }
+  /// Whoever asks has seen a failure, which is then not logged as unhandled.
+  bool Success() const { return AwaitedTask.IsFinished() && !AwaitedTask.Failure(); }
   /// A failure is thrown inside an `AggregateError`.
   T Result() const {
     if (AwaitedTask.Failed()) throw AggregateError({AwaitedTask.Failure()});

@@ -8,7 +8,9 @@ WaitUntilWithTimeout::WaitUntilWithTimeout(std::function<bool()> waitUntilThis,
     : _waitUntilThis(std::move(waitUntilThis)),
       _doThisOnTimeout(std::move(doThisOnTimeout)),
       _timeOut(timeOut),
-      _timeScale(timeScale) {}
+      _timeScale(timeScale) {
+  if (!_waitUntilThis) throw ArgumentNullError("waitUntilThis");
+}
 
 bool WaitUntilWithTimeout::KeepWaiting() {
   if (!_startTime) _startTime = Now();

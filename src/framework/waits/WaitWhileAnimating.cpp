@@ -1,5 +1,7 @@
 #include "framework/waits/WaitWhileAnimating.h"
 
+#include <bit>
+
 #include "engine/scene/SceneObject.h"
 #include "framework/waits/YieldInstructionExtensions.h"
 
