@@ -115,6 +115,12 @@ TEST(RoutineHost, AWaitRunAsATaskOutlivesItsScene) {
   gate->isClosed = false;
   app.Step();
   EXPECT_TRUE(wait.Succeeded());
+
+  struct Broken : WaitInstruction {
+    bool KeepWaiting() override { throw FormatError("broken"); }
+  };
+  EXPECT_THAT([] { ThreadHelper::RunRoutineAsTask(std::make_shared<Broken>()).Result(); },
+              Fails<FormatError>("broken"));
 }
 
 }  // namespace

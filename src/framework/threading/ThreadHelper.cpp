@@ -37,9 +37,11 @@ class ExceptionAggregator {
   std::vector<std::exception_ptr> _exceptions;
 };
 
-Routine RunYieldInstruction(std::shared_ptr<WaitInstruction> instruction, TaskSource<> source) {
+Routine RunYieldInstruction(std::shared_ptr<WaitInstruction> instruction, TaskSource<> source) try {
   co_await *instruction;
   source.SetResult();
+} catch (...) {
+  source.SetError(std::current_exception());
 }
 
 }  // namespace
