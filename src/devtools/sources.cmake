@@ -1,3 +1,5 @@
 keltrum_sources(
   autoplay/SolitaireBot
+
+  test_loops/TestLoops
 )

@@ -1,3 +1,8 @@
 #include "local/LocalPlatform.h"
 
-LocalPlatform::LocalPlatform(const QString& profile) : _journal(profile + "/journal.jsonl"), _assetCatalogue(profile) {}
+#include <QUuid>
+
+LocalPlatform::LocalPlatform(const QString& profile)
+    : _journal(profile + "/journal.jsonl"),
+      _analytics(_journal, QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      _assetCatalogue(profile) {}

@@ -24,7 +24,7 @@ class LocalPlatform {
   };
 
   Journal _journal;
-  Installed<LocalAnalytics> _analytics{_journal};
+  Installed<LocalAnalytics> _analytics;
   Installed<LocalCrashReporter> _crashReporter{_journal};
   Installed<LocalStoreReview> _storeReview{_journal};
   Installed<LocalAndroidEngineLog> _androidLog;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/tasks/Task.h"
 #include "platform/Service.h"
 
 class Analytics : public Service<Analytics> {
@@ -17,4 +18,9 @@ class Analytics : public Service<Analytics> {
   using Parameters = std::vector<Parameter>;
 
   virtual void LogEvent(const QString& name, const Parameters& parameters) = 0;
+  /// While off, events are dropped.
+  virtual void SetAnalyticsCollectionEnabled(bool isEnabled) = 0;
+  virtual void SetUserId(const QString& userId) = 0;
+  /// This installation's id at the service. Answers in a later frame.
+  virtual Task<QString> GetAnalyticsInstanceIdAsync() = 0;
 };

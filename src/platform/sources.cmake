@@ -1,11 +1,18 @@
 keltrum_sources(
   Analytics
   AndroidEngineLog
+  AndroidSide
   AndroidUtility
   AssetCatalogue
+  AuthService
   BackendError
+  BackendSdk
   CrashReporter
   FunctionsError
+  FunctionsService
+  Network
+  PushMessaging
+  RemoteConfigService
   Service
   StoreReview
 )

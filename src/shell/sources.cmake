@@ -5,6 +5,11 @@ keltrum_sources(
   alerts/AlertPanel
   alerts/AlertWindow.qml
 
+  consent/PrivacyManager
+  consent/TermsAgreement
+
+  network/CheckNetworkHandler
+
   play/PlayHandler
 
   player/IPlayerStatus

@@ -1,6 +1,8 @@
 // Names and facts that several features share.
 #pragma once
 
+#include <QStringList>
+
 namespace Constants::Templates {
 
 inline constexpr auto ALERT = "Prefabs/Alert";
@@ -20,3 +22,14 @@ bool IsFirstRun();
 void SetFirstRunValue();
 
 }  // namespace Constants::Prefs
+
+namespace Constants::GameUnique::APP_BUNDLE_ID {
+
+inline constexpr auto KELTRUM_SOLITAIRE_ANDROID = "com.tembrix.keltrumsolitaire";
+
+/// Every app of the maker.
+const QStringList& ALL_BUNDLE_IDS();
+/// The running app, compared without regard to case.
+bool IsSelf(const QString& bundleId);
+
+}  // namespace Constants::GameUnique::APP_BUNDLE_ID

@@ -25,4 +25,8 @@ inline QString GamePlatform() {
   return Application::Build().isIos ? "iOS" : "Android";
 }
 
+/// From the SDK's version resource, read afresh each time; a missing or malformed resource throws.
+QString SDKversion();
+int BuildNumber();
+
 }  // namespace GameConfig

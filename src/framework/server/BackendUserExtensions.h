@@ -2,15 +2,7 @@
 #pragma once
 
 #include "engine/tasks/Task.h"
-
-/// A user as the authentication service reports them.
-class IBackendUser {
- public:
-  virtual ~IBackendUser() = default;
-
-  virtual QString UserId() const = 0;
-  virtual Task<QString> TokenAsync(bool forceRefresh) = 0;
-};
+#include "platform/AuthService.h"
 
 namespace BackendUserExtensions {
 

@@ -1,9 +1,21 @@
 #include "local/services/LocalAnalytics.h"
 
+#include "engine/tasks/Wait.h"
+
 void LocalAnalytics::LogEvent(const QString& name, const Parameters& parameters) {
+  if (!_isCollecting) return;
   Json values = Json::object();
   for (const Parameter& parameter : parameters) {
     std::visit([&](const auto& value) { values[parameter.name.toStdString()] = value; }, parameter.value);
   }
   _journal.Record("analytics", {{"name", name}, {"parameters", values}});
+}
+
+void LocalAnalytics::SetUserId(const QString& userId) {
+  _journal.Record("analytics_user", {{"userId", userId}});
+}
+
+Task<QString> LocalAnalytics::GetAnalyticsInstanceIdAsync() {
+  co_await Wait::NextFrame();
+  co_return _instanceId;
 }

@@ -6,10 +6,16 @@
 
 class LocalAnalytics final : public Analytics {
  public:
-  explicit LocalAnalytics(Journal& journal) : _journal(journal) {}
+  /// The instance id is made once for the profile.
+  LocalAnalytics(Journal& journal, QString instanceId) : _journal(journal), _instanceId(std::move(instanceId)) {}
 
   void LogEvent(const QString& name, const Parameters& parameters) override;
+  void SetAnalyticsCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
+  void SetUserId(const QString& userId) override;
+  Task<QString> GetAnalyticsInstanceIdAsync() override;
 
  private:
   Journal& _journal;
+  bool _isCollecting = true;
+  QString _instanceId;
 };

@@ -1,0 +1,20 @@
+// Keeps analytics and crash collection off until the terms are agreed, then obtains this installation's push token
+// and analytics instance id.
+#pragma once
+
+#include <optional>
+
+#include "engine/tasks/Task.h"
+
+namespace Tracking {
+
+/// The first step of the backend start-up. Ends once the identifiers are loaded; does not wait for the terms.
+Task<> InitializeAsync();
+
+/// The push-messaging registration token; nothing until received.
+std::optional<QString> BackendInstanceId();
+/// The analytics app-instance id; nothing until fetched.
+std::optional<QString> BackendPseudoId();
+bool AnalyticsEnabled();
+
+}  // namespace Tracking
