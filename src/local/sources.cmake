@@ -4,6 +4,7 @@ keltrum_sources(
 
   device/LocalAndroidEngineLog
   device/LocalAndroidUtility
+  device/SisterAppAccount
 
   services/LocalAnalytics
   services/LocalAssetCatalogue
