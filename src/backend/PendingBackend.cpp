@@ -1,6 +1,5 @@
 // Placeholders until the gateway, start-up, sign-in and user data land. Each is replaced by its real definition.
 #include "backend/auth/ProxyUser.h"
-#include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendManager.h"
 #include "backend/startup/BackendUtil.h"
 #include "data/user_data/UserDataManager.h"
@@ -71,63 +70,6 @@ Task<QString> Auth::ProxyUser::GetIdTokenAsync(bool) {
   PENDING;
 }
 Task<> Auth::ProxyUser::UpdateCurrentUserAsync(IdentityChangedEmitCondition) {
-  PENDING;
-}
-
-Task<> CloudFunctions::InitializeAsync(BackendApp*) {
-  PENDING;
-}
-Task<CallableResult> CloudFunctions::CallHttpsFunctionAsync(QString, Request, Options) {
-  PENDING;
-}
-CloudFunctions::Request CloudFunctions::AddAppInfo(Request, const QString&, bool) {
-  PENDING;
-}
-void CloudFunctions::InsertSignature(Json&, const QString&) {
-  PENDING;
-}
-QString CloudFunctions::ComputeHash(const QString&) {
-  PENDING;
-}
-const ULogPrefixer& CloudFunctions::Log() {
-  PENDING;
-}
-
-bool BackendManager::IsReady(bool) {
-  PENDING;
-}
-Task<> BackendManager::WaitForReadyAsync(CancellationToken, bool) {
-  PENDING;
-}
-BackendManager::InitState BackendManager::CurrentState() {
-  PENDING;
-}
-double BackendManager::TimeSpentInCurrentState() {
-  PENDING;
-}
-bool BackendManager::IsCheckingDependencies() {
-  PENDING;
-}
-bool BackendManager::IsAppCreated() {
-  PENDING;
-}
-const ULogPrefixer& BackendManager::Log() {
-  PENDING;
-}
-void BackendManager::OnCreate() {
-  PENDING;
-}
-
-const BackendError* BackendUtil::TryGetBackendException(const std::exception_ptr&) {
-  PENDING;
-}
-const BackendError* BackendUtil::GetBackendException(const std::exception_ptr&) {
-  PENDING;
-}
-bool BackendUtil::WebErrorCodeToBackendErrorCode(const QString&, AuthError::AuthErrorCode&) {
-  PENDING;
-}
-Task<bool> BackendUtil::WaitForNetworkAccessAsync(QString, CancellationToken) {
   PENDING;
 }
 

@@ -12,12 +12,14 @@ keltrum_sources(
 
   functions/CallableResult
   functions/CloudFunctions
+  functions/RequestSignature
 
   remote_config/RemoteConfig
 
   shared_sign_in/SharedSignIn
 
   startup/BackendManager
+  startup/BackendSettings
   startup/BackendUtil
   startup/Tracking
 )

@@ -4,6 +4,7 @@
 #include "engine/tasks/Task.h"
 #include "framework/lifetime/Singleton.h"
 #include "framework/logging/ULogPrefixer.h"
+#include "platform/BackendSdk.h"
 
 class BackendManager : public Singleton<BackendManager> {
   Q_OBJECT
@@ -41,7 +42,7 @@ class BackendManager : public Singleton<BackendManager> {
 
  private:
   static void SetCurrentState(InitState state);
-  void OnDependenciesChecked(const Task<int>& check);
+  void OnDependenciesChecked(const Task<BackendSdk::DependencyStatus>& check);
   Task<> InitializeBackend();
   void InitializeBackendFireAndForget();
 };

@@ -1,0 +1,56 @@
+#include "backend/functions/RequestSignature.h"
+
+#include "backend/startup/BackendSettings.h"
+#include "engine/core/Errors.h"
+
+namespace RequestSignature {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+/// Keys compare by their UTF-16 code units, whatever the device's language.
+std::vector<std::string> OrdinalKeys(const Json& map) {
+  std::vector<std::pair<QString, std::string>> keys;
+  for (const auto& [key, value] : map.items()) keys.emplace_back(QString::fromStdString(key), key);
+  std::ranges::sort(keys, [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+  std::vector<std::string> sorted;
+  for (auto& [text, key] : keys) sorted.push_back(std::move(key));
+  return sorted;
+}
+
+QString ScalarText(const std::string& key, const Json& value) {
+  if (value.is_string()) return value.get<QString>();
+  if (value.is_number_integer()) return QString::number(value.get<qint64>());
+  if (value.is_number_unsigned()) return QString::number(value.get<quint64>());
+  if (value.is_number_float()) return NumberText(value.get<double>());
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+  throw InvalidOperationError("cannot sign the value of '" + QString::fromStdString(key) + "'");
+}
+
+QString ValueText(const std::string& key, const Json& value) {
+  if (!value.is_object()) return ScalarText(key, value);
+  QString text;
+  for (const std::string& innerKey : OrdinalKeys(value)) {
+    const Json& inner = value[innerKey];
+    if (!inner.is_null()) text += ScalarText(innerKey, inner);
+  }
+  return text;
+}
+
+}  // namespace
+
+QString NumberText(double number) {
+  return QString::number(number, 'g', kSignificantDigits);
+}
+
+QString SignedText(const Json& fields, const QString& userId) {
+  QString text;
+  for (const std::string& key : OrdinalKeys(fields)) {
+    const Json& value = fields[key];
+    if (value.is_null()) throw ArgumentNullError(QString::fromStdString(key));
+    text += ValueText(key, value);
+  }
+  return text + userId + BackendSettings::RequestSigningConstant();
+}
+
+}  // namespace RequestSignature
