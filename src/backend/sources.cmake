@@ -2,10 +2,17 @@ keltrum_sources(
   PendingBackend
   PendingSettings
 
+  auth/AccountLinking
+  auth/AccountOperations
   auth/Auth
+  auth/AuthStartup
   auth/AuthState
+  auth/IdentityUpdate
   auth/IProxyUser
+  auth/LimitedAccountResponses
+  auth/LimitedAccounts
   auth/ProxyUser
+  auth/SignInAttempt
   auth/UserSnapshot
 
   crash_keys/CrashReportKeys

@@ -76,3 +76,4 @@ ScopedToken Auth::CreateIdentityChangedCancellationToken() {
 bool Auth::IsReady() {
   return S().authReady;
 }
+#include "moc_Auth.cpp"

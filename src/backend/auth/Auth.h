@@ -12,6 +12,7 @@
 #include "platform/AuthService.h"
 
 class BackendApp;
+class LimitedLinkServerResponse;
 
 /// Static, main thread only. The current user is `Auth::User()`, which is never replaced.
 class Auth {
@@ -114,16 +115,21 @@ class Auth {
                                              bool signInToLimitedAccountIfNeeded,
                                              bool recursiveAndAlreadyHaveSemaphore);
   static Task<> ReloadUserOnInitialization(CancellationToken exitToken);
+  static Task<> RunSignInSteps(bool attemptSharedSignIn, bool signInToLimitedAccountIfNeeded);
   static void OnAuthStateChanged();
   static Task<> HandleAuthStateChanged();
+  static Task<> HoldSignInLockForGood();
   static Task<> ReloadUser();
 
   // Guest accounts.
-  static Task<> LimitedAccountSignInSequenceAsync(CancellationSource cts);
+  static Task<> LimitedAccountSignInSequenceAsync(std::shared_ptr<CancellationSource> cts);
   static Task<std::shared_ptr<AuthUser>> SignInWithLimitedAccountAsync();
   static Task<QString> GetCorrectedUserId();
   static Task<QString> MintAuthTokenForCurrentUserAsync(CancellationToken cancelToken);
   static Task<QString> MintAuthTokenAttempt(CancellationToken cancelToken);
+  static Task<QString> RequestCustomToken(QString uid);
+  /// For staging diagnosis of a refused signature.
+  static void LogSignedFields(const QString& uid);
 
   // Sign-in orchestration.
   using SignInFunction = std::function<Task<>()>;
@@ -134,12 +140,13 @@ class Auth {
   static Task<> SignBackInWithFallbackTokenAsync(QString customAuthToken);
   static Task<> SignOutCurrentBackendUserWithoutEventAsync(CancellationToken cancelToken);
   static Task<> RemoteSignOutOfAllAccountsOtherThan(QString uid);
-  static Task<bool> AttemptSharedSignInAsync(CancellationSource cts);
+  static Task<bool> AttemptSharedSignInAsync(std::shared_ptr<CancellationSource> cts);
   static void MaybeTrySharedSignInOnFocusChanged(bool hasFocus);
   /// The service's own sign-in, on the main thread, with its failure as the service gave it.
   static Task<> RunServiceSignIn(Task<std::shared_ptr<AuthUser>> signIn);
 
   // Guest-account linking.
   static Task<AccountLinkResult> AttemptLinkAsync(CancellationToken cancelToken);
+  static Task<AccountLinkResult> LinkOutcome(std::shared_ptr<LimitedLinkServerResponse> answer);
   static Task<bool> AskUserToConfirmSignInIfNeeded(AccountLinkResult linkResult, CancellationToken cancelToken);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/auth/ProxyUser.h"
+#include "engine/tasks/Wait.h"
 
 struct Auth::State {
   UserIdentityEvent identityChanged;

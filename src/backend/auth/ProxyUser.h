@@ -5,6 +5,8 @@
 
 class Auth::ProxyUser final : public IProxyUser {
  public:
+  using IProxyUser::IsSame;
+
   bool IsAuthenticated() const override;
   bool IsLimitedAccount() const override;
   QString Email() const override;
@@ -39,7 +41,12 @@ class Auth::ProxyUser final : public IProxyUser {
   friend class Auth;
 
   Task<> EnsureSignedIn();
-  Task<> RaiseIdentityChanged();
+  /// A link that the service refuses for want of a refreshed credential is tried once more with the one it gives.
+  Task<IProxyUser*> LinkAllowingOneRetry(ProviderCredential credential);
+  Task<IProxyUser*> Unlink(QString providerId);
+  /// Keeps the stored luid equal to a guest's uid, and empty for a standard account.
+  void ReconcileLuid() const;
+  void RaiseIdentityChanged();
 
   QString _uid;
 };

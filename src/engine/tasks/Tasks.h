@@ -5,6 +5,13 @@
 
 namespace Tasks {
 
+/// A task that has succeeded already.
+inline Task<> Completed() {
+  const TaskSource<> done;
+  done.SetResult();
+  return done.GetTask();
+}
+
 /// Ends after `seconds` of real time, or cancelled as soon as `token` is.
 Task<> Delay(double seconds, CancellationToken token = {});
 
