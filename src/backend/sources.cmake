@@ -1,5 +1,4 @@
 keltrum_sources(
-  PendingBackend
   PendingSettings
 
   auth/AccountLinking

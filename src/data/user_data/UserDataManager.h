@@ -85,7 +85,9 @@ class UserDataManager : public Singleton<UserDataManager> {
   class DefaultUserDataConfig;
 
   Task<> ReportLevelCompleted(std::optional<int> earnedZorvoPoints = {});
-  Task<> FetchUserRewardConfig(Auth::IProxyUser* user, bool isForced);
+  Task<> ReportLevel(std::optional<int> earnedZorvoPoints);
+  Task<> FetchUserRewardConfig(Auth::IProxyUser* user);
+  Task<CallableResult> ReloadUserThen(Auth::IProxyUser* user, Task<CallableResult> call);
   Task<> WaitForExistingUserRewardConfigUpdateAsync(UserRewardConfigExceptionHandler handler);
   Task<> RetryWithExceptionHandler(UserRewardConfigExceptionHandler handler, std::exception_ptr error);
   Task<> OnApplicationFocusAsync();
@@ -95,11 +97,15 @@ class UserDataManager : public Singleton<UserDataManager> {
   void OnLevelPlayedLost();
   void OnRewardPoints();
   void OnActiveSceneChanged();
+  /// The registered policy while it lives, else the default one.
+  IUserDataManagerConfig* Policy();
 
   std::shared_ptr<UserRewardConfig> _userRewardConfig;
   std::shared_ptr<const UserCashoutConfig> _lastUserCashoutConfig;
   std::shared_ptr<LevelCompletedResult> _lastLevelCompletedResult;
-  std::shared_ptr<IUserDataManagerConfig> _userDataConfig;
+  std::shared_ptr<IUserDataManagerConfig> _defaultUserDataConfig;
+  IUserDataManagerConfig* _userDataConfig = nullptr;
+  QPointer<QObject> _userDataConfigOwner;
   bool _firstLoad = false;
   bool _needToReloadUser = true;
   bool _isFetchingLevelComplete = false;
