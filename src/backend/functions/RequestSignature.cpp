@@ -1,5 +1,7 @@
 #include "backend/functions/RequestSignature.h"
 
+#include <charconv>
+
 #include "backend/startup/BackendSettings.h"
 #include "engine/core/Errors.h"
 
@@ -40,7 +42,10 @@ QString ValueText(const std::string& key, const Json& value) {
 }  // namespace
 
 QString NumberText(double number) {
-  return QString::number(number, 'g', kSignificantDigits);
+  // Rounded exactly, as the C library's "%.15g" is and Qt's own conversion is not, and free of the locale.
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.begin(), text.end(), number, std::chars_format::general, kSignificantDigits).ptr;
+  return QString::fromLatin1(text.data(), end - text.data());
 }
 
 QString SignedText(const Json& fields, const QString& userId) {

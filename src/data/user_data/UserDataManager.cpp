@@ -179,8 +179,8 @@ Task<> UserDataManager::UpdateUserRewardConfig(bool forceUpdate, UserRewardConfi
 Task<> UserDataManager::FetchUserRewardConfig(Auth::IProxyUser* user) {
   Log().Log("UpdateUserRewardConfig()");
   ThrowIfExiting();
-  const Task<CallableResult> call =
-      TaskExtensions::MeasureTime(CloudFunctions::CallHttpsFunctionAsync(UserRewardConfigFunc), "UpdateUserRewardConfig");
+  const Task<CallableResult> call = TaskExtensions::MeasureTime(
+      CloudFunctions::CallHttpsFunctionAsync(UserRewardConfigFunc), "UpdateUserRewardConfig");
   _userRewardConfigUpdateTask = call;
   // This request's own user: a later request may replace the shared one before this answer arrives.
   const Auth::UserSnapshot requestingUser = user->Snapshot();
@@ -232,7 +232,7 @@ Task<> UserDataManager::RetryWithExceptionHandler(UserRewardConfigExceptionHandl
 }
 
 Task<std::shared_ptr<UserRewardConfig>> UserDataManager::GetUserRewardConfig(bool forceUpdate,
-                                                                            UserRewardConfigExceptionHandler handler) {
+                                                                             UserRewardConfigExceptionHandler handler) {
   Log().Log("GetUserRewardConfig()");
   const ScopedToken lifetime = ComponentExtensions::DestroyedOrExitedCancellationToken(this);
   const Task<> update =
@@ -357,10 +357,10 @@ Task<> UserDataManager::ReportLevel(std::optional<int> earnedZorvoPoints) {
 }
 
 Task<std::shared_ptr<const UserCashoutConfig>> UserDataManager::UpdateUserCashoutConfig() {
-  const Task<CallableResult> call = co_await TaskExtensions::MeasureTime(
-                                                 CloudFunctions::CallHttpsFunctionAsync(CashoutConfigFunc),
-                                                 "UpdateUserCashoutConfig")
-                                        .Settled();
+  const Task<CallableResult> call =
+      co_await TaskExtensions::MeasureTime(CloudFunctions::CallHttpsFunctionAsync(CashoutConfigFunc),
+                                           "UpdateUserCashoutConfig")
+          .Settled();
   if (call.IsCancelled()) call.Result();
   try {
     auto config = UserCashoutConfig::From(call.Result());
