@@ -24,7 +24,7 @@ Auth::UserIdentityEvent& Auth::IdentityChanged() {
   return S().identityChanged;
 }
 
-void Auth::SubscribeIdentityChangedImmediate(Owner owner, std::function<void(IProxyUser&)> handler) {
+void Auth::IdentityChangedImmediate(Owner owner, std::function<void(IProxyUser&)> handler) {
   IdentityChanged().Subscribe(std::move(owner), handler);
   if (Application::IsPlaying() && BackendManager::IsCreated() && BackendManager::IsReady(true)) handler(User());
 }

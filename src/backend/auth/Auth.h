@@ -73,7 +73,7 @@ class Auth {
   /// but must not wait for it: the sign-in lock is held while listeners run.
   static UserIdentityEvent& IdentityChanged();
   /// Subscribes to `IdentityChanged`, and calls the handler at once when the backend is ready already.
-  static void SubscribeIdentityChangedImmediate(Owner owner, std::function<void(IProxyUser&)> handler);
+  static void IdentityChangedImmediate(Owner owner, std::function<void(IProxyUser&)> handler);
 
   static Substate CurrentSubstate();
   static double TimeSpentInCurrentSubstate();
