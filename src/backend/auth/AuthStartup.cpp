@@ -4,6 +4,7 @@
 #include "backend/shared_sign_in/SharedSignIn.h"
 #include "backend/startup/BackendManager.h"
 #include "data/identifiers/UserTrackingManager.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskExtensions.h"
@@ -44,6 +45,8 @@ Task<> Auth::InitializeSteps(BackendApp* app) {
   SetCurrentSubstate(Substate::Initializing);
   if (!app) throw InvalidOperationError("there is no backend app to take the authentication service from");
   S().auth = &app->Auth();
+  FrameworkHooks::Get().isUserAuthenticated = [] { return User().IsAuthenticated(); };
+  FrameworkHooks::Get().isLimitedAccount = [] { return User().IsLimitedAccount(); };
   SetCurrentSubstate(Substate::AuthCreated);
   Log().LogQueued("auth initialized");
 

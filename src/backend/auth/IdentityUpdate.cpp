@@ -1,6 +1,7 @@
 // The current user's uid, token and profile, and the identity update that raises `IdentityChanged`.
 #include "backend/auth/AuthState.h"
 #include "data/identifiers/UserTrackingManager.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/server/BackendUserExtensions.h"
 #include "framework/threading/ThreadDetect.h"
@@ -113,6 +114,7 @@ void Auth::ProxyUser::ReconcileLuid() const {
 void Auth::ProxyUser::RaiseIdentityChanged() {
   try {
     S().identityChanged.Raise(*this);
+    FrameworkHooks::Get().identityChanged.Raise();
   } catch (...) {
     Log().LogError(
         "Unhandled exception in IdentityChanged event. Handlers must catch their own failures, since one that escapes "

@@ -109,6 +109,7 @@ void BackendManager::SetCurrentState(InitState state) {
 void BackendManager::OnCreate() {
   Singleton::OnCreate();
   if (!WasInitialized()) return;
+  FrameworkHooks::Get().isBackendCreated = [] { return IsCreated(); };
   Log().LogLongQueued("checking the backend SDK's dependencies");
   S().isCheckingDependencies = true;
   SetCurrentState(InitState::CheckingDependencies);

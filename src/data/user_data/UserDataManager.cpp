@@ -8,6 +8,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Time.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/ComponentExtensions.h"
@@ -128,7 +129,12 @@ void UserDataManager::ClearUser() {
 
 void UserDataManager::RaiseUserRewardUpdatedEvent() {
   if (IsShuttingDown()) return;
-  UserRewardConfigUpdated.Raise(Instance()->_userRewardConfig);
+  Instance()->RaiseConfigUpdated();
+}
+
+void UserDataManager::RaiseConfigUpdated() {
+  UserRewardConfigUpdated.Raise(_userRewardConfig);
+  FrameworkHooks::Get().userRewardConfigUpdated.Raise();
 }
 
 std::shared_ptr<LevelCompletedResult> UserDataManager::GetLastLevelCompletedResult() const {
@@ -170,7 +176,7 @@ Task<> UserDataManager::UpdateUserRewardConfig(bool forceUpdate, UserRewardConfi
 
   Log().LogVerbose("UserRewardConfig was updated!");
   try {
-    UserRewardConfigUpdated.Raise(_userRewardConfig);
+    RaiseConfigUpdated();
   } catch (...) {
     Log().Log(std::current_exception(), "UDM:UURC:Invoke");
   }
@@ -353,7 +359,7 @@ Task<> UserDataManager::ReportLevel(std::optional<int> earnedZorvoPoints) {
   if (result->EarnedLoyaltyPoints()) Preferences::DeleteKey(kHasShownEarnedPeriodMaxKey);
   Console::Log("UserDataManager: OnLevelComplete()");
   OnLevelComplete.Raise(result);
-  UserRewardConfigUpdated.Raise(_userRewardConfig);
+  RaiseConfigUpdated();
 }
 
 Task<std::shared_ptr<const UserCashoutConfig>> UserDataManager::UpdateUserCashoutConfig() {

@@ -92,6 +92,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   Task<> RetryWithExceptionHandler(UserRewardConfigExceptionHandler handler, std::exception_ptr error);
   Task<> OnApplicationFocusAsync();
   bool IsUserRewardConfigUpdateInFlight() const;
+  /// Along with the framework's event of the same meaning.
+  void RaiseConfigUpdated();
 
   void OnLevelPlayedWin();
   void OnLevelPlayedLost();
