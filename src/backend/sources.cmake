@@ -1,6 +1,5 @@
 keltrum_sources(
   PendingBackend
-  PendingSettings
 
   auth/Auth
   auth/AuthState
