@@ -38,5 +38,5 @@ void LocalPushMessaging::RenewToken() {
 
 Task<> LocalPushMessaging::AnnounceToken() {
   co_await Wait::NextFrame();
-  TokenReceived.Raise(_token);
+  if (!_isFailing) TokenReceived.Raise(_token);
 }

@@ -13,7 +13,7 @@ class LocalPushMessaging final : public PushMessaging {
 
   /// Replaces the token, as the service does now and then, and announces the new one in a later frame.
   void RenewToken();
-  /// While set, fetching the token fails.
+  /// While set, the service cannot be reached: fetching the token fails, and none is announced.
   void SetFailing(bool isFailing) { _isFailing = isFailing; }
 
  private:
