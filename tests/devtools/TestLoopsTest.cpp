@@ -59,7 +59,7 @@ TEST(TestLoops, ANumberThatNoScenarioCarriesEndsTheApp) {
   QProcess program;
   program.setEnvironment({"HOME=/nonexistent", "QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
                           "XDG_RUNTIME_DIR=" + folder.path()});
-  program.start(KELTRUM_PROGRAM, {"--profile", folder.filePath("profile"), "--verbose", "--scenario", "9", "--results",
+  program.start(KELTRUM_PROGRAM, {"--profile", folder.filePath("profile"), "--scenario", "9", "--results",
                                   folder.filePath("results.txt")});
   ASSERT_TRUE(program.waitForFinished(60'000));
   EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);

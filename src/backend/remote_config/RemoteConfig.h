@@ -120,7 +120,6 @@ class RemoteConfig : public Singleton<RemoteConfig>, public SolitaireGameHandler
   Routine InitializeRemoteConfig();
   Task<> InitializeLocalDefaultsAsync();
   Task<> FetchDataAsync(std::function<void()> onFinished);
-  Task<> FetchService(int attempt);
   void OnRetriesExhausted();
   Routine WaitForConnectionAndRetry();
   void FetchComplete(const Task<>& fetch);

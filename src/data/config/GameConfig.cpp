@@ -18,6 +18,7 @@ struct Row {
   int levelOffset = 30;
   int minRatingLevel = 12;
   int minRatingWins = 5;
+  bool sameGameScene = false;
   QString publisher;
   QString rateURL;
   QString termsURL;
@@ -42,6 +43,7 @@ Chosen& C() {
 Row KeltrumSolitaire(bool isIos) {
   using namespace Constants::URLs;
   return {.gameName = Constants::GameUnique::GAME_NAME::KELTRUM_SOLITAIRE,
+          .sameGameScene = true,
           .publisher = "Tembrix",
           .rateURL = isIos ? KELTRUM_SOLITAIRE_IOS : KELTRUM_SOLITAIRE_ANDROID,
           .termsURL = TEMBRIX_TERMS,
@@ -69,7 +71,7 @@ void ErrorCheck() {
       {"GameName", row.gameName},
       {"HasLevels", Format("{0}", row.hasLevels)},
       {"NumLevels", QString::number(row.numLevels)},
-      {"SameGameScene", "True"},
+      {"SameGameScene", Format("{0}", row.sameGameScene)},
       {"MinRatingLevel", QString::number(row.minRatingLevel)},
       {"MinRatingWins", QString::number(row.minRatingWins)},
       {"Publisher", row.publisher},

@@ -78,7 +78,8 @@ void TestLoops::CreateScenarioIfNecessary(const QList<int>& alreadyCreatedScenar
 
   const ScenarioClass* scenario = FindScenarioClass(scenarioNum);
   if (!scenario) {
-    Console::Error(Format("could not find scenario {0} to create", scenarioNum));
+    // Written even while the console is off: the loop ends here, and the lab's log must say why.
+    Console::Report(Format("could not find scenario {0} to create", scenarioNum));
     std::abort();
   }
   Console::Log("creating scenario " + scenario->name);

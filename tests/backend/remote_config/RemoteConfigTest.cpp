@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/remote_config/RemoteConfig.h"
+#include "data/config/Constants.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/TaskSource.h"
 #include "platform/BackendSdk.h"
@@ -156,7 +157,8 @@ class RemoteSettings : public testing::Test {
   int becameReady = 0;
 };
 
-TEST_F(RemoteSettings, ReadTheirValuesWithTheirFallbacks) {
+TEST_F(RemoteSettings, ReadTheirValuesWithTheirFallbacksWhateverTheDevicesLanguage) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   service.defaults = RemoteConfig::CreateDefaultValues();
   const RemoteConfig& settings = Settings();
   const auto rate = [&] { return QString::number(settings.InterstitialRate()); };
@@ -207,6 +209,9 @@ TEST_F(RemoteSettings, ReadTheirValuesWithTheirFallbacks) {
     EXPECT_EQ(reading(), expected) << key.toStdString() << " = " << value.value_or("default").toStdString();
     if (!logged.isEmpty()) EXPECT_THAT(app.ConsoleLines(), Contains(HasText(logged))) << logged.toStdString();
   }
+
+  EXPECT_EQ(Constants::URLs::ZORVO_WEB_AUTH_URI(),
+            QUrl("https://signin.tembrix.example/apple?game=comtembrixkeltrumsolitaire"));
 
   service.active["nc_uri"] = "no address";
   EXPECT_THAT([&] { settings.NotificationCenterUri(); }, Fails<FormatError>("no address"));

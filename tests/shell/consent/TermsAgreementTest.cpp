@@ -25,6 +25,8 @@ double StoredTimestamp() {
 
 TEST(TermsAgreement, TheWindowLinksToTheTermsAndItsButtonRecordsTheAgreement) {
   Driver app;
+  // The record reads the same on every device.
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   app.Start(Driver::kEmptyScene);
   QStringList notes;
   TermsAgreement::AgreedImmediate([&] { notes << "first"; });
@@ -42,6 +44,7 @@ TEST(TermsAgreement, TheWindowLinksToTheTermsAndItsButtonRecordsTheAgreement) {
 
   app.Tap("I Agree");
   EXPECT_EQ(Preferences::GetString(kVersionKey), "1.0.3");
+  EXPECT_THAT(Preferences::GetString(kTimestampKey).toStdString(), testing::MatchesRegex("[0-9]{13}"));
   EXPECT_NEAR(StoredTimestamp(), Now(), 100);
   EXPECT_THAT(notes, ElementsAre("first", "second"));
   EXPECT_TRUE(waiting.Succeeded());
