@@ -89,8 +89,21 @@ def rating():
         sparkle(-41, 24, 6, PAPER), sparkle(41, 24, 6, PAPER))
 
 
+def terms():
+    page = [rect(-25, -37, 54, 72, 7, "#000", fill_opacity=0.14), rect(-27, -39, 54, 72, 7, WHITE),
+            path("M12-39H20a7 7 0 0 1 7 7V-24z", "#dccfb2"),
+            rect(-18, -26, 28, 4.5, 2.25, INK), *[rect(-18, y, 36, 3.4, 1.7, "#b9c3c4") for y in (-15, -7, 1)],
+            rect(-18, 9, 20, 3.4, 1.7, "#b9c3c4")]
+    seal = [circle(0, 2, 15, GOLD_DARK), circle(0, 0, 15, GILT), circle(0, 0, 11, "none", stroke=GOLD_LIGHT,
+                                                                      stroke_width=1.6),
+            line("M-6.5 0.5-1.5 5.5 7-4", PAPER, 3.6, stroke_linejoin="round")]
+    return medallion(
+        "#5fcfa4", "#1b8467", shadow(44, 29), place(-4, -1, *page, turn=-6), place(17, 24, *seal),
+        sparkle(-40, 22, 7, PAPER), sparkle(39, -27, 6, GOLD_LIGHT), sparkle(-36, -33, 4, PAPER))
+
+
 def main():
-    for draw in [win, lose, auto_finish, new_game, alert, rating]:
+    for draw in [win, lose, auto_finish, new_game, alert, rating, terms]:
         save("badges/" + draw.__name__.replace("_", "-"), "0 0 144 144", *draw())
 
 

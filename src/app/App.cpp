@@ -1,31 +1,64 @@
 #include "app/App.h"
 
 #include "app/Catalogue.h"
+#include "backend/crash_keys/CrashReportKeys.h"
+#include "backend/remote_config/RemoteConfig.h"
+#include "backend/startup/Tracking.h"
 #include "data/config/Constants.h"
+#include "data/config/GameConfig.h"
+#include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "shell/consent/PrivacyManager.h"
+#include "shell/consent/TermsAgreement.h"
 #include "shell/play/PlayHandler.h"
 
 namespace {
 
-constexpr auto kBundleIdentifier = "com.tembrix.keltrumsolitaire";
+QString BundleIdentifier(const BuildSwitches& build) {
+  using namespace Constants::GameUnique::APP_BUNDLE_ID;
+  return build.isIos ? KELTRUM_SOLITAIRE_IOS : KELTRUM_SOLITAIRE_ANDROID;
+}
+
+/// The framework asks the features above it through these.
+void ConnectFrameworkHooks() {
+  auto& hooks = FrameworkHooks::Get();
+  hooks.isAnalyticsEnabled = Tracking::AnalyticsEnabled;
+  hooks.isVerboseLoggingEnabled = RemoteConfig::IsVerboseLoggingOn;
+  hooks.areTermsAgreed = TermsAgreement::AreTermsAgreed;
+  // Asking must not make the manager, which the boot makes in its turn.
+  hooks.isTrackingAllowed = [] { return PrivacyManager::IsCreated() && PrivacyManager::IsTrackingAllowed(); };
+  hooks.canAskTrackingPermission = PrivacyManager::CanAskTrackingPermission;
+  hooks.hasAttConsent = PrivacyManager::HasAttConsent;
+  hooks.trackingStatus = [] { return EnumName(PrivacyManager::AppTrackingTransparencyAuthStatus()); };
+  hooks.isTestScenario = TestLoops::IsTestScenario;
+  hooks.levels = GameConfig::Levels;
+  hooks.setCrashReportKey = [](const QString& key, const QString& value) {
+    if (const auto known = ParseEnum<CrashReportKeys::Key>(key)) return CrashReportKeys::Set(*known, value);
+    Console::Error("there is no crash report key " + key);
+  };
+}
 
 }  // namespace
 
 App::App(const Settings& settings)
-    : _platform(settings.profile),
-      _engine({.identifier = kBundleIdentifier,
+    : _platform(settings.profile, settings.scenario, settings.resultsFile),
+      _engine({.identifier = BundleIdentifier(settings.build),
                .dataPath = settings.profile,
                .build = settings.build,
                .clock = settings.clock,
                .speaker = settings.speaker}) {
   Console::SetEnabled(settings.isVerbose);
+  ConnectFrameworkHooks();
   Catalogue::Register();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
+  // The object that starts a test loop's scenario belongs to the first scene, which does not declare it yet.
+  Application::AfterFirstScene.Subscribe(
+      Owner::App(), [] { SceneObject::AddComponent<TestLoops>(SceneObject::Create("TestLoops")); });
   // There is no loading screen yet to send a freshly loaded game through the play gate.
   PlatformGameManager::OnGameLoaded.Subscribe(Owner::App(), [] {
     if (auto* gate = PlayHandler::Instance()) gate->ShowAd();

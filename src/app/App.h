@@ -15,6 +15,9 @@ class App {
     BuildSwitches build;
     std::shared_ptr<const Clock> clock;
     std::shared_ptr<Speaker> speaker;
+    /// The device lab's game loop, when the app runs as one.
+    int scenario = TestLab::kNoScenario;
+    QString resultsFile = {};
   };
 
   explicit App(const Settings& settings);

@@ -17,6 +17,9 @@ struct CommandLine {
   /// Empty for the default.
   QString profile;
   bool isVerbose = false;
+  /// The device lab's game loop: a scenario number of 0 or more, and the file that collects its results.
+  int scenario = -1;
+  QString resultsFile;
 
   /// Throws `StartupError`. The first argument is the program's name.
   static CommandLine Parse(const QStringList& arguments);

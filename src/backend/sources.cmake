@@ -1,6 +1,4 @@
 keltrum_sources(
-  PendingSettings
-
   auth/AccountLinking
   auth/AccountOperations
   auth/Auth

@@ -5,8 +5,12 @@ keltrum_sources(
   android/AndroidExitReasonReporter
   android/AndroidUtil
 
+  config/AppSettings
   config/Constants
   config/GameConfig
+  config/GameConfigAsset.qml
+  config/GameInfoDictionary
+  config/SerializedGameConfig
 
   identifiers/UserTrackingManager
 

@@ -1,8 +1,8 @@
 #include "local/LocalPlatform.h"
 
-#include <QUuid>
-
-LocalPlatform::LocalPlatform(const QString& profile)
+LocalPlatform::LocalPlatform(const QString& profile, int scenario, const QString& resultsFile)
     : _journal(profile + "/journal.jsonl"),
-      _analytics(_journal, QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _assetCatalogue(profile) {}
+      _analytics(_journal, profile),
+      _pushMessaging(_journal, profile),
+      _assetCatalogue(profile),
+      _testLab(_journal, scenario, resultsFile) {}

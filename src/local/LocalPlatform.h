@@ -4,14 +4,18 @@
 #include "local/Journal.h"
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidUtility.h"
+#include "local/device/LocalTestLab.h"
+#include "local/device/LocalUrlOpener.h"
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
+#include "local/services/LocalPushMessaging.h"
 #include "local/services/LocalStoreReview.h"
 
 class LocalPlatform {
  public:
-  explicit LocalPlatform(const QString& profile);
+  /// A scenario of 0 or more runs the app as the device lab's game loop, with its results in `resultsFile`.
+  explicit LocalPlatform(const QString& profile, int scenario = TestLab::kNoScenario, const QString& resultsFile = {});
 
  private:
   template <class StandIn>
@@ -25,9 +29,12 @@ class LocalPlatform {
 
   Journal _journal;
   Installed<LocalAnalytics> _analytics;
+  Installed<LocalPushMessaging> _pushMessaging;
   Installed<LocalCrashReporter> _crashReporter{_journal};
   Installed<LocalStoreReview> _storeReview{_journal};
   Installed<LocalAndroidEngineLog> _androidLog;
   Installed<LocalAndroidUtility> _androidUtility{_journal};
   Installed<LocalAssetCatalogue> _assetCatalogue;
+  Installed<LocalTestLab> _testLab;
+  Installed<LocalUrlOpener> _urlOpener{_journal};
 };

@@ -15,4 +15,6 @@ keltrum_sources(
   RemoteConfigService
   Service
   StoreReview
+  TestLab
+  UrlOpener
 )

@@ -7,6 +7,7 @@ keltrum_sources(
 
   consent/PrivacyManager
   consent/TermsAgreement
+  consent/TermsWindow.qml
 
   network/CheckNetworkHandler
 

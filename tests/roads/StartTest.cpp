@@ -37,6 +37,8 @@ TEST(Start, WhatPreventsItIsSaidInOneLine) {
       {{"--profile"}, "Missing value"},
       {{"--profile", ""}, "needs a folder"},
       {{"stray"}, "Unexpected argument 'stray'"},
+      {{"--scenario", "2"}, "--scenario and --results go together"},
+      {{"--scenario", "two", "--results", "results.txt"}, "--scenario needs a whole number"},
       {{"--profile", "/dev/null/profile"}, "cannot be created"},
       {{"--profile", "/proc"}, "cannot be written"},
       {{"--profile", profile.path()}, "no display"},

@@ -6,15 +6,20 @@
 
 #include "engine/tasks/Task.h"
 
+/// Main thread only.
 namespace Tracking {
 
 /// The first step of the backend start-up. Ends once the identifiers are loaded; does not wait for the terms.
 Task<> InitializeAsync();
 
-/// The push-messaging registration token; nothing until received.
+/// The push-messaging registration token; nothing until received. Empty when a test loop could not fetch it.
 std::optional<QString> BackendInstanceId();
 /// The analytics app-instance id; nothing until fetched.
 std::optional<QString> BackendPseudoId();
+/// Analytics and crash collection are on.
 bool AnalyticsEnabled();
+
+/// What the agreement to the terms starts: collection on, then both identifiers, once a run. Never fails.
+Task<> AllowInitializationAsync();
 
 }  // namespace Tracking

@@ -1,29 +1,37 @@
-// This game's static configuration.
+// This game's static configuration, chosen once by the running app's bundle identifier.
 #pragma once
 
 #include <QString>
 
-#include "engine/Application.h"
 #include "framework/FrameworkHooks.h"
 
+/// Main thread only. The first read of any value but the two versions chooses the row; an unknown identifier keeps
+/// the defaults and logs an error.
 namespace GameConfig {
 
-/// Whether the game has numbered levels. Without them, progress is counted in games won.
+QString GameName();
+/// As the framework is told it, so that every reader agrees on it.
 inline bool HasLevels() {
   return FrameworkHooks::Get().levels().hasLevels;
 }
-
+int NumLevels();
+int LevelOffset();
 /// The progress after which a player may be asked for a rating, with and without levels.
-inline int MinRatingLevel() {
-  return 12;
-}
-inline int MinRatingWins() {
-  return 5;
-}
+int MinRatingLevel();
+int MinRatingWins();
+QString Publisher();
+QString RateURL();
+QString TermsURL();
+QString DashboardTermsURL();
+QString SupportURL();
+QString AttributionAppToken();
+QString GameIDString();
+/// "Android" or "iOS".
+QString GamePlatform();
+QString IosUrlSuffix();
 
-inline QString GamePlatform() {
-  return Application::Build().isIos ? "iOS" : "Android";
-}
+/// What the framework is told of this game's levels.
+FrameworkHooks::Levels Levels();
 
 /// From the SDK's version resource, read afresh each time; a missing or malformed resource throws.
 QString SDKversion();

@@ -1,6 +1,14 @@
 #include "local/services/LocalAnalytics.h"
 
+#include <QUuid>
+
 #include "engine/tasks/Wait.h"
+#include "local/services/StoredIdentifier.h"
+
+LocalAnalytics::LocalAnalytics(Journal& journal, const QString& profile)
+    : _journal(journal), _instanceId(StoredIdentifier::LoadOrMake(profile + "/device/analytics-instance-id", [] {
+        return QUuid::createUuid().toString(QUuid::Id128);
+      })) {}
 
 void LocalAnalytics::LogEvent(const QString& name, const Parameters& parameters) {
   if (!_isCollecting) return;

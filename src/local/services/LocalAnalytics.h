@@ -6,8 +6,8 @@
 
 class LocalAnalytics final : public Analytics {
  public:
-  /// The instance id is made once for the profile.
-  LocalAnalytics(Journal& journal, QString instanceId) : _journal(journal), _instanceId(std::move(instanceId)) {}
+  /// The instance id is made once for the profile, and kept in it.
+  LocalAnalytics(Journal& journal, const QString& profile);
 
   void LogEvent(const QString& name, const Parameters& parameters) override;
   void SetAnalyticsCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }

@@ -1,13 +1,42 @@
-// The periodic check of the internet connection.
+// The periodic check of the internet connection, and the alert that tells the player it is lost.
 #pragma once
 
 #include "framework/lifetime/Singleton.h"
 
+/// Every ten seconds of game time it asks the device and then fetches a public page; any answer at all proves the
+/// connection. A loss shows an alert whose "Retry" checks again; until then nothing else is checked.
 class CheckNetworkHandler : public Singleton<CheckNetworkHandler> {
   Q_OBJECT
   QML_ELEMENT
 
  public:
+  static constexpr double kINTERNET_CHECK_INTERVAL = 10.0;
+  /// Only in a device-lab test loop.
+  static constexpr int kMAX_RETRIES_IN_SCENARIO = 3;
+  static constexpr double kRETRY_DELAY_IN_SCENARIO = 1.0;
+
+  /// Raised after each check that succeeded or failed.
+  static inline Event<> OnConnectionFound;
+  static inline Event<> OnConnectionLost;
+
   /// The last check's verdict; true until a check fails.
-  bool IsConnected() const;
+  bool IsConnected() const { return _isConnected; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  /// What the last answer was, so that a change is logged once.
+  enum class Answer { None, Success, HttpError, NoAnswer };
+
+  Routine SetTimeout();
+  Routine ConfirmStillConnected();
+  Routine RunConnectionCheck();
+  /// False, with the reason, only when no answer came at all.
+  bool WasInternetReachable(const Task<bool>& finishedRequest, QString& failReason);
+  void ConnectionLost(const QString& reason);
+  void CheckConnectionAsync();
+
+  bool _isConnected = true;
+  Answer _lastResponse = Answer::None;
 };

@@ -1,0 +1,48 @@
+#include "data/config/AppSettings.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Resources.h"
+#include "framework/threading/ThreadDetect.h"
+
+namespace AppSettings {
+namespace {
+
+const Json& Settings() {
+  ThreadDetect::ThrowIfNotMainThread();
+  static const Json settings = [] {
+    const auto text = Resources::LoadText(kResourcePath);
+    if (!text) throw InvalidOperationError(QString("the settings resource '") + kResourcePath + "' is missing");
+    return Json::parse(text->toStdString());
+  }();
+  return settings;
+}
+
+QString Text(const Json::json_pointer& setting) {
+  const Json& settings = Settings();
+  if (!settings.contains(setting) || !settings.at(setting).is_string()) {
+    throw InvalidOperationError(
+        QString("the setting '%1' is missing").arg(QString::fromStdString(setting.to_string())));
+  }
+  return settings.at(setting).get<QString>();
+}
+
+}  // namespace
+
+QString AttributionAppToken() {
+  return Text("/attributionAppToken"_json_pointer);
+}
+
+QUrl NotificationCenterUrl() {
+  return Text("/notificationCenterUrl"_json_pointer);
+}
+
+QUrl AppleWebSignInUrl(bool isProduction) {
+  return Text(isProduction ? "/appleWebSignInUrl/production"_json_pointer : "/appleWebSignInUrl/staging"_json_pointer);
+}
+
+QUrl NetworkCheckUrl() {
+  return Text("/networkCheckUrl"_json_pointer);
+}
+
+}  // namespace AppSettings

@@ -1,0 +1,20 @@
+// The settings that ship beside the app rather than inside its code: service tokens and the addresses of web pages.
+#pragma once
+
+#include <QUrl>
+
+/// Read from the resource "AppSettings" on first use and kept for the run. Main thread only. A missing resource, or
+/// one that lacks a setting, throws when that setting is read.
+namespace AppSettings {
+
+inline constexpr auto kResourcePath = "AppSettings";
+
+/// The attribution service's token for this app.
+QString AttributionAppToken();
+QUrl NotificationCenterUrl();
+/// The hosted Apple web sign-in page of the production or the staging backend.
+QUrl AppleWebSignInUrl(bool isProduction);
+/// A public page that is always up, whose answer proves that the internet can be reached.
+QUrl NetworkCheckUrl();
+
+}  // namespace AppSettings

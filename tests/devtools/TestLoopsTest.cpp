@@ -1,0 +1,70 @@
+#include <QProcess>
+
+#include "devtools/test_loops/TestLoops.h"
+#include "support/Driver.h"
+#include "support/FakeTestLab.h"
+#include "support/Matchers.h"
+
+using testing::Contains;
+using testing::SizeIs;
+
+namespace {
+
+struct LoginProbe : Component {};
+
+QList<LoginProbe*> Probes() {
+  return Find::AllOn<LoginProbe>(Find::Everything(Find::Inactive::Include));
+}
+
+TEST(TestLoops, AnOrdinaryLaunchIsNoLoopAndItsObjectGoes) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  app.Step();
+  EXPECT_FALSE(Find::Named("TestLoops"));
+  EXPECT_FALSE(TestLoops::IsTestScenario());
+  EXPECT_THAT([] { TestLoops::ScenarioNum(); },
+              Fails<InvalidOperationError>("TestLabManager is not available outside of test scenarios"));
+}
+
+TEST(TestLoops, ALoopGetsTheScenarioOfItsNumber) {
+  Driver app;
+  const FakeTestLab lab(2, FakeTestLab::Scenario::OfItsOwn);
+  TestLoops::RegisterScenario<LoginProbe>(2);
+  app.Start(Driver::kEmptyScene);
+  app.Step();
+
+  EXPECT_TRUE(TestLoops::IsTestScenario());
+  EXPECT_EQ(TestLoops::ScenarioNum(), 2);
+  ASSERT_THAT(Probes(), SizeIs(1));
+  EXPECT_EQ(Probes()[0]->Name(), "TestLoops");
+  EXPECT_TRUE(Find::Named("TestLoops"));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("creating scenario LoginProbe")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("in a test scenario")));
+}
+
+TEST(TestLoops, AScenarioThatASceneHoldsIsNotMadeAgain) {
+  Driver app;
+  const FakeTestLab lab(0, FakeTestLab::Scenario::OfItsOwn);
+  TestLoops::RegisterScenario<LoginProbe>(0);
+  qmlRegisterType<LoginProbe>("Fixtures", 1, 0, "LoginProbe");
+  app.DefineScene("boot", "import Fixtures\nItem { Item { objectName: \"Scenario\"; LoginProbe {} } }");
+  app.Start("boot");
+  app.Step();
+  ASSERT_THAT(Probes(), SizeIs(1));
+  EXPECT_EQ(Probes()[0]->Name(), "Scenario");
+}
+
+TEST(TestLoops, ANumberThatNoScenarioCarriesEndsTheApp) {
+  const QTemporaryDir folder;
+  QProcess program;
+  program.setEnvironment({"HOME=/nonexistent", "QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
+                          "XDG_RUNTIME_DIR=" + folder.path()});
+  program.start(KELTRUM_PROGRAM, {"--profile", folder.filePath("profile"), "--scenario", "9", "--results",
+                                  folder.filePath("results.txt")});
+  ASSERT_TRUE(program.waitForFinished(60'000));
+  EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+  EXPECT_THAT(QString(program.readAllStandardError()), HasText("could not find scenario 9 to create"));
+  EXPECT_TRUE(QFile::exists(folder.filePath("results.txt")));
+}
+
+}  // namespace
