@@ -23,7 +23,6 @@ keltrum_sources(
   shared_sign_in/SharedSignIn
 
   startup/BackendManager
-  startup/BackendSettings
   startup/BackendUtil
   startup/Tracking
 )

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "backend/startup/BackendSettings.h"
+#include "data/config/AppSettings.h"
 #include "engine/core/Errors.h"
 
 namespace RequestSignature {
@@ -55,7 +55,7 @@ QString SignedText(const Json& fields, const QString& userId) {
     if (value.is_null()) throw ArgumentNullError(QString::fromStdString(key));
     text += ValueText(key, value);
   }
-  return text + userId + BackendSettings::RequestSigningConstant();
+  return text + userId + AppSettings::RequestSigningConstant();
 }
 
 }  // namespace RequestSignature

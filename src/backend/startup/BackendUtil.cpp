@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "backend/startup/BackendSettings.h"
+#include "data/config/AppSettings.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Time.h"
 #include "framework/logging/ExceptionExtensions.h"
@@ -28,7 +28,7 @@ bool IsCheckConnected() {
 }
 
 Task<bool> ProbeAsync() {
-  co_return co_await Network::Get().GetAsync(BackendSettings::ReachabilityProbeUrl());
+  co_return co_await Network::Get().GetAsync(AppSettings::NetworkCheckUrl());
 }
 
 Task<> WaitUntilConnected(CancellationToken cancellationToken) {

@@ -8,6 +8,8 @@
 namespace AppSettings {
 namespace {
 
+QUrl serverUrl;
+
 const Json& Settings() {
   ThreadDetect::ThrowIfNotMainThread();
   static const Json settings = [] {
@@ -42,7 +44,16 @@ QUrl AppleWebSignInUrl(bool isProduction) {
 }
 
 QUrl NetworkCheckUrl() {
-  return Text("/networkCheckUrl"_json_pointer);
+  const QUrl page(Text("/networkCheckUrl"_json_pointer));
+  return page.isRelative() ? serverUrl.resolved(page) : page;
+}
+
+QString RequestSigningConstant() {
+  return Text("/requestSigningConstant"_json_pointer);
+}
+
+void SetServerUrl(const QUrl& url) {
+  serverUrl = url;
 }
 
 }  // namespace AppSettings

@@ -14,7 +14,13 @@ QString AttributionAppToken();
 QUrl NotificationCenterUrl();
 /// The hosted Apple web sign-in page of the production or the staging backend.
 QUrl AppleWebSignInUrl(bool isProduction);
-/// A public page that is always up, whose answer proves that the internet can be reached.
+/// A page that is always up, whose answer proves that the internet can be reached. A relative address is taken on
+/// the server.
 QUrl NetworkCheckUrl();
+/// Agreed with the server functions, which recompute the signature of each request.
+QString RequestSigningConstant();
+
+/// The server that the backend services talk to, set once at start-up.
+void SetServerUrl(const QUrl& url);
 
 }  // namespace AppSettings

@@ -12,12 +12,14 @@ namespace {
 constexpr auto kConstant = "KQZVMRTLXPWNHGDYBC";
 
 TEST(RequestSignature, ValuesFollowTheOrdinalOrderOfTheirKeys) {
+  Driver app;
   // Upper case sorts before lower case, and "_" between them, whatever the device's language.
   const Json fields{{"giftId", "g7"}, {"appVersion", "2"}, {"appdeviceguid", "d"}, {"app_set", "s"}, {"Zeta", 5}};
   EXPECT_EQ(RequestSignature::SignedText(fields, "uid1"), QString("5") + "2" + "s" + "d" + "g7" + "uid1" + kConstant);
 }
 
 TEST(RequestSignature, NumbersAndInnerMapsHaveOneTextForm) {
+  Driver app;
   struct Case {
     Json value;
     QString text;
@@ -36,6 +38,7 @@ TEST(RequestSignature, NumbersAndInnerMapsHaveOneTextForm) {
 }
 
 TEST(RequestSignature, AFieldWithoutAValueCannotBeSigned) {
+  Driver app;
   EXPECT_THAT([] { RequestSignature::SignedText({{"a", "1"}, {"b", nullptr}}, {}); }, Fails<ArgumentNullError>("b"));
   EXPECT_THAT([] { RequestSignature::SignedText({{"list", Json::array({1})}}, {}); },
               Fails<InvalidOperationError>("list"));

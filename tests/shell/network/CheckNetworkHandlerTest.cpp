@@ -1,3 +1,4 @@
+#include "data/config/AppSettings.h"
 #include "shell/network/CheckNetworkHandler.h"
 #include "support/Driver.h"
 #include "support/FakeNetwork.h"
@@ -32,8 +33,8 @@ TEST_F(NetworkCheck, AnyAnswerAtAllProvesTheConnectionEveryTenSeconds) {
   app.Advance(9.9);
   EXPECT_THAT(network.requests, SizeIs(0));
   app.Advance(20.2);
-  EXPECT_THAT(network.requests, ElementsAre(QUrl("https://www.example.com/"), QUrl("https://www.example.com/"),
-                                            QUrl("https://www.example.com/")));
+  const QUrl page = AppSettings::NetworkCheckUrl();
+  EXPECT_THAT(network.requests, ElementsAre(page, page, page));
   EXPECT_TRUE(IsConnected());
   EXPECT_EQ(found, 3);
   EXPECT_THAT(app.ConsoleLines().filter("CheckNetworkHandler: new response"), ElementsAre(HasText("non-2xx")));
