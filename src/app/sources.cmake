@@ -3,6 +3,7 @@ keltrum_sources(
   Catalogue
   CommandLine
   Profile
+  Startup
 
   scenes/GameScene.qml
   scenes/TitleScene.qml

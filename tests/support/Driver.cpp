@@ -15,10 +15,13 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Preferences.h"
+#include "shell/consent/TermsAgreement.h"
 
 namespace {
 
 constexpr std::chrono::seconds kLongestIo{120};
+constexpr auto kTermsVersionKey = "termsAgreementVersion";
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return void(std::puts(qPrintable(message)));
@@ -95,6 +98,10 @@ Driver::Driver(const Options& options)
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
   _app = std::make_unique<App>(App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker});
+  if (options.hasAgreedToTerms && !Preferences::HasKey(kTermsVersionKey)) {
+    Preferences::SetString(kTermsVersionKey, TermsAgreement::kTERMS_AGREEMENT_VERSION);
+    Preferences::SetString("termsAgreementTimestamp", "1772452800000");
+  }
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
   Window().resize(Stage::kSize.toSize());

@@ -25,6 +25,8 @@ class Driver {
     BuildSwitches build;
     /// Draws every changed frame, as the real window does. Otherwise only screenshots are drawn, which is faster.
     bool draws = false;
+    /// A player who agreed to the terms in an earlier run, so that no terms window covers the app.
+    bool hasAgreedToTerms = true;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.
