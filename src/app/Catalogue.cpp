@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
+#include "local/device/DevicePanel.h"
 
 namespace {
 
@@ -21,4 +22,5 @@ void Catalogue::Register() {
   Resources::Register(AppVersionInfo::kSHARED_SDK_VERSION, QUrl("qrc:/versions/SharedSDK_version.json"));
 
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
+  Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
 }

@@ -5,4 +5,5 @@
 LocalPlatform::LocalPlatform(const QString& profile)
     : _journal(profile + "/journal.jsonl"),
       _analytics(_journal, QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _assetCatalogue(profile) {}
+      _assetCatalogue(profile),
+      _device(profile, _journal) {}

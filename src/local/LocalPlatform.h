@@ -3,7 +3,10 @@
 
 #include "local/Journal.h"
 #include "local/device/LocalAndroidEngineLog.h"
+#include "local/device/LocalAndroidSide.h"
 #include "local/device/LocalAndroidUtility.h"
+#include "local/device/LocalNetwork.h"
+#include "local/device/SimulatedDevice.h"
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
@@ -12,6 +15,8 @@
 class LocalPlatform {
  public:
   explicit LocalPlatform(const QString& profile);
+
+  SimulatedDevice& Device() { return _device; }
 
  private:
   template <class StandIn>
@@ -30,4 +35,7 @@ class LocalPlatform {
   Installed<LocalAndroidEngineLog> _androidLog;
   Installed<LocalAndroidUtility> _androidUtility{_journal};
   Installed<LocalAssetCatalogue> _assetCatalogue;
+  SimulatedDevice _device;
+  Installed<LocalAndroidSide> _androidSide{_device};
+  Installed<LocalNetwork> _network{_device};
 };

@@ -11,14 +11,17 @@ class UserTrackingManager : public Singleton<UserTrackingManager> {
 
  public:
   static constexpr auto kZeroGuid = "00000000-0000-0000-0000-000000000000";
+  static constexpr double kREADY_TIMEOUT_SECONDS = 10.0;
+  static constexpr double kAD_ID_TIMEOUT_SECONDS = 7.5;
+  static constexpr int kZORVO_DEVICE_GUID_LENGTH_CHARS = 28;
 
   /// Ends when the identifiers are there, or after ten seconds with the missing system ids set to the zero GUID.
   Task<> WaitForReadyAsync();
 
-  QString AdvertisingId() const;
-  bool AdvertiserIdTracking() const;
-  QString AppSetId() const;
-  QString Idfv() const;
+  QString AdvertisingId() const { return _advertisingId; }
+  bool AdvertiserIdTracking() const { return _advertiserIdTracking; }
+  QString AppSetId() const { return _appSetId; }
+  QString Idfv() const { return _idfv; }
 
   /// Empty until loaded.
   static QString AppDeviceGuid();
@@ -28,4 +31,30 @@ class UserTrackingManager : public Singleton<UserTrackingManager> {
   /// `replicate` also writes it into the maker's other apps.
   static void SetLuid(const QString& luid, bool replicate);
   static void RegenerateZorvoDeviceGuid();
+
+ protected:
+  void OnCreate() override;
+
+  /// The player's consent, as the privacy manager keeps it.
+  virtual bool IsTrackingAllowed() const;
+  /// Runs the action at once when tracking is allowed, else once it becomes so.
+  virtual void WhenTrackingAllowed(std::function<void()> action);
+
+ private:
+  static void LoadLuid();
+  static void LoadAppDeviceGuid();
+  static void LoadZorvoDeviceGuid();
+  static void SetZorvoDeviceGuid(const QString& guid);
+
+  Task<> UpdateAdvertisingId();
+  Task<> UpdateAndroidAppSetId();
+  /// Fills the system ids that are still empty with the zero GUID.
+  void SetUntracked();
+  void StoreAdvertisingId(QString id);
+  void StoreAppSetId(QString id);
+
+  QString _advertisingId;
+  bool _advertiserIdTracking = false;
+  QString _appSetId;
+  QString _idfv;
 };
