@@ -20,12 +20,6 @@ ColumnLayout {
         text: row.app.name
         onClicked: row.installToggled()
 
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.app.isInstalled ? "Installed" : "Not installed"
-            color: Theme.inkSoft
-            font.pixelSize: Theme.textCaption
-        }
         Switch { checked: row.app.isInstalled }
     }
     RowLayout {

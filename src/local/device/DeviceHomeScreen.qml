@@ -30,6 +30,12 @@ Rectangle {
         font.pixelSize: Theme.textCaption
     }
 
+    Label {
+        anchors { bottom: parent.bottom; bottomMargin: Theme.gapLarge * 2; horizontalCenter: parent.horizontalCenter }
+        text: "Tap Keltrum Solitaire to go back to the app"
+        color: Theme.lightSoft
+        font.pixelSize: Theme.textCaption
+    }
     Flow {
         anchors.centerIn: parent
         width: 3 * 140 + 2 * spacing
@@ -82,7 +88,7 @@ Rectangle {
 
                     Label {
                         anchors.centerIn: parent
-                        text: icon.modelData.name.charAt(0)
+                        text: icon.modelData.name.split(" ").pop().charAt(0)
                         color: Theme.light
                         font.pixelSize: Theme.textDisplay
                     }

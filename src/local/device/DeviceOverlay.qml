@@ -17,7 +17,7 @@ Item {
             objectName: "Device Panel"
             visible: device.isOpen
             title: "Simulated device"
-            message: "Everything around the app on this phone is a stand-in. F2 closes the panel."
+            message: "Stand-ins for the phone around the app. F2 closes this panel."
 
             // Room for the phone's later parts: each is a section of its own.
             Flickable {
