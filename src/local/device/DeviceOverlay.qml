@@ -81,6 +81,7 @@ Item {
             }
         }
         DeviceHomeScreen {
+            objectName: "Home Screen"
             visible: device.isHome
             apps: device.apps
             onBack: device.ComeBack()
