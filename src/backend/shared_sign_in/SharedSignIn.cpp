@@ -105,8 +105,7 @@ void TrackStandardAccountSignIn(Auth::IProxyUser& user) {
 Task<Accounts> RetrieveAvailableAccounts() {
   std::map<QString, QDateTime> times;
   for (const Item& item : ZorvoPreferences::ReadString(kTimeKey, "")) {
-    if (HasSameOrUnknownEnvironment(item))
-      times[item.BundleId] = item.Value.isEmpty() ? Epoch() : ParseTime(item.Value);
+    if (HasSameOrUnknownEnvironment(item)) times[item.BundleId] = ParseTime(item.Value);
   }
   co_await Wait::NextFrame();
 

@@ -81,23 +81,15 @@ void UserTrackingManager::OnCreate() {
 
   if (!IsTrackingAllowed()) _advertisingId = _appSetId = kZeroGuid;
   {
+    const auto timed = [](const QString& name, const auto& step) {
+      const auto timing = SimpleProfile::Create(name, Log());
+      step();
+    };
     const auto loading = SimpleProfile::Create("LoadData", Log());
-    if (EnvironmentHelper::IsLimitedAccountEnabled()) {
-      const auto step = SimpleProfile::Create("LoadLuid", Log());
-      LoadLuid();
-    }
-    {
-      const auto step = SimpleProfile::Create("LoadAppDeviceGuid", Log());
-      LoadAppDeviceGuid();
-    }
-    {
-      const auto step = SimpleProfile::Create("LoadZorvoDeviceGuid", Log());
-      LoadZorvoDeviceGuid();
-    }
-    {
-      const auto step = SimpleProfile::Create("LoadIdfv", Log());
-      _idfv = kZeroGuid;
-    }
+    if (EnvironmentHelper::IsLimitedAccountEnabled()) timed("LoadLuid", LoadLuid);
+    timed("LoadAppDeviceGuid", LoadAppDeviceGuid);
+    timed("LoadZorvoDeviceGuid", LoadZorvoDeviceGuid);
+    timed("LoadIdfv", [this] { _idfv = kZeroGuid; });
   }
   const QPointer self = this;
   WhenTrackingAllowed([self] {
@@ -136,16 +128,15 @@ void UserTrackingManager::LoadZorvoDeviceGuid() {
     } else {
       if (found.isEmpty()) {
         Log().LogWarning("No Zorvo device GUID found in other apps; keeping this app's own");
-        Ids().zorvoDeviceGuid = own;
-      } else if (Ids().zorvoDeviceGuid = found.first(); found.size() > 1) {
+      } else if (found.size() > 1) {
         Log().LogWarning("Multiple device guids found, overwriting with first value " + Quoted(found.first()));
         SetZorvoDeviceGuid(found.first());
       } else if (own.isEmpty()) {
         Log().Log("Copying Zorvo device GUID to local zorvo prefs");
         ZorvoPreferences::WriteStringSolo(kZorvoDeviceGuidKey, found.first());
       }
-      Log().LogLong("Loaded Zorvo device GUID from prefs: " + ZorvoDeviceGuid());
-      return;
+      Ids().zorvoDeviceGuid = found.isEmpty() ? own : found.first();
+      return Log().LogLong("Loaded Zorvo device GUID from prefs: " + ZorvoDeviceGuid());
     }
   } catch (...) {
     Log().LogError(Format("loadZorvoDeviceGuid: {0}", MessageOf(std::current_exception())));

@@ -35,7 +35,7 @@ class UserTrackingManager : public Singleton<UserTrackingManager> {
  protected:
   void OnCreate() override;
 
-  /// The player's consent, as the privacy manager keeps it.
+  /// The player's consent, as the privacy manager keeps it. Tests give their own.
   virtual bool IsTrackingAllowed() const;
   /// Runs the action at once when tracking is allowed, else once it becomes so.
   virtual void WhenTrackingAllowed(std::function<void()> action);

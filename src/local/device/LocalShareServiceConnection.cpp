@@ -28,11 +28,11 @@ void RefuseToken(SimulatedDevice& device, TokenResult result, QString packageNam
 }
 
 void MintToken(SimulatedDevice& device, SisterApp& app, TokenResult result) {
-  SisterAppAccount* account = app.IsInstalled() ? app.Account() : nullptr;
+  const std::shared_ptr<SisterAppAccount> account = app.IsInstalled() ? app.Account() : nullptr;
   if (!account || account->Uid().isEmpty()) return RefuseToken(device, result, app.BundleId(), "not signed in");
   const QString uid = account->Uid();
   account->MintCustomTokenAsync().OnFinished(
-      &device, [&device, result, packageName = app.BundleId(), uid](const Task<QString>& mint) {
+      &device, [&device, account, result, packageName = app.BundleId(), uid](const Task<QString>& mint) {
         if (mint.Succeeded()) return AnswerToken(device, result, packageName, uid, mint.Result());
         RefuseToken(device, result, packageName, MessageOf(mint.Failure()));
       });

@@ -44,9 +44,9 @@ AppStore& SisterApp::Store() {
   return *_store;
 }
 
-SisterAppAccount* SisterApp::Account() {
+std::shared_ptr<SisterAppAccount> SisterApp::Account() {
   if (!_account && IsInstalled() && _device.HasAccounts()) _account = _device.MakeAccount(BundleId(), Folder());
-  return _account.get();
+  return _account;
 }
 
 bool SisterApp::IsSignedIn() {
@@ -67,7 +67,7 @@ QString SisterApp::AccountText() {
 }
 
 Task<> SisterApp::SignInAsync() {
-  SisterAppAccount* account = Account();
+  const std::shared_ptr<SisterAppAccount> account = Account();
   if (!account) throw InvalidOperationError(Format("{0} has no account to sign in", BundleId()));
   _isSigningIn = true;
   _signInError.clear();

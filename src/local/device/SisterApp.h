@@ -57,8 +57,9 @@ class SisterApp : public QObject {
   void Reopen();
   /// Throws while it is not installed.
   AppStore& Store();
-  /// Null while it is not installed, or when the device has no accounts.
-  SisterAppAccount* Account();
+  /// Null while it is not installed, or when the device has no accounts. Work on the account holds it, so that
+  /// uninstalling the app cannot pull the account from under its tasks.
+  std::shared_ptr<SisterAppAccount> Account();
 
   bool IsSignedIn();
   bool CanChangeAccount();
@@ -85,7 +86,7 @@ class SisterApp : public QObject {
 
   SimulatedDevice& _device;
   std::unique_ptr<AppStore> _store;
-  std::unique_ptr<SisterAppAccount> _account;
+  std::shared_ptr<SisterAppAccount> _account;
   bool _isSigningIn = false;
   QString _signInError;
   int _openBindings = 0;
