@@ -219,31 +219,34 @@ void UserTrackingManager::SetLuid(const QString& luid, bool replicate) {
   ZorvoPreferences::WriteString(kLuidKey, luid, replicate);
 }
 
+Task<> UserTrackingManager::RequestId(IdRequest request, const char* source, QPointer<UserTrackingManager> self,
+                                      void (UserTrackingManager::*store)(std::optional<QString>)) {
+  const TaskSource<> handled;
+  (AndroidSide::Get().*request)([=](std::optional<QString> id, QString error) {
+    ThreadHelper::RunOnMainThread([=] {
+      if (!self) return;
+      std::invoke(store, *self, id);
+      if (id) return void(handled.SetResult());
+      const auto failure = std::make_exception_ptr(Error(error));
+      Log().Log(failure, source);
+      handled.SetError(failure);
+    });
+  });
+  return handled.GetTask();
+}
+
 Task<> UserTrackingManager::UpdateAdvertisingId() {
   constexpr auto kSource = "UpdateAdvertisingIdFireAndForget";
   const ScopedToken stop = ComponentExtensions::DestroyedOrExitedCancellationToken(this);
   try {
-    // Fails with the request's error. The answer is stored whenever it comes, also after the wait is over.
-    const TaskSource<> handled;
-    AndroidSide::Get().RequestAdvertisingId([self = QPointer(this), handled](std::optional<QString> id, QString error) {
-      ThreadHelper::RunOnMainThread([self, handled, id, error] {
-        if (!self) return;
-        if (!id) {
-          const auto failure = std::make_exception_ptr(Error(error));
-          Log().Log(failure, kSource);
-          return void(handled.SetError(failure));
-        }
-        self->StoreAdvertisingId(*id);
-        handled.SetResult();
-      });
-    });
-
-    const bool isHandled = co_await CallbackWait::EndsWithin(handled.GetTask(), kAD_ID_TIMEOUT_SECONDS, stop.Token());
+    const Task<> handled =
+        RequestId(&AndroidSide::RequestAdvertisingId, kSource, this, &UserTrackingManager::StoreAdvertisingId);
+    const bool isHandled = co_await CallbackWait::EndsWithin(handled, kAD_ID_TIMEOUT_SECONDS, stop.Token());
     stop.Token().ThrowIfCancelled();
     if (!isHandled) {
       Log().LogError(Format("timed out waiting for advertising id after {0}s", kAD_ID_TIMEOUT_SECONDS));
       SetUntracked();
-    } else if (const auto failure = handled.GetTask().Failure()) {
+    } else if (const auto failure = handled.Failure()) {
       Log().LogError("failed to fetch advertising id!");
       Log().LogError(MessageOf(failure));
       SetUntracked();
@@ -258,12 +261,13 @@ Task<> UserTrackingManager::UpdateAdvertisingId() {
   }
 }
 
-void UserTrackingManager::StoreAdvertisingId(QString id) {
-  if (id.isEmpty()) {
+void UserTrackingManager::StoreAdvertisingId(std::optional<QString> id) {
+  if (!id) return;
+  if (id->isEmpty()) {
     Log().LogWarning("returned advertising id is empty");
     id = kZeroGuid;
   }
-  _advertisingId = id;
+  _advertisingId = *id;
   _advertiserIdTracking = id != kZeroGuid;
 }
 
@@ -272,24 +276,10 @@ Task<> UserTrackingManager::UpdateAndroidAppSetId() {
   ThreadDetect::ThrowIfNotMainThread();
   const ScopedToken stop = ComponentExtensions::DestroyedOrExitedCancellationToken(this);
   try {
-    const TaskSource<> handled;
-    AndroidSide::Get().RequestAppSetId([self = QPointer(this), handled](std::optional<QString> id, QString error) {
-      ThreadHelper::RunOnMainThread([self, handled, id, error] {
-        if (!self) return;
-        if (!id) {
-          const auto failure = std::make_exception_ptr(Error(error));
-          Log().Log(failure, kSource);
-          self->_appSetId = kZeroGuid;
-          return void(handled.SetError(failure));
-        }
-        self->StoreAppSetId(*id);
-        handled.SetResult();
-      });
-    });
-
-    const bool isHandled = co_await CallbackWait::EndsWithin(handled.GetTask(), kAD_ID_TIMEOUT_SECONDS, stop.Token());
+    const Task<> handled = RequestId(&AndroidSide::RequestAppSetId, kSource, this, &UserTrackingManager::StoreAppSetId);
+    const bool isHandled = co_await CallbackWait::EndsWithin(handled, kAD_ID_TIMEOUT_SECONDS, stop.Token());
     stop.Token().ThrowIfCancelled();
-    if (!isHandled || !handled.GetTask().Succeeded()) {
+    if (!isHandled || !handled.Succeeded()) {
       Log().LogWarning("timed out waiting to fetch android app set id");
       _appSetId = kZeroGuid;
     }
@@ -307,12 +297,9 @@ Task<> UserTrackingManager::UpdateAndroidAppSetId() {
   }
 }
 
-void UserTrackingManager::StoreAppSetId(QString id) {
-  if (id.isEmpty()) {
-    Log().LogWarning("returned android app set id is empty");
-    id = kZeroGuid;
-  }
-  _appSetId = id;
+void UserTrackingManager::StoreAppSetId(std::optional<QString> id) {
+  if (id && id->isEmpty()) Log().LogWarning("returned android app set id is empty");
+  _appSetId = id && !id->isEmpty() ? *id : kZeroGuid;
 }
 
 void UserTrackingManager::SetUntracked() {

@@ -4,6 +4,7 @@
 
 #include "engine/tasks/Task.h"
 #include "framework/lifetime/Singleton.h"
+#include "platform/AndroidSide.h"
 
 class UserTrackingManager : public Singleton<UserTrackingManager> {
   Q_OBJECT
@@ -46,12 +47,19 @@ class UserTrackingManager : public Singleton<UserTrackingManager> {
   static void LoadZorvoDeviceGuid();
   static void SetZorvoDeviceGuid(const QString& guid);
 
+  using IdRequest = void (AndroidSide::*)(std::function<void(std::optional<QString> id, QString error)>);
+  /// Ends when `store` has had the answer, on the main thread, or fails with the request's error. The answer is
+  /// stored whenever it comes, also after the wait for it is over. Without an id, `store` gets nothing.
+  static Task<> RequestId(IdRequest request, const char* source, QPointer<UserTrackingManager> self,
+                          void (UserTrackingManager::*store)(std::optional<QString>));
   Task<> UpdateAdvertisingId();
   Task<> UpdateAndroidAppSetId();
   /// Fills the system ids that are still empty with the zero GUID.
   void SetUntracked();
-  void StoreAdvertisingId(QString id);
-  void StoreAppSetId(QString id);
+  /// Nothing is stored without an id.
+  void StoreAdvertisingId(std::optional<QString> id);
+  /// No id is the zero GUID.
+  void StoreAppSetId(std::optional<QString> id);
 
   QString _advertisingId;
   bool _advertiserIdTracking = false;
