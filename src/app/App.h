@@ -1,6 +1,7 @@
 // Puts the app together: the stand-ins, the engine, and the scenes and resources that they run.
 #pragma once
 
+#include "app/DevicePanelKey.h"
 #include "engine/Engine.h"
 #include "local/LocalPlatform.h"
 
@@ -27,4 +28,5 @@ class App {
  private:
   LocalPlatform _platform;
   Engine _engine;
+  DevicePanelKey _devicePanelKey{_engine.Window(), _platform.Device()};
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
 #include "shell/consent/TermsAgreement.h"
+#include "local/device/DevicePanel.h"
 
 namespace {
 
@@ -27,4 +28,5 @@ void Catalogue::Register() {
 
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
+  Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
 }

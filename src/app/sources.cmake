@@ -2,6 +2,7 @@ keltrum_sources(
   App
   Catalogue
   CommandLine
+  DevicePanelKey
   Profile
   Startup
 

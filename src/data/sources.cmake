@@ -1,9 +1,14 @@
 keltrum_sources(
-  PendingDevice
   PendingModels
 
+  android/AndroidCallback
   android/AndroidExitReasonReporter
+  android/AndroidUserWentHomeWatcher
   android/AndroidUtil
+  android/CallbackWait
+  android/MakersApps
+  android/ZorvoPreferences
+  android/ZorvoShareServiceConnection
 
   config/AppSettings
   config/Constants

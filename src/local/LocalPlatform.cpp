@@ -5,4 +5,5 @@ LocalPlatform::LocalPlatform(const QString& profile, int scenario, const QString
       _analytics(_journal, profile),
       _pushMessaging(_journal, profile),
       _assetCatalogue(profile),
-      _testLab(_journal, scenario, resultsFile) {}
+      _testLab(_journal, scenario, resultsFile),
+      _device(profile, _journal) {}

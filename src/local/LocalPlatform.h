@@ -3,9 +3,12 @@
 
 #include "local/Journal.h"
 #include "local/device/LocalAndroidEngineLog.h"
+#include "local/device/LocalAndroidSide.h"
 #include "local/device/LocalAndroidUtility.h"
 #include "local/device/LocalTestLab.h"
 #include "local/device/LocalUrlOpener.h"
+#include "local/device/LocalNetwork.h"
+#include "local/device/SimulatedDevice.h"
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
@@ -16,6 +19,8 @@ class LocalPlatform {
  public:
   /// A scenario of 0 or more runs the app as the device lab's game loop, with its results in `resultsFile`.
   explicit LocalPlatform(const QString& profile, int scenario = TestLab::kNoScenario, const QString& resultsFile = {});
+
+  SimulatedDevice& Device() { return _device; }
 
  private:
   template <class StandIn>
@@ -37,4 +42,7 @@ class LocalPlatform {
   Installed<LocalAssetCatalogue> _assetCatalogue;
   Installed<LocalTestLab> _testLab;
   Installed<LocalUrlOpener> _urlOpener{_journal};
+  SimulatedDevice _device;
+  Installed<LocalAndroidSide> _androidSide{_device};
+  Installed<LocalNetwork> _network{_device};
 };

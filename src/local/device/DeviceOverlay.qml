@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Keltrum
+
+// What the simulated device puts over the app: the panel that F2 opens, and the home screen.
+Item {
+    objectName: "Device"
+    anchors.fill: parent
+
+    DevicePanel { id: device }
+
+    SortingCanvas {
+        anchors.fill: parent
+        sortingLayer: SortingCanvas.System
+
+        Dialog {
+            objectName: "Device Panel"
+            visible: device.isOpen
+            title: "Simulated device"
+            message: "Stand-ins for the phone around the app. F2 closes this panel."
+
+            // Room for the phone's later parts: each is a section of its own.
+            Flickable {
+                id: scroller
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 520)
+                contentHeight: sections.implicitHeight
+                interactive: contentHeight > height
+                clip: interactive
+
+                ColumnLayout {
+                    id: sections
+                    width: scroller.width
+                    spacing: Theme.gap
+
+                    DeviceSection {
+                        title: "Network"
+
+                        SettingRow {
+                            objectName: "Network"
+                            Layout.fillWidth: true
+                            text: device.isOnline ? "Online" : "Offline"
+                            onClicked: device.ToggleOnline()
+
+                            Switch { checked: device.isOnline }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Home screen"
+
+                        SettingRow {
+                            objectName: "Go Home"
+                            Layout.fillWidth: true
+                            text: "Go home"
+                            onClicked: device.GoHome()
+
+                            Label { text: "Leave the app"; color: Theme.greenDark }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Installed apps"
+
+                        Repeater {
+                            model: device.apps
+
+                            DeviceAppRow {
+                                required property int index
+                                onInstallToggled: device.ToggleInstalled(index)
+                                onAccountToggled: device.ToggleSignedIn(index)
+                            }
+                        }
+                    }
+                }
+            }
+            PillButton {
+                objectName: "Close Device Panel"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.gapSmall
+                text: "Close"
+                onClicked: device.Close()
+            }
+        }
+        DeviceHomeScreen {
+            objectName: "Home Screen"
+            visible: device.isHome
+            apps: device.apps
+            onBack: device.ComeBack()
+        }
+    }
+}

@@ -1,0 +1,47 @@
+// The panel that F2 opens over the app, with the simulated device's switches, and the home screen that covers the app
+// while the player is away from it.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "local/device/SimulatedDevice.h"
+
+class DevicePanel : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(bool isOpen READ IsOpen NOTIFY openChanged)
+  Q_PROPERTY(bool isOnline READ IsOnline NOTIFY deviceChanged)
+  Q_PROPERTY(bool isHome READ IsHome NOTIFY deviceChanged)
+  Q_PROPERTY(QList<QObject*> apps READ Apps NOTIFY appsChanged)
+
+ public:
+  static constexpr auto kTemplate = "Device/Panel";
+
+  /// Opens the panel, which is made from its template on first use, or closes it.
+  static void Toggle(SimulatedDevice& device);
+
+  bool IsOpen() const { return _isOpen; }
+  bool IsOnline() const { return _device && _device->IsOnline(); }
+  bool IsHome() const { return _device && _device->IsHome(); }
+  QList<QObject*> Apps() const;
+
+  Q_INVOKABLE void ToggleOnline();
+  Q_INVOKABLE void GoHome();
+  Q_INVOKABLE void ComeBack();
+  Q_INVOKABLE void ToggleInstalled(int app);
+  Q_INVOKABLE void ToggleSignedIn(int app);
+  Q_INVOKABLE void Close() { SetOpen(false); }
+
+ signals:
+  void openChanged();
+  void deviceChanged();
+  void appsChanged();
+
+ private:
+  static DevicePanel* Instance(SimulatedDevice& device);
+  void SetDevice(SimulatedDevice& device);
+  void SetOpen(bool isOpen);
+  SisterApp* AppAt(int app) const;
+
+  QPointer<SimulatedDevice> _device;
+  bool _isOpen = false;
+};

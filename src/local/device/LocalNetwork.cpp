@@ -1,0 +1,44 @@
+#include "local/device/LocalNetwork.h"
+
+#include <QNetworkReply>
+
+#include "engine/core/PendingIo.h"
+#include "engine/core/Text.h"
+#include "engine/tasks/TaskSource.h"
+#include "engine/tasks/Wait.h"
+
+namespace {
+
+/// Of real time: the transport's own limit.
+constexpr int kTransferTimeoutMs = 30'000;
+constexpr int kHttpOk = 200;
+constexpr int kHttpMultipleChoices = 300;
+
+Task<bool> Offline() {
+  co_await Wait::NextFrame();
+  throw Error("The simulated device is offline");
+}
+
+}  // namespace
+
+Task<bool> LocalNetwork::GetAsync(QUrl url) {
+  return _device.IsOnline() ? Request(std::move(url)) : Offline();
+}
+
+Task<bool> LocalNetwork::Request(QUrl url) {
+  if (!_manager) _manager = std::make_unique<QNetworkAccessManager>();
+  QNetworkRequest request(url);
+  request.setTransferTimeout(kTransferTimeoutMs);
+  const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
+      _manager->get(request), [](QNetworkReply* done) { done->deleteLater(); });
+  {
+    const PendingIo io;
+    const TaskSource<> finished;
+    QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
+    co_await finished.GetTask();
+  }
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (reply->error() != QNetworkReply::NoError) throw Error(reply->errorString());
+  if (status < kHttpOk || status >= kHttpMultipleChoices) throw Error(Format("HTTP status {0}", status));
+  co_return true;
+}

@@ -1,0 +1,151 @@
+#include "local/device/SimulatedDevice.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include "engine/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Text.h"
+#include "engine/tasks/Wait.h"
+#include "framework/environment/EnvironmentHelper.h"
+#include "local/device/DeviceFiles.h"
+
+namespace {
+
+/// The maker's other apps that a new device knows of, none of them installed.
+const SisterApp::Facts kMakersApps[] = {
+    {.bundleId = "com.tembrix.keltrummahjong", .name = "Keltrum Mahjong", .providerVersionCode = 3},
+};
+
+Json OpenState(const QString& folder) {
+  QDir().mkpath(folder);
+  const Json state = DeviceFiles::Read(folder + "/device.json");
+  return state.is_object() ? state : Json::object();
+}
+
+QString NewId() {
+  return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+}  // namespace
+
+SimulatedDevice::SimulatedDevice(const QString& profile, Journal& journal)
+    : _folder(profile + "/device"),
+      _journal(journal),
+      _state(OpenState(_folder)),
+      _isOnline(_state.value("online", true)),
+      _exits(_folder) {
+  for (const auto& facts : kMakersApps) AddSisterApp(facts);
+}
+
+SimulatedDevice::~SimulatedDevice() {
+  Owner::End(this);
+}
+
+QString SimulatedDevice::OwnBundleId() const {
+  return Application::Identifier();
+}
+
+QString SimulatedDevice::OwnEnvironmentName() const {
+  return EnumName(EnvironmentHelper::Environment());
+}
+
+AppStore& SimulatedDevice::OwnStore() {
+  if (!_ownStore) _ownStore = std::make_unique<AppStore>(_folder + "/" + OwnBundleId() + ".json");
+  return *_ownStore;
+}
+
+SisterApp* SimulatedDevice::Sister(const QString& bundleId) const {
+  const auto found = std::ranges::find(_sisterApps, bundleId, &SisterApp::BundleId);
+  return found == _sisterApps.end() ? nullptr : found->get();
+}
+
+SisterApp& SimulatedDevice::AddSisterApp(SisterApp::Facts facts) {
+  auto& app = *_sisterApps.emplace_back(std::make_unique<SisterApp>(std::move(facts), *this));
+  const Json installed = _state.value("installed", Json::array());
+  if (std::find(installed.begin(), installed.end(), Json(app.BundleId())) != installed.end()) app.Reopen();
+  emit appsChanged();
+  return app;
+}
+
+void SimulatedDevice::SetAccountFactory(AccountFactory factory) {
+  _accountFactory = std::move(factory);
+  NoteChange();
+}
+
+std::unique_ptr<SisterAppAccount> SimulatedDevice::MakeAccount(const QString& bundleId, const QString& folder) const {
+  return _accountFactory ? _accountFactory(bundleId, folder) : nullptr;
+}
+
+void SimulatedDevice::SetOnline(bool isOnline) {
+  if (std::exchange(_isOnline, isOnline) == isOnline) return;
+  Record("online", isOnline);
+  SaveState();
+  NoteChange();
+}
+
+void SimulatedDevice::GoHome() {
+  if (std::exchange(_isHome, true)) return;
+  Record("home", true);
+  NoteChange();
+  Console::Guarded([this] { WentHome.Raise(); });
+  Application::SetFocus(false);
+  Application::SetPaused(true);
+}
+
+void SimulatedDevice::ComeBack() {
+  if (!std::exchange(_isHome, false)) return;
+  Record("home", false);
+  NoteChange();
+  Application::SetPaused(false);
+  Application::SetFocus(true);
+}
+
+QString SimulatedDevice::AdvertisingId() {
+  return IdNamed("advertisingId");
+}
+
+QString SimulatedDevice::AppSetId() {
+  return IdNamed("appSetId");
+}
+
+QString SimulatedDevice::IdNamed(const char* key) {
+  if (!_state.contains(key)) {
+    _state[key] = NewId();
+    SaveState();
+  }
+  return _state[key].get<QString>();
+}
+
+void SimulatedDevice::Later(double seconds, std::function<void()> work) {
+  RunLater(seconds, std::move(work));
+}
+
+Task<> SimulatedDevice::RunLater(double seconds, std::function<void()> work) {
+  co_await Wait::Seconds(seconds, TimeBase::Real);
+  work();
+}
+
+void SimulatedDevice::NoteChange() {
+  emit changed();
+}
+
+void SimulatedDevice::SaveState() {
+  _state["online"] = _isOnline;
+  Json installed = Json::array();
+  for (const auto& app : _sisterApps) {
+    if (app->IsInstalled()) installed.push_back(app->BundleId());
+  }
+  _state["installed"] = installed;
+  try {
+    DeviceFiles::Write(_folder + "/device.json", _state);
+  } catch (const Error& error) {
+    Console::Error(error.Message());
+  }
+}
+
+void SimulatedDevice::Record(const char* what, bool isOn) {
+  _journal.Record("device", {{what, isOn}});
+}
+
+#include "moc_SimulatedDevice.cpp"

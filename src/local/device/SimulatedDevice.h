@@ -1,0 +1,110 @@
+// The phone around the app: the maker's other apps on it, the network, the home screen, the system's identifiers and
+// its record of how earlier processes ended. It keeps its state in the profile's "device" folder.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
+#include "local/Journal.h"
+#include "local/device/AppStore.h"
+#include "local/device/DeviceThread.h"
+#include "local/device/ExitRecords.h"
+#include "local/device/SisterApp.h"
+
+/// Main thread only, except `OnDeviceThread`. Answers reach the app from the device's own thread, in a later frame.
+class SimulatedDevice : public QObject {
+  Q_OBJECT
+
+ public:
+  using AccountFactory =
+      std::function<std::unique_ptr<SisterAppAccount>(const QString& bundleId, const QString& folder)>;
+
+  /// How the system answers a request for one of its identifiers.
+  struct IdAnswer {
+    double seconds = 0;
+    bool fails = false;
+    /// Given in place of the device's own identifier: the zero GUID when the user limits tracking, or empty.
+    std::optional<QString> instead;
+  };
+
+  /// What a test may tell the device to get wrong. Kept for this run only.
+  struct Knobs {
+    /// Every call of the content provider throws; the solo stores still work.
+    bool providerFails = false;
+    bool deviceCapsFail = false;
+    bool watcherFails = false;
+    bool keepsExitRecords = true;
+    IdAnswer advertisingId;
+    IdAnswer appSetId;
+  };
+
+  static constexpr int kOwnProviderVersionCode = 3;
+
+  /// Raised when the player goes to the home screen.
+  Event<> WentHome;
+  Knobs knobs;
+
+  SimulatedDevice(const QString& profile, Journal& journal);
+  ~SimulatedDevice() override;
+
+  // This app, and the maker's others.
+  QString OwnBundleId() const;
+  QString OwnEnvironmentName() const;
+  AppStore& OwnStore();
+  const std::vector<std::unique_ptr<SisterApp>>& SisterApps() const { return _sisterApps; }
+  /// Null for an app that the device does not know.
+  SisterApp* Sister(const QString& bundleId) const;
+  /// Another app of the maker, not installed yet.
+  SisterApp& AddSisterApp(SisterApp::Facts facts);
+  /// Without one, the sister apps cannot sign in.
+  void SetAccountFactory(AccountFactory factory);
+  bool HasAccounts() const { return static_cast<bool>(_accountFactory); }
+  std::unique_ptr<SisterAppAccount> MakeAccount(const QString& bundleId, const QString& folder) const;
+
+  bool IsOnline() const { return _isOnline; }
+  void SetOnline(bool isOnline);
+
+  /// Going home takes the focus from the app and pauses it, as minimising its window does.
+  bool IsHome() const { return _isHome; }
+  void GoHome();
+  void ComeBack();
+
+  /// Each is made once for the device.
+  QString AdvertisingId();
+  QString AppSetId();
+  std::vector<AndroidSide::ExitRecord> ExitHistory() const { return _exits.All(); }
+
+  /// On the main thread after `seconds`, and never before the next frame.
+  void Later(double seconds, std::function<void()> work);
+  /// From any thread.
+  void OnDeviceThread(std::function<void()> work) { _thread.Post(std::move(work)); }
+  Journal& GetJournal() const { return _journal; }
+  QString Folder() const { return _folder; }
+
+  void NoteChange();
+  void SaveState();
+
+ signals:
+  void changed();
+  void appsChanged();
+
+ private:
+  Task<> RunLater(double seconds, std::function<void()> work);
+  QString IdNamed(const char* key);
+  void Record(const char* what, bool isOn);
+
+  QString _folder;
+  Journal& _journal;
+  Json _state;
+  bool _isOnline = true;
+  bool _isHome = false;
+  std::unique_ptr<AppStore> _ownStore;
+  std::vector<std::unique_ptr<SisterApp>> _sisterApps;
+  AccountFactory _accountFactory;
+  ExitRecords _exits;
+  DeviceThread _thread;
+};
