@@ -6,8 +6,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
-#include "shell/consent/TermsAgreement.h"
 #include "local/device/DevicePanel.h"
+#include "shell/consent/TermsAgreement.h"
 
 namespace {
 

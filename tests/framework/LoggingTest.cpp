@@ -21,7 +21,7 @@ namespace {
 /// The app with its poller and log queue, and switches in place of the features that the loggers ask.
 class Logging : public Test {
  protected:
-  explicit Logging(BuildSwitches build = {}) : app({.build = build}) {
+  explicit Logging(BuildSwitches build = {}) : app({.build = build, .hasAgreedToTerms = false}) {
     auto& hooks = FrameworkHooks::Get();
     hooks.isBackendCreated = [this] { return isBackendCreated; };
     hooks.isAnalyticsEnabled = [this] { return isAnalyticsOn; };

@@ -98,10 +98,7 @@ Driver::Driver(const Options& options)
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
   _app = std::make_unique<App>(App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker});
-  if (options.hasAgreedToTerms && !Preferences::HasKey(kTermsVersionKey)) {
-    Preferences::SetString(kTermsVersionKey, TermsAgreement::kTERMS_AGREEMENT_VERSION);
-    Preferences::SetString("termsAgreementTimestamp", "1772452800000");
-  }
+  _hasAgreedToTerms = options.hasAgreedToTerms;
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
   Window().resize(Stage::kSize.toSize());
@@ -121,6 +118,10 @@ Driver::~Driver() {
 }
 
 void Driver::Start(const QString& scene) {
+  if (_hasAgreedToTerms && !Preferences::HasKey(kTermsVersionKey)) {
+    Preferences::SetString(kTermsVersionKey, TermsAgreement::kTERMS_AGREEMENT_VERSION);
+    Preferences::SetString("termsAgreementTimestamp", "1772452800000");
+  }
   _app->GetEngine().Start(scene);
   ASSERT_TRUE(WaitUntil([&] { return Scenes::IsLoaded(scene); }, 1));
 }

@@ -25,7 +25,7 @@ class Driver {
     BuildSwitches build;
     /// Draws every changed frame, as the real window does. Otherwise only screenshots are drawn, which is faster.
     bool draws = false;
-    /// A player who agreed to the terms in an earlier run, so that no terms window covers the app.
+    /// When the app starts, a player who agreed to the terms in an earlier run, so that no terms window covers it.
     bool hasAgreedToTerms = true;
   };
 
@@ -96,6 +96,7 @@ class Driver {
 
   QTemporaryDir _scratch;
   QString _profile;
+  bool _hasAgreedToTerms = true;
   int _qmlFileCount = 0;
 
   mutable std::mutex _consoleMutex;

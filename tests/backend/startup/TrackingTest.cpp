@@ -24,12 +24,12 @@ LocalPushMessaging& Push() {
 TEST(Tracking, TheAgreementSwitchesCollectionOnAndBringsTheIdentifiersThatTheProfileKeeps) {
   const QTemporaryDir profile;
   ASSERT_TRUE(InOtherProcess([&] {
-    Driver app({.profile = profile.path()});
+    Driver app({.profile = profile.path(), .hasAgreedToTerms = false});
     app.Start(Driver::kEmptyScene);
     app.Await(Tracking::AllowInitializationAsync());
   }));
 
-  Driver app({.profile = profile.path()});
+  Driver app({.profile = profile.path(), .hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   EXPECT_FALSE(Tracking::AnalyticsEnabled());
   app.Await(Tracking::AllowInitializationAsync());
@@ -47,7 +47,7 @@ TEST(Tracking, TheAgreementSwitchesCollectionOnAndBringsTheIdentifiersThatThePro
 }
 
 TEST(Tracking, UntilTheTermsAreAgreedNothingIsCollectedAndNoIdentifierFetched) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   const Task<> initialized = Tracking::InitializeAsync();
   initialized.OnFinished(Owner::App(), [](const Task<>&) {});
@@ -63,7 +63,7 @@ TEST(Tracking, UntilTheTermsAreAgreedNothingIsCollectedAndNoIdentifierFetched) {
 }
 
 TEST(Tracking, OnIosTheTokenArrivesOnlyThroughTheService) {
-  Driver app({.build = {.isIos = true}});
+  Driver app({.build = {.isIos = true}, .hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   app.Await(Tracking::AllowInitializationAsync());
   app.Step();
@@ -75,7 +75,7 @@ class TokenFailures : public testing::TestWithParam<bool> {};
 
 TEST_P(TokenFailures, AreReportedOutsideTestLoopsAndLeaveAnEmptyTokenInThem) {
   const bool isTestLoop = GetParam();
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   const std::optional<FakeTestLab> lab = isTestLoop ? std::optional<FakeTestLab>(std::in_place, 1) : std::nullopt;
   app.Start(Driver::kEmptyScene);
   Push().SetFailing(true);

@@ -15,7 +15,7 @@ void Agree() {
 }
 
 TEST(PrivacyManager, OnAndroidTrackingIsAllowedWhenTheTermsAreAgreed) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   QStringList notes;
   PrivacyManager::WhenTrackingAllowed([&] { notes << "first"; });
@@ -32,7 +32,7 @@ TEST(PrivacyManager, OnAndroidTrackingIsAllowedWhenTheTermsAreAgreed) {
 }
 
 TEST(PrivacyManager, TermsAgreedInAnEarlierRunAllowTrackingFromTheStart) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   Preferences::SetString("termsAgreementVersion", "1.0.3");
   Preferences::SetString("termsAgreementTimestamp", "1772452800000");
   app.Start(Driver::kEmptyScene);
@@ -43,14 +43,14 @@ TEST(PrivacyManager, TermsAgreedInAnEarlierRunAllowTrackingFromTheStart) {
 }
 
 TEST(PrivacyManager, OnIosATestLoopAllowsTrackingWithoutAnyAgreement) {
-  Driver app({.build = {.isIos = true}});
+  Driver app({.build = {.isIos = true}, .hasAgreedToTerms = false});
   const FakeTestLab lab(3);
   app.Start(Driver::kEmptyScene);
   EXPECT_TRUE(PrivacyManager::IsTrackingAllowed());
 }
 
 TEST(PrivacyManager, OnIosAMediationStartWithoutPermissionDropsTheWaitingCode) {
-  Driver app({.build = {.isIos = true}});
+  Driver app({.build = {.isIos = true}, .hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   bool ran = false;
   PrivacyManager::WhenTrackingAllowed([&] { ran = true; });

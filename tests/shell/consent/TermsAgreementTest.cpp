@@ -24,7 +24,7 @@ double StoredTimestamp() {
 }
 
 TEST(TermsAgreement, TheWindowLinksToTheTermsAndItsButtonRecordsTheAgreement) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   // The record reads the same on every device.
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   app.Start(Driver::kEmptyScene);
@@ -69,7 +69,7 @@ class StoredRecords : public testing::TestWithParam<StoredRecord> {};
 
 TEST_P(StoredRecords, DecideWhetherTheMediationSdkStartAgreesOrShowsTheWindow) {
   const StoredRecord& record = GetParam();
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   if (!record.version.isEmpty()) Preferences::SetString(kVersionKey, record.version);
   if (!record.timestamp.isEmpty()) Preferences::SetString(kTimestampKey, record.timestamp);
   app.Start(Driver::kEmptyScene);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(, StoredRecords,
                          [](const auto& info) { return info.param.name.toStdString(); });
 
 TEST(TermsAgreement, AnUnreadableTimeIsDeletedAndReported) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   Preferences::SetString(kVersionKey, "1.0.3");
   Preferences::SetString(kTimestampKey, "yesterday");
   EXPECT_FALSE(TermsAgreement::AreTermsAgreed());
@@ -102,7 +102,7 @@ TEST(TermsAgreement, AnUnreadableTimeIsDeletedAndReported) {
 }
 
 TEST(TermsAgreement, AFailingObserverIsReportedAndTheOthersStillRun) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   QStringList notes;
   TermsAgreement::AgreedImmediate([] { throw Error("broken observer"); });
@@ -122,7 +122,7 @@ TEST(TermsAgreement, AFailingObserverIsReportedAndTheOthersStillRun) {
 }
 
 TEST(TermsAgreement, TheServerCopyIsBroughtUpToDateOncePerUserAndRun) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   app.Start(Driver::kEmptyScene);
   TermsAgreement& terms = *TermsAgreement::Instance();
   const auto recordingsAfter = [&](std::optional<TermsAgreement::ServerCopy> copy) {
@@ -141,7 +141,7 @@ TEST(TermsAgreement, TheServerCopyIsBroughtUpToDateOncePerUserAndRun) {
 }
 
 TEST(TermsAgreement, InATestLoopTheTermsAreAgreedAndEachServerCopyRenewsTheRecord) {
-  Driver app;
+  Driver app({.hasAgreedToTerms = false});
   const FakeTestLab lab(1);
   app.Start(Driver::kEmptyScene);
   EXPECT_TRUE(TermsAgreement::AreTermsAgreed());
