@@ -15,7 +15,7 @@ constexpr auto kBundleIdentifier = "com.tembrix.keltrumsolitaire";
 }  // namespace
 
 App::App(const Settings& settings)
-    : _platform(settings.profile),
+    : _platform(settings.profile, settings.server, settings.clock),
       _engine({.identifier = kBundleIdentifier,
                .dataPath = settings.profile,
                .build = settings.build,

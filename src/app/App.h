@@ -15,6 +15,8 @@ class App {
     BuildSwitches build;
     std::shared_ptr<const Clock> clock;
     std::shared_ptr<Speaker> speaker;
+    /// The server's address; empty to run the local server inside the app.
+    QUrl server;
   };
 
   explicit App(const Settings& settings);

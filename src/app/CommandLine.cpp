@@ -1,10 +1,36 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
+
+namespace {
+
+/// Plain HTTP would carry tokens in the clear, so it is for this computer only.
+bool IsLoopback(const QString& host) {
+  const QHostAddress address(host);
+  return host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback());
+}
+
+QUrl ServerUrl(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
+    throw StartupError("--server needs an address such as https://example.com or http://127.0.0.1:4000.");
+  }
+  if (url.scheme() == "http" && !IsLoopback(url.host())) {
+    throw StartupError("--server may use plain http only on this computer; use https for " + url.host() + ".");
+  }
+  return url.adjusted(QUrl::StripTrailingSlash);
+}
+
+}  // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.addOptions({{"profile", "", "DIR"}, {"verbose", ""}, {QStringList{"h", "help"}, ""}, {"version", ""}});
+  parser.addOptions({{"profile", "", "DIR"},
+                     {"server", "", "URL"},
+                     {"verbose", ""},
+                     {QStringList{"h", "help"}, ""},
+                     {"version", ""}});
   if (!parser.parse(arguments)) throw StartupError(parser.errorText() + " Try --help.");
   if (const auto extra = parser.positionalArguments(); !extra.isEmpty()) {
     throw StartupError("Unexpected argument '" + extra.first() + "'. Try --help.");
@@ -12,6 +38,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
   if (parser.isSet("profile") && parser.value("profile").isEmpty()) throw StartupError("--profile needs a folder.");
 
   CommandLine line{.profile = parser.value("profile"), .isVerbose = parser.isSet("verbose")};
+  if (parser.isSet("server")) line.server = ServerUrl(parser.value("server"));
   if (parser.isSet("version")) line.request = Request::Version;
   if (parser.isSet("help")) line.request = Request::Help;
   return line;
@@ -24,6 +51,8 @@ Klondike solitaire that pays its players.
 
 Options:
   --profile DIR  Keep all data in DIR (default: your data folder).
+  --server URL   Use the server at URL instead of the one inside the app
+                 (http only on this computer, such as http://127.0.0.1:4000).
   --verbose      Keep the console on.
   --version      Show the version.
   -h, --help     Show this help.)";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 #include "engine/core/Errors.h"
 
@@ -17,6 +18,8 @@ struct CommandLine {
   /// Empty for the default.
   QString profile;
   bool isVerbose = false;
+  /// Empty for the server that runs inside the app.
+  QUrl server;
 
   /// Throws `StartupError`. The first argument is the program's name.
   static CommandLine Parse(const QStringList& arguments);

@@ -38,7 +38,8 @@ int Play(const CommandLine& line, char** argv) {
            .isVerbose = line.isVerbose,
            .build = kBuild,
            .clock = std::make_shared<SystemClock>(),
-           .speaker = std::make_shared<SystemSpeaker>()});
+           .speaker = std::make_shared<SystemSpeaker>(),
+           .server = line.server});
   app.GetEngine().Start(App::kFirstScene);
   return app.GetEngine().Run();
 }

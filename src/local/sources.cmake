@@ -2,6 +2,14 @@ keltrum_sources(
   Journal
   LocalPlatform
 
+  backend/LocalAuth
+  backend/LocalAuthUser
+  backend/LocalBackendSdk
+  backend/LocalFunctions
+  backend/LocalRemoteConfig
+  backend/LocalSisterAppAccount
+  backend/ServerLink
+
   device/LocalAndroidEngineLog
   device/LocalAndroidUtility
   device/SisterAppAccount

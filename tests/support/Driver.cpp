@@ -94,7 +94,8 @@ Driver::Driver(const Options& options)
     _console.push_back(line);
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
-  _app = std::make_unique<App>(App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker});
+  _app = std::make_unique<App>(
+      App::Settings{_profile, /*isVerbose=*/true, options.build, _clock, _speaker, options.server});
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
   Window().resize(Stage::kSize.toSize());

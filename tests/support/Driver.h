@@ -25,6 +25,8 @@ class Driver {
     BuildSwitches build;
     /// Draws every changed frame, as the real window does. Otherwise only screenshots are drawn, which is faster.
     bool draws = false;
+    /// The server's address; empty for the one that runs inside the app.
+    QUrl server;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.
