@@ -19,8 +19,9 @@ Json Answer(const char* responseCode) {
   return {{"responseCode", responseCode}};
 }
 
+/// The form of the uids that this server gives its guests.
 bool IsWellFormedGuestUid(const QString& luid) {
-  static const QRegularExpression kGuestUid("^[A-Za-z0-9_]*[A-Za-z_][A-Za-z0-9_]*_L$");
+  static const QRegularExpression kGuestUid("^[A-Za-z][A-Za-z0-9]{0,63}_L$");
   return kGuestUid.match(luid).hasMatch();
 }
 

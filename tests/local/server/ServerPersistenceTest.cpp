@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+
+#include "local/server/ServerHarness.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kStartMs = 30'000;
+constexpr QFile::Permissions kOthers =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+quint16 FreePort() {
+  QTcpServer probe;
+  EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  return probe.serverPort();
+}
+
+/// zorvo-local-server in a process of its own, until it goes out of scope.
+class ServerProgram {
+ public:
+  ServerProgram(const QString& folder, quint16 port) {
+    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _process.start(ZORVO_SERVER_PROGRAM, {"--data", folder, "--port", QString::number(port)});
+    while (!_output.contains("listening on") && _process.waitForReadyRead(kStartMs)) _output += _process.readAll();
+  }
+  ~ServerProgram() {
+    _process.terminate();
+    _process.waitForFinished(kStartMs);
+  }
+
+  const QByteArray& Output() const { return _output; }
+
+ private:
+  QProcess _process;
+  QByteArray _output;
+};
+
+ServerHarness::Session Refreshed(ServerHarness& server, ServerHarness::Session session) {
+  const auto refreshed = server.Post("/auth/refresh", Json{{"refreshToken", session.refreshToken}});
+  EXPECT_EQ(refreshed.status, 200) << refreshed.body.dump();
+  EXPECT_EQ(refreshed.body["user"].value("uid", QString()), session.uid);
+  session.idToken = refreshed.body.value("idToken", QString());
+  return session;
+}
+
+qint64 Points(ServerHarness& server, const ServerHarness::Session& session) {
+  return server.Call("zorvosdk-userRewardConfig", Json::object(), &session).Result().value("zorvoPoints", -1);
+}
+
+TEST(ServerPersistence, AccountsAndPointsOutliveTheServerAlsoAsAProgramOfItsOwn) {
+  ServerHarness server;
+  const auto guest = server.NewGuest();
+  server.PlayGames(guest, 2);
+  server.Stop();
+  for (const QString& path : {server.Folder(), server.Folder() + "/signing.key"}) {
+    EXPECT_FALSE(QFileInfo(path).permissions() & kOthers) << path.toStdString() << " is for its owner only";
+  }
+
+  {
+    const quint16 port = FreePort();
+    const ServerProgram program(server.Folder(), port);
+    ASSERT_THAT(program.Output().toStdString(), HasSubstr("listening on http://127.0.0.1:" + std::to_string(port)));
+    server.UseServerAt(QUrl(QString("http://127.0.0.1:%1").arg(port)));
+    const auto again = Refreshed(server, guest);
+    EXPECT_EQ(Points(server, again), 200);
+    server.PlayGames(again, 1);
+  }
+
+  server.UseServerAt({});
+  server.Start();
+  EXPECT_EQ(Points(server, Refreshed(server, guest)), 300);
+}
+
+TEST(ServerPersistence, TheProgramRefusesBadArguments) {
+  for (const QStringList& arguments :
+       {QStringList{"--port", "80"}, QStringList{"--data", "/tmp/x", "--port", "many"}}) {
+    QProcess program;
+    program.start(ZORVO_SERVER_PROGRAM, arguments);
+    ASSERT_TRUE(program.waitForFinished(kStartMs));
+    EXPECT_EQ(program.exitCode(), EXIT_FAILURE) << arguments.join(' ').toStdString();
+    EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("--data DIR"));
+  }
+}
+
+TEST(RemoteConfigEndpoint, ServesTextsAndAGroupForEachPlayerAndThrottles) {
+  ServerHarness server({}, {{"remoteConfigFetchesPerMinute", 2}});
+  const auto anonymous = server.Post("/remoteConfig/fetch", Json::object());
+  ASSERT_EQ(anonymous.status, 200) << anonymous.body.dump();
+  for (const char* key : {"enable_game_cheats", "enable_referrals", "opinion_survey_enabled"}) {
+    EXPECT_EQ(anonymous.body["entries"][key], "true") << key;
+  }
+
+  std::set<std::string> groups;
+  for (int i = 0; i < 12; ++i) {
+    const auto guest = server.NewGuest(QString("phone-%1").arg(i));
+    const auto first = server.Post("/remoteConfig/fetch", Json::object(), guest.idToken).body["entries"];
+    const auto second = server.Post("/remoteConfig/fetch", Json::object(), guest.idToken).body["entries"];
+    EXPECT_EQ(first["ab_first_session"], second["ab_first_session"]);
+    groups.insert(first["ab_first_session"].get<std::string>());
+  }
+  EXPECT_THAT(groups, UnorderedElementsAre("a", "b"));
+
+  server.Post("/remoteConfig/fetch", Json::object());
+  const auto throttled = server.Post("/remoteConfig/fetch", Json::object());
+  EXPECT_EQ(throttled.status, 429);
+  EXPECT_THAT(throttled.body["error"]["retryAfterSeconds"].get<int>(), AllOf(Gt(0), Le(60)));
+  server.AdvanceClock(60'000);
+  EXPECT_EQ(server.Post("/remoteConfig/fetch", Json::object()).status, 200);
+}
+
+}  // namespace
