@@ -19,7 +19,9 @@ QUrl ServerUrl(const QString& text) {
   if (url.scheme() == "http" && !IsLoopback(url.host())) {
     throw StartupError("--server may use plain http only on this computer; use https for " + url.host() + ".");
   }
-  return url.adjusted(QUrl::StripTrailingSlash);
+  QUrl base = url.adjusted(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
+  if (base.path() == "/") base.setPath({});
+  return base;
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ Json ServerHarness::PlayGames(const Session& session, int count) {
 }
 
 Json ServerHarness::Signed(Json data, const QString& uid) {
+  if (data.is_null()) data = Json::object();
   data["sig"] = RequestSignature::Hash(*RequestSignature::SignedText(data, uid, kSigningConstant)).toStdString();
   return data;
 }

@@ -2,43 +2,16 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QTcpServer>
 
 #include "local/server/ServerHarness.h"
+#include "local/server/ServerProgram.h"
 
 using namespace testing;
 
 namespace {
 
-constexpr int kStartMs = 30'000;
 constexpr QFile::Permissions kOthers =
     QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-quint16 FreePort() {
-  QTcpServer probe;
-  EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-  return probe.serverPort();
-}
-
-/// zorvo-local-server in a process of its own, until it goes out of scope.
-class ServerProgram {
- public:
-  ServerProgram(const QString& folder, quint16 port) {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    _process.start(ZORVO_SERVER_PROGRAM, {"--data", folder, "--port", QString::number(port)});
-    while (!_output.contains("listening on") && _process.waitForReadyRead(kStartMs)) _output += _process.readAll();
-  }
-  ~ServerProgram() {
-    _process.terminate();
-    _process.waitForFinished(kStartMs);
-  }
-
-  const QByteArray& Output() const { return _output; }
-
- private:
-  QProcess _process;
-  QByteArray _output;
-};
 
 ServerHarness::Session Refreshed(ServerHarness& server, ServerHarness::Session session) {
   const auto refreshed = server.Post("/auth/refresh", Json{{"refreshToken", session.refreshToken}});
@@ -62,10 +35,8 @@ TEST(ServerPersistence, AccountsAndPointsOutliveTheServerAlsoAsAProgramOfItsOwn)
   }
 
   {
-    const quint16 port = FreePort();
-    const ServerProgram program(server.Folder(), port);
-    ASSERT_THAT(program.Output().toStdString(), HasSubstr("listening on http://127.0.0.1:" + std::to_string(port)));
-    server.UseServerAt(QUrl(QString("http://127.0.0.1:%1").arg(port)));
+    const ServerProgram program(server.Folder());
+    server.UseServerAt(program.Url());
     const auto again = Refreshed(server, guest);
     EXPECT_EQ(Points(server, again), 200);
     server.PlayGames(again, 1);
@@ -81,7 +52,7 @@ TEST(ServerPersistence, TheProgramRefusesBadArguments) {
        {QStringList{"--port", "80"}, QStringList{"--data", "/tmp/x", "--port", "many"}}) {
     QProcess program;
     program.start(ZORVO_SERVER_PROGRAM, arguments);
-    ASSERT_TRUE(program.waitForFinished(kStartMs));
+    ASSERT_TRUE(program.waitForFinished(ServerProgram::kLongestStartMs));
     EXPECT_EQ(program.exitCode(), EXIT_FAILURE) << arguments.join(' ').toStdString();
     EXPECT_THAT(program.readAllStandardError().toStdString(), HasSubstr("--data DIR"));
   }
