@@ -13,6 +13,8 @@ wrong=$(
   includes_outside engine
   includes_outside platform engine
   includes_outside framework platform engine
+  # The server checks the client independently, so it shares none of its code.
+  includes_outside local/server local/server
   grep -rnE '#include "(local|app)/' . --exclude-dir=app --exclude-dir=local
 )
 [[ -z $wrong ]] || { printf 'These includes cross the layers:\n%s\n' "$wrong" >&2 && exit 1; }

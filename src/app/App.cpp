@@ -1,16 +1,21 @@
 #include "app/App.h"
 
 #include "app/Catalogue.h"
+#include "app/Startup.h"
 #include "backend/crash_keys/CrashReportKeys.h"
+#include "backend/functions/CloudFunctions.h"
 #include "backend/remote_config/RemoteConfig.h"
 #include "backend/startup/Tracking.h"
+#include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/GameConfig.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "local/backend/LocalSisterAppAccount.h"
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/play/PlayHandler.h"
@@ -44,13 +49,22 @@ void ConnectFrameworkHooks() {
 }  // namespace
 
 App::App(const Settings& settings)
-    : _platform(settings.profile, settings.scenario, settings.resultsFile),
+    : _platform(settings.profile, {.server = settings.server,
+                                   .clock = settings.clock,
+                                   .scenario = settings.scenario,
+                                   .resultsFile = settings.resultsFile}),
       _engine({.identifier = BundleIdentifier(settings.build),
                .dataPath = settings.profile,
                .build = settings.build,
                .clock = settings.clock,
                .speaker = settings.speaker}) {
   Console::SetEnabled(settings.isVerbose);
+  AppSettings::SetServerUrl(_platform.ServerUrl());
+  // A sister app signs its requests as this app's gateway does.
+  _platform.Device().SetAccountFactory([this](const QString& bundleId, const QString& folder) {
+    return std::make_unique<LocalSisterAppAccount>(_platform.GetJournal(), folder, _platform.ServerUrl(), bundleId,
+                                                   &CloudFunctions::InsertSignature);
+  });
   ConnectFrameworkHooks();
   Catalogue::Register();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
@@ -59,6 +73,7 @@ App::App(const Settings& settings)
   // The object that starts a test loop's scenario belongs to the first scene, which does not declare it yet.
   Application::AfterFirstScene.Subscribe(
       Owner::App(), [] { SceneObject::AddComponent<TestLoops>(SceneObject::Create("TestLoops")); });
+  Application::AfterFirstScene.Subscribe(Owner::App(), [] { TaskExtensions::FireAndForget(Startup::CreateServices()); });
   // There is no loading screen yet to send a freshly loaded game through the play gate.
   PlatformGameManager::OnGameLoaded.Subscribe(Owner::App(), [] {
     if (auto* gate = PlayHandler::Instance()) gate->ShowAd();

@@ -19,6 +19,8 @@ class App {
     /// The device lab's game loop, when the app runs as one.
     int scenario = TestLab::kNoScenario;
     QString resultsFile = {};
+    /// The server's address; empty to run the local server inside the app.
+    QUrl server;
   };
 
   explicit App(const Settings& settings);

@@ -1,10 +1,35 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
+
+namespace {
+
+/// Plain HTTP would carry tokens in the clear, so it is for this computer only.
+bool IsLoopback(const QString& host) {
+  const QHostAddress address(host);
+  return host.compare("localhost", Qt::CaseInsensitive) == 0 || (!address.isNull() && address.isLoopback());
+}
+
+QUrl ServerUrl(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "https" && url.scheme() != "http")) {
+    throw StartupError("--server needs an address such as https://example.com or http://127.0.0.1:4000.");
+  }
+  if (url.scheme() == "http" && !IsLoopback(url.host())) {
+    throw StartupError("--server may use plain http only on this computer; use https for " + url.host() + ".");
+  }
+  QUrl base = url.adjusted(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
+  if (base.path() == "/") base.setPath({});
+  return base;
+}
+
+}  // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addOptions({{"profile", "", "DIR"},
+                     {"server", "", "URL"},
                      {"verbose", ""},
                      {"scenario", "", "N"},
                      {"results", "", "FILE"},
@@ -17,6 +42,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
   if (parser.isSet("profile") && parser.value("profile").isEmpty()) throw StartupError("--profile needs a folder.");
 
   CommandLine line{.profile = parser.value("profile"), .isVerbose = parser.isSet("verbose")};
+  if (parser.isSet("server")) line.server = ServerUrl(parser.value("server"));
   if (parser.isSet("scenario") != parser.isSet("results")) throw StartupError("--scenario and --results go together.");
   if (parser.isSet("scenario")) {
     bool isNumber = false;
@@ -37,6 +63,8 @@ Klondike solitaire that pays its players.
 
 Options:
   --profile DIR  Keep all data in DIR (default: your data folder).
+  --server URL   Use the server at URL instead of the one inside the app
+                 (http only on this computer, such as http://127.0.0.1:4000).
   --verbose      Keep the console on.
   --scenario N --results FILE
                  Run as the device lab's game loop N, writing its results to FILE.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 #include "engine/core/Errors.h"
 
@@ -20,6 +21,8 @@ struct CommandLine {
   /// The device lab's game loop: a scenario number of 0 or more, and the file that collects its results.
   int scenario = -1;
   QString resultsFile;
+  /// Empty for the server that runs inside the app.
+  QUrl server;
 
   /// Throws `StartupError`. The first argument is the program's name.
   static CommandLine Parse(const QStringList& arguments);

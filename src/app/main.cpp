@@ -40,7 +40,8 @@ int Play(const CommandLine& line, char** argv) {
            .clock = std::make_shared<SystemClock>(),
            .speaker = std::make_shared<SystemSpeaker>(),
            .scenario = line.scenario,
-           .resultsFile = line.resultsFile});
+           .resultsFile = line.resultsFile,
+           .server = line.server});
   app.GetEngine().Start(App::kFirstScene);
   return app.GetEngine().Run();
 }

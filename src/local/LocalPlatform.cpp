@@ -1,9 +1,38 @@
 #include "local/LocalPlatform.h"
 
-LocalPlatform::LocalPlatform(const QString& profile, int scenario, const QString& resultsFile)
+#include "engine/core/Console.h"
+
+namespace {
+
+std::unique_ptr<ServerThread> StartServer(const QString& profile, const QUrl& server,
+                                          const std::shared_ptr<const Clock>& clock) {
+  if (!server.isEmpty()) return nullptr;
+  try {
+    return std::make_unique<ServerThread>(LocalServer::Options{
+        .dataFolder = profile + "/server", .nowMs = [clock] { return clock->UtcNow().toMSecsSinceEpoch(); }});
+  } catch (const std::exception& error) {
+    Console::Report(QString("The local server cannot start: ") + error.what());
+    return nullptr;
+  }
+}
+
+/// Where nothing listens, so that every call fails as unreachable.
+const QUrl kNowhere("http://127.0.0.1:1");
+
+}  // namespace
+
+LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
     : _journal(profile + "/journal.jsonl"),
       _analytics(_journal, profile),
       _pushMessaging(_journal, profile),
       _assetCatalogue(profile),
-      _testLab(_journal, scenario, resultsFile),
-      _device(profile, _journal) {}
+      _testLab(_journal, options.scenario, options.resultsFile),
+      _device(profile, _journal),
+      _server(StartServer(profile, options.server, options.clock)),
+      _serverUrl(!options.server.isEmpty() ? options.server
+                 : _server                 ? _server->Url()
+                                           : kNowhere),
+      _auth(_journal, profile + "/backend/session.json", _serverUrl),
+      _functions(_journal, _auth.service, _serverUrl),
+      _remoteConfig(_journal, _auth.service, profile + "/backend/remote_config.json", _serverUrl),
+      _backendSdk(_auth.service, _functions.service, _remoteConfig.service) {}

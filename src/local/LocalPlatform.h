@@ -1,7 +1,9 @@
 // All the stand-ins for the world outside the app, installed for as long as this object lives.
 #pragma once
 
+#include "engine/time/Clock.h"
 #include "local/Journal.h"
+#include "local/backend/LocalBackendSdk.h"
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidSide.h"
 #include "local/device/LocalAndroidUtility.h"
@@ -9,6 +11,7 @@
 #include "local/device/LocalTestLab.h"
 #include "local/device/LocalUrlOpener.h"
 #include "local/device/SimulatedDevice.h"
+#include "local/server/ServerThread.h"
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
@@ -17,10 +20,21 @@
 
 class LocalPlatform {
  public:
-  /// A scenario of 0 or more runs the app as the device lab's game loop, with its results in `resultsFile`.
-  explicit LocalPlatform(const QString& profile, int scenario = TestLab::kNoScenario, const QString& resultsFile = {});
+  struct Options {
+    /// Empty to run the local server on a thread of its own, on the profile's server/ folder and the app's clock.
+    QUrl server;
+    std::shared_ptr<const Clock> clock;
+    /// A scenario of 0 or more runs the app as the device lab's game loop, with its results in `resultsFile`.
+    int scenario = TestLab::kNoScenario;
+    QString resultsFile;
+  };
+
+  LocalPlatform(const QString& profile, const Options& options);
 
   SimulatedDevice& Device() { return _device; }
+  Journal& GetJournal() { return _journal; }
+  /// Where the stand-ins reach the server.
+  const QUrl& ServerUrl() const { return _serverUrl; }
 
  private:
   template <class StandIn>
@@ -45,4 +59,10 @@ class LocalPlatform {
   SimulatedDevice _device;
   Installed<LocalAndroidSide> _androidSide{_device};
   Installed<LocalNetwork> _network{_device};
+  std::unique_ptr<ServerThread> _server;
+  QUrl _serverUrl;
+  Installed<LocalAuth> _auth;
+  Installed<LocalFunctions> _functions;
+  Installed<LocalRemoteConfig> _remoteConfig;
+  Installed<LocalBackendSdk> _backendSdk;
 };

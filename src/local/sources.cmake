@@ -7,6 +7,14 @@ keltrum_sources(
   device/DevicePanel
   device/DeviceThread
   device/ExitRecords
+  backend/LocalAuth
+  backend/LocalAuthUser
+  backend/LocalBackendSdk
+  backend/LocalFunctions
+  backend/LocalRemoteConfig
+  backend/LocalSisterAppAccount
+  backend/ServerLink
+
   device/LocalAndroidEngineLog
   device/LocalAndroidSide
   device/LocalAndroidUtility

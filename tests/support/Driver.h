@@ -27,6 +27,8 @@ class Driver {
     bool draws = false;
     /// When the app starts, a player who agreed to the terms in an earlier run, so that no terms window covers it.
     bool hasAgreedToTerms = true;
+    /// The server's address; empty for the one that runs inside the app.
+    QUrl server;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.

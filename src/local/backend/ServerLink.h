@@ -1,0 +1,61 @@
+// One client service's road to the server: JSON over HTTP, each answer handed over in a later frame, with switches
+// that make the server seem unreachable or slow.
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include "engine/core/Json.h"
+#include "engine/tasks/Task.h"
+
+class ServerLink final : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Answer {
+    enum class Kind {
+      /// The server answered, with any status.
+      Answered,
+      /// The device says that it has no connection; nothing was sent.
+      Offline,
+      /// No answer came: refused, timed out, or failed on purpose.
+      Unreachable,
+    };
+
+    Kind kind = Kind::Unreachable;
+    int httpStatus = 0;
+    /// An object when the server answered in JSON.
+    Json body = Json::object();
+    /// Why nothing came back.
+    QString transportError;
+
+    bool Succeeded() const { return kind == Kind::Answered && httpStatus == 200; }
+    /// The status text of an error answer, such as "INVALID_ARGUMENT"; empty without one.
+    QString ErrorStatus() const;
+    QString ErrorMessage() const;
+  };
+
+  explicit ServerLink(QUrl server, QObject* parent = nullptr);
+  ~ServerLink() override;
+
+  /// POSTs the body to the path below the server's address, with the ID token when one is given.
+  Task<Answer> PostAsync(QString path, Json body, QString idToken = {});
+
+  /// The next `count` requests fail as if the server could not be reached.
+  void FailNextCalls(int count) { _failuresToCome = count; }
+  /// Every answer comes this many seconds of the app's clock later.
+  void SetLatency(double seconds) { _latencySeconds = seconds; }
+  const QUrl& Server() const { return _server; }
+
+  /// A copy for the journal: "sig" left out, and tokens, passwords and secrets hidden, however deep.
+  static Json WithoutSecrets(const Json& value);
+
+ private:
+  Task<Answer> ExchangeAsync(QString path, Json body, QString idToken);
+
+  QNetworkAccessManager _network;
+  QUrl _server;
+  int _failuresToCome = 0;
+  double _latencySeconds = 0;
+};

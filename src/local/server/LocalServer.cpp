@@ -1,0 +1,265 @@
+#include "local/server/LocalServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QDateTime>
+#include <QDir>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+
+#include "local/server/AuthEndpoints.h"
+#include "local/server/RemoteConfigEndpoint.h"
+#include "local/server/RequestSignature.h"
+#include "local/server/ServerFunctions.h"
+#include "local/server/ServerSchema.h"
+#include "local/server/ServerSettings.h"
+#include "local/server/SqliteDatabase.h"
+#include "local/server/TokenSigner.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr auto kDatabaseFile = "server.sqlite3";
+constexpr auto kKeyFile = "signing.key";
+constexpr qsizetype kLargestBody = 1 << 20;
+
+/// A request refused before or instead of its operation.
+struct Refusal {
+  int httpStatus;
+  std::string status;
+  std::string message;
+  Json details = Json::object();
+};
+
+int HttpStatusOf(const std::string& status) {
+  static const std::map<std::string, int> kStatuses = {
+      {"INVALID_ARGUMENT", 400},   {"FAILED_PRECONDITION", 400}, {"OUT_OF_RANGE", 400},   {"UNAUTHENTICATED", 401},
+      {"PERMISSION_DENIED", 403},  {"NOT_FOUND", 404},           {"ALREADY_EXISTS", 409}, {"ABORTED", 409},
+      {"RESOURCE_EXHAUSTED", 429}, {"UNIMPLEMENTED", 501},       {"UNAVAILABLE", 503},    {"DEADLINE_EXCEEDED", 504}};
+  const auto found = kStatuses.find(status);
+  return found == kStatuses.end() ? 500 : found->second;
+}
+
+QHttpServerResponse JsonResponse(const Json& body, int httpStatus = 200) {
+  return QHttpServerResponse("application/json", QByteArray::fromStdString(body.dump()),
+                             static_cast<QHttpServerResponse::StatusCode>(httpStatus));
+}
+
+QHttpServerResponse ErrorResponse(const Refusal& refusal) {
+  Json error = {{"status", refusal.status}, {"message", refusal.message}};
+  error.update(refusal.details);
+  return JsonResponse({{"error", std::move(error)}}, refusal.httpStatus);
+}
+
+/// The body of a POST, as an object.
+Json BodyOf(const QHttpServerRequest& request) {
+  if (request.method() != QHttpServerRequest::Method::Post) {
+    throw Refusal{405, "INVALID_ARGUMENT", "only POST is served"};
+  }
+  if (request.body().size() > kLargestBody) throw Refusal{413, "INVALID_ARGUMENT", "the body is too large"};
+  Json body = Json::parse(request.body().toStdString(), nullptr, /*allow_exceptions=*/false);
+  if (!body.is_object()) throw Refusal{400, "INVALID_ARGUMENT", "the body must be a JSON object"};
+  return body;
+}
+
+std::optional<QString> BearerOf(const QHttpServerRequest& request, const char* refusalStatus) {
+  const QByteArray header = request.value("Authorization");
+  if (header.isEmpty()) return std::nullopt;
+  constexpr QByteArrayView kScheme = "Bearer ";
+  if (!header.startsWith(kScheme)) throw Refusal{401, refusalStatus, "the Authorization header must be a bearer token"};
+  return QString::fromLatin1(header.mid(kScheme.size()));
+}
+
+/// Reads every value that answers use, so that a broken settings file stops the start rather than a request.
+void CheckSettings(const ServerSettings& settings) {
+  for (const char* path :
+       {"idTokenLifetimeSeconds", "customTokenLifetimeSeconds", "remoteConfigFetchesPerMinute", "economy/pointsPerGame",
+        "economy/rewardPeriodMinutes", "economy/gamesPerRewardPeriod", "economy/minCashoutPoints",
+        "economy/ratingAvailableAfterGames", "economy/secondsBetweenAds", "economy/guestLinksPerDay",
+        "streak/pointsPerGame", "streak/redeemWaitMinutes", "streak/redeemIntervalDays", "quests/resetMinutes"}) {
+    settings.Integer(path);
+  }
+  settings.Number("economy/exchangeRate");
+  settings.Number("economy/keltrumExchangeRate");
+  settings.Flag("economy/surveysEnabled");
+  settings.Text("requestSigningConstant");
+  for (const char* path : {"adUnits", "cashout/platforms", "cashout/currencies", "cashout/lightningWalletRecs",
+                           "cashout/lightningWalletWhitelist", "remoteConfig", "abTests"}) {
+    if (!settings.At(path).is_object()) throw SettingsError(std::string(path) + " must be an object");
+  }
+  const auto isText = [](const Json& item, const char* key) { return item.contains(key) && item[key].is_string(); };
+  const auto isWhole = [](const Json& item, const char* key) {
+    return item.contains(key) && item[key].is_number_integer();
+  };
+  for (const Json& quest : settings.At("quests/list")) {
+    if (!isText(quest, "id") || !isText(quest, "description") || !isText(quest, "rewardType") ||
+        !isWhole(quest, "games") || !isWhole(quest, "rewardAmount")) {
+      throw SettingsError("each quest needs id, description, games, rewardAmount and rewardType");
+    }
+  }
+  for (const Json& category : settings.At("avatars")) {
+    if (!isText(category, "category") || !category.contains("avatars") || !category["avatars"].is_array()) {
+      throw SettingsError("each avatar category needs a category and a list of avatars");
+    }
+    for (const Json& avatar : category["avatars"]) {
+      if (!isText(avatar, "hash") || !isWhole(avatar, "sort")) throw SettingsError("each avatar needs hash and sort");
+    }
+  }
+  if (!settings.At("streak/levels").is_array()) throw SettingsError("streak/levels must be a list");
+}
+
+}  // namespace
+
+struct LocalServer::State {
+  explicit State(const Options& options)
+      : now(options.nowMs ? options.nowMs : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+        settings(ServerSettings::Load(options.dataFolder)),
+        database(QDir(options.dataFolder).filePath(kDatabaseFile)),
+        tokens(TokenSigner::ForKeyFile(QDir(options.dataFolder).filePath(kKeyFile))),
+        remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))) {}
+
+  ServerContext ContextNow() { return {database, settings, tokens, now(), url.toString(QUrl::StripTrailingSlash)}; }
+
+  /// The account whose ID token the request carries; none without one.
+  std::optional<Account> CallerOf(ServerContext& context, const QHttpServerRequest& request,
+                                  const char* refusalStatus) {
+    const auto token = BearerOf(request, refusalStatus);
+    if (!token) return std::nullopt;
+    const auto uid = tokens.Verify(TokenSigner::Use::Id, *token, context.NowSeconds());
+    std::optional<Account> caller = uid ? context.AccountStore().Find(*uid) : std::nullopt;
+    if (!caller) throw Refusal{401, refusalStatus, "the ID token is malformed, expired or not ours"};
+    return caller;
+  }
+
+  std::function<qint64()> now;
+  ServerSettings settings;
+  SqliteDatabase database;
+  TokenSigner tokens;
+  FunctionTable functions = ServerFunctions::All();
+  AuthEndpointTable authEndpoints = AuthEndpoints::All();
+  RemoteConfigEndpoint remoteConfig;
+  QUrl url;
+};
+
+LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
+  if (!QDir().mkpath(options.dataFolder) ||
+      !QFile::setPermissions(options.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    throw std::runtime_error("cannot make the data folder " + options.dataFolder.toStdString());
+  }
+  _state = std::make_unique<State>(options);
+  CheckSettings(_state->settings);
+  ServerSchema::Prepare(_state->database);
+
+  _http = std::make_unique<QHttpServer>();
+  _http->route("/functions/<arg>",
+               [this](const QString& name, const QHttpServerRequest& request) { return CallFunction(name, request); });
+  _http->route("/auth/<arg>", [this](const QString& operation, const QHttpServerRequest& request) {
+    return CallAuth(operation, request);
+  });
+  _http->route("/remoteConfig/fetch", [this](const QHttpServerRequest& request) { return FetchRemoteConfig(request); });
+  _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+    responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
+                    QHttpServerResponder::StatusCode::NotFound);
+  });
+
+  const quint16 port = _http->listen(QHostAddress::LocalHost, options.port);
+  if (port == 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
+  _state->url = QUrl(QString("http://127.0.0.1:%1").arg(port));
+}
+
+LocalServer::~LocalServer() = default;
+
+QUrl LocalServer::Url() const {
+  return _state->url;
+}
+
+QHttpServerResponse LocalServer::CallFunction(const QString& name, const QHttpServerRequest& request) {
+  try {
+    const Json body = BodyOf(request);
+    const auto found = _state->functions.find(name);
+    if (found == _state->functions.end()) throw Refusal{404, "NOT_FOUND", "no function is named " + name.toStdString()};
+    if (!body.contains("data") || !body["data"].is_object()) {
+      throw Refusal{400, "INVALID_ARGUMENT", "the body must hold the request fields as \"data\""};
+    }
+    const Json& data = body["data"];
+
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    const std::optional<Account> caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
+    if (found->second.needsUser && !caller)
+      throw Refusal{401, "UNAUTHENTICATED", "this function needs a signed-in user"};
+
+    // Some calls are signed without the uid even while somebody is signed in.
+    QStringList uids = {QString()};
+    if (caller) uids.prepend(caller->uid);
+    switch (RequestSignature::Check(data, uids, _state->settings.Text("requestSigningConstant"))) {
+      case RequestSignature::Verdict::Valid: break;
+      case RequestSignature::Verdict::Forged:
+        throw Refusal{400, "INVALID_ARGUMENT", "Data is not valid: the signature does not match"};
+      case RequestSignature::Verdict::Unsignable:
+        throw Refusal{400, "INVALID_ARGUMENT", "Data is not valid: a value is null, a list or a map of non-texts"};
+    }
+
+    Json result = found->second.run({context, data, caller});
+    transaction.Commit();
+    return JsonResponse({{"result", std::move(result)}});
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const FunctionFailure& failure) {
+    return ErrorResponse({HttpStatusOf(failure.status), failure.status, failure.what()});
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: %s failed: %s", qPrintable(name), error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::CallAuth(const QString& operation, const QHttpServerRequest& request) {
+  try {
+    const Json body = BodyOf(request);
+    const auto found = _state->authEndpoints.find(operation);
+    if (found == _state->authEndpoints.end()) {
+      throw Refusal{404, "NOT_FOUND", "no operation is named " + operation.toStdString()};
+    }
+
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    const std::optional<Account> caller = _state->CallerOf(context, request, "INVALID_ID_TOKEN");
+    if (found->second.needsUser && !caller) throw Refusal{401, "INVALID_ID_TOKEN", "this operation needs an ID token"};
+
+    Json answer = found->second.run({context, body, caller});
+    transaction.Commit();
+    return JsonResponse(answer);
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const AuthFailure& failure) {
+    return ErrorResponse({failure.httpStatus, failure.code, failure.what()});
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: %s failed: %s", qPrintable(operation), error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::FetchRemoteConfig(const QHttpServerRequest& request) {
+  try {
+    BodyOf(request);
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    const std::optional<Account> caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
+    const QString uid = caller ? caller->uid : QString();
+    if (const auto wait = _state->remoteConfig.SecondsToWait(uid, context.nowMs)) {
+      throw Refusal{429, "RESOURCE_EXHAUSTED", "too many fetches; try again later", {{"retryAfterSeconds", *wait}}};
+    }
+    Json answer = {{"entries", RemoteConfigEndpoint::EntriesFor(_state->settings, uid)}};
+    transaction.Commit();
+    return JsonResponse(answer);
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a remote settings fetch failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+#include "moc_LocalServer.cpp"

@@ -1,0 +1,44 @@
+// The server that stands in for the hosted backend: authentication, the named server functions and remote settings,
+// over HTTP and JSON on the loopback address, with its state in one data folder.
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponse;
+
+class LocalServer final : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    /// Holds the database, the signing key and an optional settings.json. Made when missing.
+    QString dataFolder;
+    /// Zero takes any free port.
+    quint16 port = 0;
+    /// Milliseconds since 1970 in UTC. The system clock when empty.
+    std::function<qint64()> nowMs;
+  };
+
+  /// Opens the data folder and listens on 127.0.0.1. Throws `std::runtime_error` with the reason when it cannot.
+  explicit LocalServer(Options options, QObject* parent = nullptr);
+  ~LocalServer() override;
+
+  /// Such as "http://127.0.0.1:4000".
+  QUrl Url() const;
+
+ private:
+  struct State;
+
+  QHttpServerResponse CallFunction(const QString& name, const QHttpServerRequest& request);
+  QHttpServerResponse CallAuth(const QString& operation, const QHttpServerRequest& request);
+  QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
+
+  std::unique_ptr<State> _state;
+  std::unique_ptr<QHttpServer> _http;
+};

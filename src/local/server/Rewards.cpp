@@ -1,0 +1,210 @@
+#include "local/server/Rewards.h"
+
+#include "local/server/ServerFunctions.h"
+#include "local/server/ServerSettings.h"
+#include "local/server/SqliteDatabase.h"
+
+namespace {
+
+constexpr std::int64_t kMsPerMinute = 60'000;
+constexpr std::int64_t kMsPerSecond = 1000;
+constexpr int kMoneyDecimals = 2;
+
+std::string Money(double amount) {
+  return QString::number(amount, 'f', kMoneyDecimals).toStdString();
+}
+
+}  // namespace
+
+Rewards::Json Rewards::ConfigurationOf(const Account& account) const {
+  return Configuration(account, Load(account));
+}
+
+Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::int64_t> requestedPoints) const {
+  const ServerSettings& settings = _server.settings;
+  Player player = Load(account);
+  // Playing in a new reward period keeps the streak going.
+  if (player.periodGames == 0) ++player.streakTokens;
+
+  const bool hasPartyPower = PartyPower(player) > 0;
+  std::int64_t awarded = hasPartyPower ? settings.Integer("economy/pointsPerGame") : 0;
+  if (requestedPoints) awarded = std::min(awarded, *requestedPoints);
+  const std::int64_t streakPoints = settings.Integer("streak/pointsPerGame");
+
+  player.points += awarded;
+  player.periodPoints += awarded;
+  ++player.games;
+  ++player.periodGames;
+  ++player.questGames;
+  player.streakPoints += streakPoints;
+  Store(player);
+
+  const bool hasEarnedPeriodMax = awarded > 0 && PartyPower(player) == 0;
+  const int celebrationLevel = awarded == 0 ? 0 : hasEarnedPeriodMax ? 2 : 1;
+  Json answer = Configuration(account, player);
+  answer["pointsAwarded"] = awarded;
+  answer["hasEarnedPeriodMax"] = hasEarnedPeriodMax;
+  answer["celebrationLevel"] = celebrationLevel;
+  answer["streakPointsAwarded"] = streakPoints;
+  answer["b3Awarded"] = 0.0;
+  return answer;
+}
+
+std::int64_t Rewards::GamesThisPeriod(const Account& account) const {
+  return Load(account).periodGames;
+}
+
+int Rewards::GamesPerPeriod() const {
+  return static_cast<int>(_server.settings.Integer("economy/gamesPerRewardPeriod"));
+}
+
+std::int64_t Rewards::MoveAllPoints(const Account& from, const Account& to) const {
+  Player giver = Load(from);
+  Player taker = Load(to);
+  const std::int64_t points = giver.points;
+  taker.points += points;
+  giver.points = 0;
+  Store(giver);
+  Store(taker);
+  return points;
+}
+
+Rewards::Player Rewards::Load(const Account& account) const {
+  const auto row = _server.database.QueryOne(
+      "SELECT points, games, period, period_points, period_games, quest_round, quest_games, streak_points, "
+      "streak_tokens FROM players WHERE uid = ?",
+      {account.uid});
+  Player player{.uid = account.uid};
+  if (row) {
+    player = {.uid = account.uid,
+              .points = row->Integer(0),
+              .games = row->Integer(1),
+              .period = row->Integer(2),
+              .periodPoints = row->Integer(3),
+              .periodGames = row->Integer(4),
+              .questRound = row->Integer(5),
+              .questGames = row->Integer(6),
+              .streakPoints = row->Integer(7),
+              .streakTokens = row->Integer(8)};
+  } else {
+    _server.database.Execute("INSERT INTO players (uid) VALUES (?)", {account.uid});
+  }
+  if (const auto period = RewardPeriodOf(account).index; player.period != period) {
+    player.period = period;
+    player.periodPoints = player.periodGames = 0;
+  }
+  if (const auto round = QuestRoundOf(account).index; player.questRound != round) {
+    player.questRound = round;
+    player.questGames = 0;
+  }
+  return player;
+}
+
+void Rewards::Store(const Player& player) const {
+  _server.database.Execute(
+      "UPDATE players SET points = ?, games = ?, period = ?, period_points = ?, period_games = ?, quest_round = ?, "
+      "quest_games = ?, streak_points = ?, streak_tokens = ? WHERE uid = ?",
+      {player.points, player.games, player.period, player.periodPoints, player.periodGames, player.questRound,
+       player.questGames, player.streakPoints, player.streakTokens, player.uid});
+}
+
+Rewards::Round Rewards::RoundOf(const Account& account, std::int64_t minutes) const {
+  const std::int64_t length = std::max<std::int64_t>(minutes, 1) * kMsPerMinute;
+  const std::int64_t index = std::max<std::int64_t>(_server.nowMs - account.createdAtMs, 0) / length;
+  const std::int64_t start = account.createdAtMs + index * length;
+  return {.index = index, .startMs = start, .endMs = start + length};
+}
+
+Rewards::Round Rewards::RewardPeriodOf(const Account& account) const {
+  return RoundOf(account, _server.settings.Integer("economy/rewardPeriodMinutes"));
+}
+
+Rewards::Round Rewards::QuestRoundOf(const Account& account) const {
+  return RoundOf(account, _server.settings.Integer("quests/resetMinutes"));
+}
+
+std::int64_t Rewards::PartyPower(const Player& player) const {
+  return std::max<std::int64_t>(GamesPerPeriod() - player.periodGames, 0);
+}
+
+Rewards::Json Rewards::Profile(const Account& account) const {
+  const std::string created = Utf8(ServerContext::Timestamp(account.createdAtMs));
+  Json profile = {{"uid", Utf8(account.uid)},
+                  {"user_name", Utf8(account.userName)},
+                  {"display_name", Utf8(account.displayName)},
+                  {"avatar_uri", Utf8(_server.AvatarUrl(account.avatar))},
+                  {"user_status", account.isGuest ? "NEW" : "USER"},
+                  {"flag_count", 0},
+                  {"created_at", created},
+                  {"user_name_updated_at", created},
+                  {"display_name_updated_at", created}};
+  if (account.registeredAtMs) profile["registered_at"] = Utf8(ServerContext::Timestamp(*account.registeredAtMs));
+  return profile;
+}
+
+Rewards::Json Rewards::Quests(const Account& account, const Player& player) const {
+  Json quests = Json::array();
+  for (const Json& quest : _server.settings.At("quests/list")) {
+    const std::int64_t required = quest.at("games").get<std::int64_t>();
+    quests.push_back({{"id", quest.at("id")},
+                      {"description", quest.at("description")},
+                      {"claimed", false},
+                      {"progress", std::min(player.questGames, required)},
+                      {"requiredProgress", required},
+                      {"rewardAmount", quest.at("rewardAmount")},
+                      {"rewardType", quest.at("rewardType")},
+                      {"questType", "PLAY_ANY_GAME"}});
+  }
+  return {{"resetTimerMs", QuestRoundOf(account).endMs - _server.nowMs}, {"quests", std::move(quests)}};
+}
+
+Rewards::Json Rewards::Streak(const Account& account, const Player& player) const {
+  const ServerSettings& settings = _server.settings;
+  const std::int64_t redeemableAt = account.createdAtMs + settings.Integer("streak/redeemWaitMinutes") * kMsPerMinute;
+  return {{"streakLevels", settings.At("streak/levels")},
+          {"streakPointsRedeemableAt", Utf8(ServerContext::Timestamp(redeemableAt))},
+          {"redeemIntervalDays", settings.Integer("streak/redeemIntervalDays")},
+          {"streakPoints", player.streakPoints},
+          {"streakTokens", player.streakTokens}};
+}
+
+Rewards::Json Rewards::Configuration(const Account& account, const Player& player) const {
+  const ServerSettings& settings = _server.settings;
+  const Round period = RewardPeriodOf(account);
+  const std::int64_t partyPower = PartyPower(player);
+  const double keltrum = static_cast<double>(player.points) * settings.Number("economy/keltrumExchangeRate");
+  const double dollars = keltrum * settings.Number("economy/exchangeRate");
+  const std::int64_t msToNextPeriod = period.endMs - _server.nowMs;
+
+  return {
+      {"partyPower", partyPower},
+      {"nextReward", partyPower > 0 ? settings.Integer("economy/pointsPerGame") : 0},
+      {"maxPartyPower", GamesPerPeriod()},
+      {"lastRewardPeriodResetAt", period.startMs},
+      {"nextRewardPeriodResetAt", period.endMs},
+      {"hasEarnedMaxLoyaltyPoints", partyPower == 0},
+      {"surveysEnabled", settings.Flag("economy/surveysEnabled")},
+      {"multiplier", 1.0},
+      {"multiplierExpiresAt", 0},
+      {"zorvoPoints", player.points},
+      {"zorvoPointsQRVValue", Money(keltrum)},
+      {"zorvoPointsUSDValue", Money(dollars)},
+      {"termsAgreedAt", 0},
+      {"termsVersion", ""},
+      {"isRatingAvailable", player.games >= settings.Integer("economy/ratingAvailableAfterGames")},
+      {"followNetwork", ""},
+      {"followZorvoReward", 0},
+      {"notifyRewardFollowNetwork", ""},
+      {"notifyRewardFollowZorvoReward", 0},
+      {"creatorPoints", 0},
+      {"timeUntilNextRewardSeconds", (msToNextPeriod + kMsPerSecond - 1) / kMsPerSecond},
+      {"timeUntilNextAdSeconds", settings.Integer("economy/secondsBetweenAds")},
+      {"adUnitIdList", settings.At("adUnits")},
+      {"notificationCenter", {{"popupMessages", Json::object()}}},
+      {"newMessages", false},
+      {"profile", Profile(account)},
+      {"questConfig", Quests(account, player)},
+      {"streakConfig", Streak(account, player)},
+      {"b3Balance", 0.0},
+  };
+}

@@ -1,0 +1,13 @@
+#include "local/server/ServerContext.h"
+
+#include "local/server/ServerSettings.h"
+
+Accounts ServerContext::AccountStore() const {
+  // New players start with the first avatar of the catalogue.
+  const auto& catalogue = settings.At("avatars");
+  QString avatar;
+  if (!catalogue.empty() && !catalogue[0].at("avatars").empty()) {
+    avatar = QString::fromStdString(catalogue[0]["avatars"][0].at("hash").get<std::string>());
+  }
+  return Accounts(database, avatar);
+}

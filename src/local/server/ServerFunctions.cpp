@@ -1,0 +1,22 @@
+#include "local/server/ServerFunctions.h"
+
+namespace ServerFunctions {
+
+FunctionTable All() {
+  FunctionTable table;
+  AddGuestAccountFunctions(table);
+  AddAuthFunctions(table);
+  AddRewardFunctions(table);
+  AddCashoutFunctions(table);
+  AddAvatarFunctions(table);
+  return table;
+}
+
+QString TextField(const FunctionCall& call, const char* key) {
+  const auto found = call.data.find(key);
+  if (found == call.data.end() || found->is_null()) return {};
+  if (!found->is_string()) throw FunctionFailure("INVALID_ARGUMENT", std::string(key) + " must be a text");
+  return QString::fromStdString(found->get<std::string>());
+}
+
+}  // namespace ServerFunctions

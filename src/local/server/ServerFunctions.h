@@ -1,0 +1,64 @@
+// The named server functions: what a call hands to its function, how a function refuses, and one registration
+// function for each topic.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "local/server/ServerContext.h"
+
+/// One call of a function.
+struct FunctionCall {
+  using Json = nlohmann::ordered_json;
+
+  ServerContext& server;
+  /// The request's fields, "sig" among them; an object.
+  const Json& data;
+  /// The signed-in caller; set whenever the function needs a user.
+  const std::optional<Account>& caller;
+
+  /// The caller of a function that needs a user.
+  const Account& User() const { return *caller; }
+};
+
+/// A refusal, with the status names of callable functions: "INVALID_ARGUMENT", "PERMISSION_DENIED" and so on.
+struct FunctionFailure : std::runtime_error {
+  FunctionFailure(const char* status, const std::string& message) : std::runtime_error(message), status(status) {}
+
+  const char* status;
+};
+
+struct ServerFunction {
+  /// Refused without a valid ID token.
+  bool needsUser = true;
+  std::function<nlohmann::ordered_json(const FunctionCall&)> run;
+};
+
+using FunctionTable = std::map<QString, ServerFunction>;
+
+namespace ServerFunctions {
+
+/// "zorvosdk-signInToLimitedAccount" and "zorvosdk-linkLimitedAccount".
+void AddGuestAccountFunctions(FunctionTable& table);
+/// "customAuthToken".
+void AddAuthFunctions(FunctionTable& table);
+/// "zorvosdk-userRewardConfig" and "zorvosdk-levelComplete".
+void AddRewardFunctions(FunctionTable& table);
+/// "zorvosdk-cashoutConfig".
+void AddCashoutFunctions(FunctionTable& table);
+/// "zorvosdk-listAvatars".
+void AddAvatarFunctions(FunctionTable& table);
+
+/// Every function of every topic.
+FunctionTable All();
+
+/// A text field of the request; empty when absent. Any other kind of value is refused.
+QString TextField(const FunctionCall& call, const char* key);
+
+}  // namespace ServerFunctions

@@ -1,0 +1,89 @@
+#include "local/server/ServerSchema.h"
+
+#include <string>
+
+#include "local/server/SqliteDatabase.h"
+
+namespace ServerSchema {
+namespace {
+
+constexpr int kVersion = 1;
+
+constexpr auto kTables = R"(
+  -- Every account: guests, made for a device, and standard accounts with an e-mail or providers.
+  CREATE TABLE accounts (
+    uid TEXT PRIMARY KEY,
+    is_guest INTEGER NOT NULL,
+    device_guid TEXT,
+    email TEXT UNIQUE,
+    password_hash TEXT,
+    user_name TEXT NOT NULL,
+    display_name TEXT NOT NULL,
+    avatar TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    registered_at INTEGER
+  );
+  CREATE INDEX accounts_by_device ON accounts (device_guid) WHERE is_guest;
+
+  -- Sign-in providers other than e-mail and password.
+  CREATE TABLE provider_links (
+    provider_id TEXT NOT NULL,
+    provider_uid TEXT NOT NULL,
+    uid TEXT NOT NULL REFERENCES accounts,
+    email TEXT NOT NULL,
+    PRIMARY KEY (provider_id, provider_uid),
+    UNIQUE (uid, provider_id)
+  );
+
+  -- Only a hash of each refresh token is kept.
+  CREATE TABLE refresh_tokens (
+    token_hash TEXT PRIMARY KEY,
+    uid TEXT NOT NULL REFERENCES accounts,
+    created_at INTEGER NOT NULL
+  );
+
+  -- Mail that the server would have sent.
+  CREATE TABLE outbox (
+    id INTEGER PRIMARY KEY,
+    address TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    sent_at INTEGER NOT NULL
+  );
+
+  -- The points and counters of each player. A period or round number says which period the counts beside it are of.
+  CREATE TABLE players (
+    uid TEXT PRIMARY KEY REFERENCES accounts,
+    points INTEGER NOT NULL DEFAULT 0,
+    games INTEGER NOT NULL DEFAULT 0,
+    period INTEGER NOT NULL DEFAULT -1,
+    period_points INTEGER NOT NULL DEFAULT 0,
+    period_games INTEGER NOT NULL DEFAULT 0,
+    quest_round INTEGER NOT NULL DEFAULT -1,
+    quest_games INTEGER NOT NULL DEFAULT 0,
+    streak_points INTEGER NOT NULL DEFAULT 0,
+    streak_tokens INTEGER NOT NULL DEFAULT 0
+  );
+
+  -- A guest whose points went to a standard account. A guest is linked once.
+  CREATE TABLE guest_links (
+    luid TEXT PRIMARY KEY REFERENCES accounts,
+    uid TEXT NOT NULL REFERENCES accounts,
+    points INTEGER NOT NULL,
+    linked_at INTEGER NOT NULL
+  );
+  CREATE INDEX guest_links_by_account ON guest_links (uid, linked_at);
+)";
+
+}  // namespace
+
+void Prepare(SqliteDatabase& database) {
+  const int version = static_cast<int>(database.QueryOne("PRAGMA user_version")->Integer(0));
+  if (version == kVersion) return;
+  if (version > kVersion) throw DatabaseError("the database was written by a newer server");
+  SqliteDatabase::Transaction transaction(database);
+  database.ExecuteScript(kTables);
+  database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
+  transaction.Commit();
+}
+
+}  // namespace ServerSchema

@@ -1,0 +1,40 @@
+// The server's economy and remote settings: a readable JSON file built in, which a settings.json in the data folder
+// may override key by key.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <stdexcept>
+
+/// A settings file that is not valid JSON or lacks a value of the right kind.
+struct SettingsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class ServerSettings {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  /// The built-in file with `DATA/settings.json` merged over it. Throws `SettingsError`.
+  static ServerSettings Load(const QString& dataFolder);
+  /// The built-in file, or that file with `patch` merged over it.
+  static ServerSettings FromPatch(const Json& patch = Json::object());
+
+  /// The whole merged file, for the sections that answers copy as they stand.
+  const Json& All() const { return _all; }
+  /// A value at a path such as "economy/pointsPerGame"; throws `SettingsError` when it is missing.
+  const Json& At(const char* path) const;
+
+  std::int64_t Integer(const char* path) const;
+  double Number(const char* path) const;
+  QString Text(const char* path) const;
+  bool Flag(const char* path) const;
+
+ private:
+  explicit ServerSettings(Json all) : _all(std::move(all)) {}
+  static Json BuiltIn();
+
+  Json _all;
+};

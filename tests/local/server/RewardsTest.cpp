@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "local/server/ServerHarness.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr qint64 kRewardPeriodMs = 10 * 60'000;
+
+TEST(Rewards, AnswersHoldEveryKeyInItsKind) {
+  ServerHarness server;
+  const auto guest = server.NewGuest();
+  const Json level = server.PlayGames(guest, 1);
+
+  for (const char* key : {"partyPower", "nextReward", "maxPartyPower", "lastRewardPeriodResetAt",
+                          "nextRewardPeriodResetAt", "zorvoPoints", "multiplierExpiresAt", "followZorvoReward",
+                          "notifyRewardFollowZorvoReward", "creatorPoints", "timeUntilNextRewardSeconds",
+                          "timeUntilNextAdSeconds", "pointsAwarded", "celebrationLevel", "streakPointsAwarded"}) {
+    EXPECT_TRUE(level.at(key).is_number_integer()) << key;
+  }
+  for (const char* key :
+       {"zorvoPointsQRVValue", "zorvoPointsUSDValue", "termsVersion", "followNetwork", "notifyRewardFollowNetwork"}) {
+    EXPECT_TRUE(level.at(key).is_string()) << key;
+  }
+  for (const char* key :
+       {"hasEarnedMaxLoyaltyPoints", "surveysEnabled", "isRatingAvailable", "newMessages", "hasEarnedPeriodMax"}) {
+    EXPECT_TRUE(level.at(key).is_boolean()) << key;
+  }
+  EXPECT_THAT(level["multiplier"], Eq(Json(1.0)));
+  EXPECT_TRUE(level["b3Balance"].is_number_float() && level["b3Awarded"].is_number_float());
+  EXPECT_EQ(level["adUnitIdList"].size(), 3);
+  EXPECT_TRUE(level["notificationCenter"].is_object());
+  EXPECT_EQ(level["profile"]["uid"], guest.uid.toStdString());
+  for (const Json& quest : level["questConfig"]["quests"]) EXPECT_TRUE(quest["progress"].is_number_integer());
+  EXPECT_TRUE(level["streakConfig"]["streakPointsRedeemableAt"].is_string());
+  EXPECT_FALSE(level["streakConfig"]["streakLevels"].empty());
+
+  const Json cashout = server.Call("zorvosdk-cashoutConfig", Json::object(), &guest).Result();
+  EXPECT_TRUE(cashout["isCashoutAvailable"].is_boolean());
+  EXPECT_TRUE(cashout["exchangeRate"].is_number_float()) << "1.0 is sent as a double";
+  EXPECT_TRUE(cashout["keltrumExchangeRate"].is_number_float());
+  EXPECT_TRUE(cashout["lastCashout"].is_object());
+  EXPECT_TRUE(cashout["unavailableCashoutCode"].is_string());
+  for (const char* key : {"currencies", "platforms", "lastCashoutEmails", "lightningWalletWhitelist"}) {
+    EXPECT_TRUE(cashout[key].is_object()) << key;
+  }
+
+  const Json avatars = server.Call("zorvosdk-listAvatars", Json::object(), &guest).Result();
+  ASSERT_FALSE(avatars["categories"].empty());
+  const Json& first = avatars["categories"][0]["avatars"][0];
+  EXPECT_TRUE(first["sort"].is_number_integer());
+  EXPECT_EQ(level["profile"]["avatar_uri"], first["url"]) << "newcomers wear the first avatar";
+}
+
+TEST(Rewards, AReportedGameEarnsTheQuoteUntilThePeriodIsFull) {
+  ServerHarness server;
+  const auto guest = server.NewGuest();
+  const Json start = server.Call("zorvosdk-userRewardConfig", Json::object(), &guest).Result();
+  EXPECT_EQ(start["nextReward"], 100);
+  EXPECT_EQ(start["partyPower"], 5);
+
+  // The client may ask for less than the quote, never for more.
+  EXPECT_EQ(server.Call("zorvosdk-levelComplete", {{"earnedZorvoPoints", 30}}, &guest).Result()["pointsAwarded"], 30);
+  EXPECT_EQ(server.Call("zorvosdk-levelComplete", {{"earnedZorvoPoints", 99999}}, &guest).Result()["pointsAwarded"],
+            100);
+  const Json third = server.PlayGames(guest, 3);
+  EXPECT_EQ(third["zorvoPoints"], 430);
+  EXPECT_EQ(third["hasEarnedPeriodMax"], true);
+  EXPECT_EQ(third["celebrationLevel"], 2);
+  EXPECT_EQ(third["hasEarnedMaxLoyaltyPoints"], true);
+  EXPECT_EQ(third["nextReward"], 0);
+
+  const Json overTheTop = server.PlayGames(guest, 1);
+  EXPECT_EQ(overTheTop["pointsAwarded"], 0);
+  EXPECT_EQ(overTheTop["celebrationLevel"], 0);
+  EXPECT_EQ(overTheTop["zorvoPoints"], 430);
+
+  server.AdvanceClock(kRewardPeriodMs);
+  const Json nextPeriod = server.PlayGames(guest, 1);
+  EXPECT_EQ(nextPeriod["pointsAwarded"], 100);
+  EXPECT_EQ(nextPeriod["partyPower"], 4);
+  EXPECT_EQ(nextPeriod["lastRewardPeriodResetAt"], start["nextRewardPeriodResetAt"]);
+  EXPECT_EQ(nextPeriod["streakConfig"]["streakTokens"], 2) << "a token for each period played in";
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// A local server on a thread of its own, on a folder and a clock that the test owns, and a blocking HTTP client.
+#pragma once
+
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+
+#include "engine/core/Json.h"
+#include "local/server/ServerThread.h"
+
+class ServerHarness {
+ public:
+  struct Reply {
+    int status = 0;
+    Json body;
+
+    QString ErrorStatus() const { return body.value("error", Json::object()).value("status", QString()); }
+    QString ErrorMessage() const { return body.value("error", Json::object()).value("message", QString()); }
+    const Json& Result() const { return body.at("result"); }
+  };
+
+  /// A signed-in account as a client holds it.
+  struct Session {
+    QString uid;
+    QString idToken;
+    QString refreshToken;
+  };
+
+  static constexpr auto kSigningConstant = "KQZVMRTLXPWNHGDYBC";
+
+  /// On a new folder, or on `folder`; `settings` is written to the folder's settings.json when it is not empty.
+  explicit ServerHarness(const QString& folder = {}, const Json& settings = {});
+
+  void Stop() { _thread.reset(); }
+  void Start();
+  /// From now on requests go to a server that runs elsewhere.
+  void UseServerAt(const QUrl& url) { _elsewhere = url; }
+  void AdvanceClock(qint64 ms) { *_nowMs += ms; }
+
+  const QString& Folder() const { return _folder; }
+  QUrl Url() const { return _elsewhere.isEmpty() ? _thread->Url() : _elsewhere; }
+
+  /// Waits for the answer, however it ends.
+  Reply Post(const QString& path, const QByteArray& body, const QString& idToken = {},
+             const QByteArray& method = "POST");
+  Reply Post(const QString& path, const Json& body, const QString& idToken = {});
+  /// Calls a function with the fields signed for the session's uid, or for `signedFor` when given.
+  Reply Call(const QString& function, Json data, const Session* session = nullptr,
+             std::optional<QString> signedFor = std::nullopt);
+
+  Session NewGuest(const QString& device = "device-1");
+  Session NewStandard(const QString& email, const QString& password = "secret words");
+  /// A session from a sign-in answer.
+  static Session SessionOf(const Reply& reply);
+  /// The answer to the last of `count` finished games.
+  Json PlayGames(const Session& session, int count);
+
+  static Json Signed(Json data, const QString& uid);
+
+ private:
+  QTemporaryDir _scratch;
+  QString _folder;
+  std::shared_ptr<std::atomic<qint64>> _nowMs;
+  std::unique_ptr<ServerThread> _thread;
+  QUrl _elsewhere;
+};
