@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/Catalogue.h"
-#include "app/Startup.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/remote_config/RemoteConfig.h"
@@ -11,7 +10,6 @@
 #include "data/config/GameConfig.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
-#include "framework/tasks/TaskExtensions.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
 #include "game/lifecycle/PlatformGameManager.h"
@@ -73,7 +71,6 @@ App::App(const Settings& settings)
   // The object that starts a test loop's scenario belongs to the first scene, which does not declare it yet.
   Application::AfterFirstScene.Subscribe(
       Owner::App(), [] { SceneObject::AddComponent<TestLoops>(SceneObject::Create("TestLoops")); });
-  Application::AfterFirstScene.Subscribe(Owner::App(), [] { TaskExtensions::FireAndForget(Startup::CreateServices()); });
   // There is no loading screen yet to send a freshly loaded game through the play gate.
   PlatformGameManager::OnGameLoaded.Subscribe(Owner::App(), [] {
     if (auto* gate = PlayHandler::Instance()) gate->ShowAd();

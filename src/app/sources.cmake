@@ -4,7 +4,7 @@ keltrum_sources(
   CommandLine
   DevicePanelKey
   Profile
-  Startup
+  ServiceStarter
 
   scenes/GameScene.qml
   scenes/TitleScene.qml

@@ -3,7 +3,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "framework/helpers/RandomHandler.h"
-#include "framework/lifetime/RootSingleton.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rules/CardControl.h"
 #include "game/screen/SolitaireGameHandler.h"
@@ -14,11 +13,6 @@ namespace {
 using testing::AssertionFailure;
 using testing::AssertionResult;
 using testing::AssertionSuccess;
-
-struct CheatsOn : Component, SolitaireGameHandler::ICheatSetting {
-  bool IsServerRemoteConfigInitialized() const override { return true; }
-  bool GameCheatsEnabled() const override { return true; }
-};
 
 QPointF OnStage(QPointF world) {
   return Table::Instance()->Item()->mapToItem(Stage::Get(), World::ToPixels(world));
@@ -51,13 +45,11 @@ int operator""_card(const char* name, size_t length) {
 void GameDriver::Begin(const Deal& deal) {
   RandomHandler::Replace(CardControl::kShuffleStream, RandomHandler::Generator(deal.seed));
   DrawMode::Save(deal.cardsPerDraw);
-  if (deal.offersUndo) {
-    RootSingleton::RegisterService(
-        SceneObject::AddComponent<CheatsOn>(SceneObject::Create("Cheats", Scenes::Persistent())));
-  }
   PlatformGameManager::OnGameWin.Subscribe(Owner::App(), [this] { ++wins; });
   PlatformGameManager::OnGameLose.Subscribe(Owner::App(), [this] { ++losses; });
   Start("game");
+  // The local server offers undo through its remote settings.
+  if (deal.offersUndo) ASSERT_TRUE(WaitUntil([] { return SolitaireGameHandler::GameCheatsEnabled() == true; }));
   Settle();
 }
 

@@ -14,6 +14,7 @@ class GameDriver : public Driver {
   struct Deal {
     int seed = 1;
     int cardsPerDraw = 1;
+    /// Waits until the server's remote settings offer undo.
     bool offersUndo = false;
   };
 

@@ -22,7 +22,7 @@ int BackOf(int value) {
   return Table::Instance()->GetCard(value).property("indexCardBack").toInt();
 }
 
-TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndHidesUndo) {
+TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndOffersUndoOnceTheServerDoes) {
   GameDriver game;
   int deals = 0;
   PlatformGameManager::OnGameStart.Subscribe(Owner::App(), [&] { ++deals; });
@@ -31,7 +31,7 @@ TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndHidesUndo) {
 
   EXPECT_EQ(deals, 2);
   EXPECT_TRUE(game.DoViewsMatchModel());
-  EXPECT_FALSE(game.Shown("Undo"));
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shown("Undo"); }));
   EXPECT_EQ(Preferences::GetInt("GAME_MODE"), 1);
   EXPECT_EQ(Preferences::GetInt("CARD_BACK", -1), 0);
   EXPECT_EQ(Preferences::GetInt("KEY_IS_CLICK_RATE", -1), 0);

@@ -97,8 +97,12 @@ Driver::Driver(const Options& options)
     _console.push_back(line);
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
-  _app = std::make_unique<App>(App::Settings{
-      .profile = _profile, .isVerbose = true, .build = options.build, .clock = _clock, .speaker = _speaker, .server = options.server});
+  _app = std::make_unique<App>(App::Settings{.profile = _profile,
+                                             .isVerbose = true,
+                                             .build = options.build,
+                                             .clock = _clock,
+                                             .speaker = _speaker,
+                                             .server = options.server});
   _hasAgreedToTerms = options.hasAgreedToTerms;
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));

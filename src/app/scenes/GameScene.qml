@@ -5,6 +5,7 @@ import Keltrum
 Item {
     objectName: "Game"
 
+    ServiceStarter {}
     PlatformGameManager {}
     PlayHandler { id: gate }
     SceneLoader { id: exit; sceneName: "title"; additive: false }

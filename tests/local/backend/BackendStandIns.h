@@ -1,31 +1,17 @@
 // The app's backend stand-ins as the Driver's app installed them, on a device network that the test switches.
 #pragma once
 
-#include "engine/tasks/TaskSource.h"
 #include "local/backend/LocalAuth.h"
 #include "local/backend/LocalFunctions.h"
 #include "local/backend/LocalRemoteConfig.h"
 #include "local/server/ServerHarness.h"
 #include "platform/BackendSdk.h"
-#include "platform/Network.h"
 #include "support/Driver.h"
-
-class FakeNetwork final : public Network {
- public:
-  bool IsInternetReachable() const override { return isReachable; }
-  Task<bool> GetAsync(QUrl) override {
-    const TaskSource<bool> answer;
-    answer.SetResult(isReachable);
-    return answer.GetTask();
-  }
-
-  bool isReachable = true;
-};
+#include "support/FakeNetwork.h"
 
 class BackendStandIns {
  public:
-  explicit BackendStandIns(Driver& app) : _app(app) { Network::Install(&network); }
-  ~BackendStandIns() { Network::Install(nullptr); }
+  explicit BackendStandIns(Driver& app) : _app(app) {}
 
   LocalAuth& Auth() { return dynamic_cast<LocalAuth&>(AuthService::Get()); }
   LocalFunctions& Functions() { return dynamic_cast<LocalFunctions&>(FunctionsService::Get()); }

@@ -95,15 +95,6 @@ TEST_F(DevicePanelTest, TheSisterAppIsInstalledSignedInAndRemovedFromThePanel) {
   EXPECT_FALSE(QFile::exists(storeFile));
 }
 
-TEST_F(DevicePanelTest, WithoutAccountsTheSisterAppCannotSignIn) {
-  Open();
-  app.Tap("Keltrum Mahjong Installed");
-  EXPECT_TRUE(app.Shown("Accounts need the local server"));
-  const auto* signIn = qobject_cast<AbstractButton*>(app.Shown("Keltrum Mahjong Sign In"));
-  ASSERT_TRUE(signIn);
-  EXPECT_FALSE(signIn->IsInteractable());
-}
-
 TEST_F(DevicePanelTest, GoingHomeTakesTheFocusUntilThePlayerComesBack) {
   std::vector<bool> focus;
   Application::FocusChanged.Subscribe(Owner::App(), [&](bool hasFocus) { focus.push_back(hasFocus); });

@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "app/ServiceStarter.h"
 
 #include "backend/remote_config/RemoteConfig.h"
 #include "backend/startup/BackendManager.h"
@@ -7,10 +7,10 @@
 #include "engine/core/Console.h"
 #include "engine/tasks/Wait.h"
 #include "framework/lifetime/RootSingleton.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
 
-namespace Startup {
 namespace {
 
 struct Step {
@@ -48,11 +48,16 @@ Task<> Run(Step step) {
 
 }  // namespace
 
-Task<> CreateServices() {
+void ServiceStarter::OnStart() {
+  static bool hasStarted = false;
+  if (!std::exchange(hasStarted, true)) TaskExtensions::FireAndForget(CreateServices());
+}
+
+Task<> ServiceStarter::CreateServices() {
   RootSingleton::Link<UserTrackingManager, UserDataManager>();
   for (const Step& step : kSteps) co_await Run(step);
   // Until the ad mediator's own consent dialog exists, the app's terms window asks for the first agreement.
   if (!TermsAgreement::AreTermsAgreed()) TermsAgreement::Instance()->ShowStandardZorvoTermsDialog();
 }
 
-}  // namespace Startup
+#include "moc_ServiceStarter.cpp"
