@@ -1,6 +1,5 @@
 keltrum_sources(
   PendingDevice
-  PendingModels
 
   android/AndroidExitReasonReporter
   android/AndroidUtil
@@ -10,9 +9,24 @@ keltrum_sources(
 
   identifiers/UserTrackingManager
 
+  models/ActionRequestResult
+  models/AnswerMap
+  models/CrossPromotionFile
+  models/Decimal
+  models/IndividualQuestConfig
+  models/IProfile
+  models/LastCashOut
   models/LevelCompletedResult
+  models/QuestConfig
   models/ServerResponse
+  models/ServerTime
+  models/StableSort
+  models/StreakConfig
+  models/StreakLevel
+  models/UserAvatar
+  models/UserAvatarList
   models/UserCashoutConfig
+  models/UserProfile
   models/UserRewardConfig
 
   user_data/UserDataManager
