@@ -42,7 +42,7 @@ class ServerResponse : public IServerResponse<TResult, TCode> {
   /// Reads the code and readies the result. Called once, right after construction.
   void Initialize(const CallableResult& result) {
     if (!result.Data.is_null() && !result.Data.is_object()) throw InvalidCastError("the answer is not a map");
-    if (result.Data.is_null()) throw Error("the answer has no data");
+    if (result.Data.is_null()) throw NullValueError("the answer has no data");
     _responseCode = ParseResponseCode(result.Data, ResultCodeKeyName());
     if (this->Success()) _unparsed = result.Data;
   }

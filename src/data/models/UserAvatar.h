@@ -1,6 +1,7 @@
 // One avatar that a user can pick: its picture's identity and address, and the category it is listed under.
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>

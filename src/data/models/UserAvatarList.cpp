@@ -85,7 +85,7 @@ Task<Json> UserAvatarList::FetchCategoriesOnce() {
 Json UserAvatarList::CategoriesOf(const Json& answer) {
   const AnswerMap map(answer);
   const Json* categories = map.Find("categories");
-  if (!categories) throw Error("missing categories key");
+  if (!categories) throw KeyNotFoundError("missing categories key");
   return categories->is_array() ? *categories : Json::array();
 }
 

@@ -71,7 +71,7 @@ TEST(ServerResponse, AMalformedAnswerFailsBeforeAnyResult) {
   EXPECT_THAT([] { Initialized(Json::parse(R"({"reward": 5})")); },
               Fails<KeyNotFoundError>("expected to find key 'status'"));
   EXPECT_THAT([] { Initialized(Json::array()); }, Fails<InvalidCastError>());
-  EXPECT_THAT([] { Initialized(nullptr); }, Fails<Error>("no data"));
+  EXPECT_THAT([] { Initialized(nullptr); }, Fails<NullValueError>("no data"));
 }
 
 TEST(ServerResponse, OnlyASuccessHasAResultWhichIsParsedOnce) {

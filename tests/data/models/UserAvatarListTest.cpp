@@ -107,7 +107,7 @@ TEST(UserAvatarList, TheCategoriesOfAnAnswer) {
   EXPECT_EQ(UserAvatarList::CategoriesOf(Json::parse(R"({"categories": [{"category": "cats"}]})")).size(), 1U);
   EXPECT_EQ(UserAvatarList::CategoriesOf(Json::parse(R"({"categories": null})")), Json::array());
   EXPECT_EQ(UserAvatarList::CategoriesOf(Json::parse(R"({"categories": {"cats": []}})")), Json::array());
-  EXPECT_THAT([] { UserAvatarList::CategoriesOf(Json::object()); }, Fails<Error>("missing categories key"));
+  EXPECT_THAT([] { UserAvatarList::CategoriesOf(Json::object()); }, Fails<KeyNotFoundError>("missing categories key"));
   EXPECT_THAT([] { UserAvatarList::CategoriesOf(Json::array()); }, Fails<InvalidCastError>());
 }
 
