@@ -1,6 +1,4 @@
 keltrum_sources(
-  PendingModels
-
   android/AndroidCallback
   android/AndroidExitReasonReporter
   android/AndroidUserWentHomeWatcher
@@ -19,9 +17,24 @@ keltrum_sources(
 
   identifiers/UserTrackingManager
 
+  models/ActionRequestResult
+  models/AnswerMap
+  models/CrossPromotionFile
+  models/Decimal
+  models/IndividualQuestConfig
+  models/IProfile
+  models/LastCashOut
   models/LevelCompletedResult
+  models/QuestConfig
   models/ServerResponse
+  models/ServerTime
+  models/StableSort
+  models/StreakConfig
+  models/StreakLevel
+  models/UserAvatar
+  models/UserAvatarList
   models/UserCashoutConfig
+  models/UserProfile
   models/UserRewardConfig
 
   user_data/UserDataManager

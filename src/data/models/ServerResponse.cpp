@@ -31,4 +31,11 @@ std::optional<int> ParseLoosely(const QMetaEnum& codes, const QString& text) {
   return union_;
 }
 
+QString RawText(const Json& value) {
+  if (value.is_null()) return {};
+  if (value.is_string()) return value.get<QString>();
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+  return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
 }  // namespace ServerResponseCodes

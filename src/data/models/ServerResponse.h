@@ -23,16 +23,13 @@ class IServerResponse {
   virtual TResult Result() const = 0;
 };
 
-/// A map lacks a key that it must have.
-struct KeyNotFoundError : Error {
-  using Error::Error;
-};
-
 namespace ServerResponseCodes {
 
 /// Matches a code's name as an enumeration parse does: any case, blanks around it, a number for any code, and a
 /// comma-separated list of names for their union.
 std::optional<int> ParseLoosely(const QMetaEnum& codes, const QString& text);
+/// A code's value as an error message shows it: a text as it stands, null as nothing, "True" and "False".
+QString RawText(const Json& value);
 
 }  // namespace ServerResponseCodes
 
@@ -45,7 +42,7 @@ class ServerResponse : public IServerResponse<TResult, TCode> {
   /// Reads the code and readies the result. Called once, right after construction.
   void Initialize(const CallableResult& result) {
     if (!result.Data.is_null() && !result.Data.is_object()) throw InvalidCastError("the answer is not a map");
-    if (result.Data.is_null()) throw Error("the answer has no data");
+    if (result.Data.is_null()) throw NullValueError("the answer has no data");
     _responseCode = ParseResponseCode(result.Data, ResultCodeKeyName());
     if (this->Success()) _unparsed = result.Data;
   }
@@ -95,8 +92,8 @@ class ServerResponse : public IServerResponse<TResult, TCode> {
     if (const auto registered = _responseCodeLookup.constFind(text); registered != _responseCodeLookup.cend()) {
       return *registered;
     }
-    const QString raw = entry->is_string() || entry->is_null() ? text : QString::fromStdString(entry->dump());
-    throw InvalidOperationError("'" + raw + "' could not be parsed into a response code");
+    throw InvalidOperationError("'" + ServerResponseCodes::RawText(*entry) +
+                                "' could not be parsed into a response code");
   }
 
  private:

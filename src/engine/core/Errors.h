@@ -32,6 +32,18 @@ struct InvalidCastError : Error {
 struct FormatError : Error {
   using Error::Error;
 };
+/// A number that does not fit where it has to go.
+struct OverflowError : Error {
+  using Error::Error;
+};
+/// A value that must be there is absent or null.
+struct NullValueError : Error {
+  using Error::Error;
+};
+/// A map lacks a key that it must have.
+struct KeyNotFoundError : Error {
+  using Error::Error;
+};
 struct NotImplementedError : Error {
   using Error::Error;
 };

@@ -1,84 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "data/models/AnswerMap.h"
+#include "data/models/Answers.h"
 #include "data/models/ServerResponse.h"
+#include "data/models/TestCodes.h"
 #include "support/Matchers.h"
 
 using namespace testing;
+using Answers::Outcome;
+using TestCodes::QuestCode;
 
 namespace {
 
-class Codes {
-  Q_GADGET
-
+/// A claim answer: its reward is the result, and only `Claim` succeeds.
+class ClaimResponse : public ServerResponse<int, QuestCode> {
  public:
-  enum class Code { Claim, TooSoon, Expired };
-  Q_ENUM(Code)
-};
-using Code = Codes::Code;
+  ClaimResponse() { AddResponseMapping("TOO_SOON", QuestCode::TooSoon); }
 
-class QuestAnswer final : public ServerResponse<QString, Code> {
- public:
-  QuestAnswer() { AddResponseMapping("TOO_SOON", Code::TooSoon); }
+  bool Success() const override { return ResponseCode() == QuestCode::Claim; }
+  void Map(const QString& text, QuestCode code) { AddResponseMapping(text, code); }
 
-  bool Success() const override { return ResponseCode() == Code::Claim; }
-  int parses = 0;
+  mutable int parses = 0;
 
  protected:
-  QString ResultCodeKeyName() const override { return "status"; }
-  QString ParseResultFrom(const Json& data) const override {
-    ++const_cast<QuestAnswer*>(this)->parses;
-    if (!data.at("reward").is_string()) throw InvalidCastError("reward");
-    return data["reward"].get<QString>();
+  int ParseResultFrom(const Json& data) const override {
+    ++parses;
+    return AnswerMap(data).Lenient<int>("reward");
   }
+  QString ResultCodeKeyName() const override { return "status"; }
 };
 
-std::shared_ptr<QuestAnswer> Answer(const Json& data) {
-  auto answer = std::make_shared<QuestAnswer>();
-  answer->Initialize({data});
-  return answer;
+std::shared_ptr<ClaimResponse> Initialized(const Json& data) {
+  auto response = std::make_shared<ClaimResponse>();
+  response->Initialize({data});
+  return response;
+}
+
+std::string CodeOf(const char* status) {
+  return Outcome(
+      [&] { return EnumName(Initialized(Json::parse(std::string(R"({"status": )") + status + "}"))->ResponseCode()); });
 }
 
 TEST(ServerResponse, CodeNamesMatchLooselyAndExtraTextsExactly) {
-  struct Case {
-    Json status;
-    int code;
+  const std::vector<std::pair<const char*, const char*>> cases{
+      {R"("Claim")", "Claim"},
+      {R"(" cLaIm ")", "Claim"},
+      {R"("TooSoon")", "TooSoon"},
+      {R"("TOO_SOON")", "TooSoon"},
+      {R"("too_soon")", "InvalidOperationError: 'too_soon' could not be parsed into a response code"},
+      {R"("1")", "Redeem"},
+      {R"("7")", "7"},
+      {R"("Claim, Redeem")", "Redeem"},
+      {"0", "InvalidOperationError: '0' could not be parsed into a response code"},
+      {"true", "InvalidOperationError: 'True' could not be parsed"},
+      {"null", "InvalidOperationError: '' could not be parsed"},
+      {R"("")", "InvalidOperationError: '' could not be parsed"},
+      {R"({"a": "Claim"})", R"(InvalidOperationError: '{"a":"Claim"}' could not be parsed)"},
   };
-  for (const auto& [status, code] : std::vector<Case>{{"Claim", 0},
-                                                      {" cLAIM ", 0},
-                                                      {"toosoon", 1},
-                                                      {"TOO_SOON", 1},
-                                                      {"1", 1},
-                                                      {"7", 7},
-                                                      {"Claim, Expired", 2},
-                                                      {"+2", 2}}) {
-    EXPECT_EQ(static_cast<int>(Answer({{"status", status}})->ResponseCode()), code) << status.dump();
-  }
+  for (const auto& [status, expected] : cases) EXPECT_THAT(CodeOf(status), StartsWith(expected)) << status;
 }
 
-TEST(ServerResponse, UnknownCodesAndMissingKeysFail) {
-  EXPECT_THAT([] { Answer({{"status", "too_soon"}}); }, Fails<InvalidOperationError>("'too_soon' could not be parsed"));
-  EXPECT_THAT([] { Answer({{"status", 0}}); }, Fails<InvalidOperationError>("'0' could not be parsed"));
-  EXPECT_THAT([] { Answer({{"status", nullptr}}); }, Fails<InvalidOperationError>("'' could not be parsed"));
-  EXPECT_THAT([] { Answer({{"reward", "x"}}); }, Fails<KeyNotFoundError>("expected to find key 'status'"));
-  EXPECT_THROW(Answer(Json::array()), InvalidCastError);
-  EXPECT_THROW(Answer(nullptr), Error);
+TEST(ServerResponse, AnEmptyExtraTextStandsForEveryValueThatIsNoText) {
+  ClaimResponse response;
+  response.Map("", QuestCode::TooSoon);
+  response.Initialize({Json::parse(R"({"status": 0})")});
+  EXPECT_EQ(response.ResponseCode(), QuestCode::TooSoon);
 }
 
-TEST(ServerResponse, TheResultIsParsedOnceOnlyForASuccess) {
-  const auto tooSoon = Answer({{"status", "TOO_SOON"}, {"reward", "5"}});
-  EXPECT_THAT([&] { tooSoon->Result(); }, Fails<InvalidOperationError>("response must be successful - it is TooSoon"));
-  EXPECT_EQ(tooSoon->parses, 0);
-  EXPECT_THAT([] { Answer({{"status", "7"}})->Result(); }, Fails<InvalidOperationError>("it is 7"));
+TEST(ServerResponse, AMalformedAnswerFailsBeforeAnyResult) {
+  EXPECT_THAT([] { Initialized(Json::parse(R"({"reward": 5})")); },
+              Fails<KeyNotFoundError>("expected to find key 'status'"));
+  EXPECT_THAT([] { Initialized(Json::array()); }, Fails<InvalidCastError>());
+  EXPECT_THAT([] { Initialized(nullptr); }, Fails<NullValueError>("no data"));
+}
 
-  const auto malformed = Answer({{"status", "Claim"}, {"reward", 5}});
-  EXPECT_THROW(malformed->Result(), InvalidCastError);
-  EXPECT_THROW(malformed->Result(), InvalidCastError);
+TEST(ServerResponse, OnlyASuccessHasAResultWhichIsParsedOnce) {
+  const auto unsuccessful = Initialized(Json::parse(R"({"status": "TOO_SOON", "reward": 5})"));
+  EXPECT_FALSE(unsuccessful->Success());
+  EXPECT_THAT([&] { unsuccessful->Result(); },
+              Fails<InvalidOperationError>("response must be successful - it is TooSoon"));
+  const auto unnamed = Initialized(Json::parse(R"({"status": "7"})"));
+  EXPECT_THAT([&] { unnamed->Result(); }, Fails<InvalidOperationError>("it is 7"));
+  EXPECT_EQ(unsuccessful->parses + unnamed->parses, 0);
+
+  const auto success = Initialized(Json::parse(R"({"status": "Claim", "reward": "40"})"));
+  EXPECT_EQ(success->Result(), 40);
+  EXPECT_EQ(success->Result(), 40);
+  EXPECT_EQ(success->parses, 1);
+
+  const auto malformed = Initialized(Json::parse(R"({"status": "Claim", "reward": [40]})"));
+  EXPECT_EQ(malformed->parses, 0);
+  EXPECT_THAT([&] { malformed->Result(); }, Fails<InvalidCastError>("'reward'"));
+  EXPECT_THAT([&] { malformed->Result(); }, Fails<InvalidCastError>("'reward'"));
   EXPECT_EQ(malformed->parses, 1);
+}
 
-  const auto claimed = Answer({{"status", "Claim"}, {"reward", "5"}});
-  EXPECT_EQ(claimed->Result(), "5");
-  EXPECT_EQ(claimed->Result(), "5");
-  EXPECT_EQ(claimed->parses, 1);
+TEST(ServerResponse, AnExtraTextCanBeRegisteredOnce) {
+  ClaimResponse response;
+  EXPECT_THAT([&] { response.Map("TOO_SOON", QuestCode::Claim); },
+              Fails<InvalidOperationError>("cannot map TOO_SOON to two different response codes TooSoon and Claim"));
+  EXPECT_THAT([&] { response.Map("TOO_SOON", QuestCode::TooSoon); }, Fails<ArgumentError>("TOO_SOON"));
+  response.Initialize({Json::parse(R"({"status": "TOO_SOON"})")});
+  EXPECT_EQ(response.ResponseCode(), QuestCode::TooSoon);
 }
 
 }  // namespace
-
-#include "ServerResponseTest.moc"

@@ -1,0 +1,19 @@
+// The reward configuration, with every reading that its users make of it.
+#include "FuzzSupport.h"
+#include "data/models/UserRewardConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto json = Fuzz::JsonFrom(data, size);
+  if (!json) return 0;
+  // Functions of the app that are not built yet throw `NotImplementedError`; that is no fault of the parse.
+  Fuzz::ExpectOnly<ArgumentError, InvalidCastError, FormatError, OverflowError, KeyNotFoundError, NullValueError,
+                   NotImplementedError>([&] {
+    const auto config = UserRewardConfig::From(Auth::UserSnapshot::Guest(), CallableResult{*json});
+    config->ToString();
+    config->FormattedMultiplier();
+    config->IsForCurrentUser();
+    if (config->StreakConfig() && !config->StreakConfig()->IsEmpty()) config->StreakConfig()->CurrentLevel();
+    config->HasPopupMessages();
+  });
+  return 0;
+}
