@@ -137,7 +137,8 @@ class Auth {
                                               bool mintFallbackToken);
   template <class T>
   static Task<T> AcquireSemaphoreThen(std::function<Task<T>()> operation, QString operationName);
-  static Task<> SignBackInWithFallbackTokenAsync(QString customAuthToken);
+  /// True when the previous account is signed in again.
+  static Task<bool> SignBackInWithFallbackTokenAsync(QString customAuthToken);
   static Task<> SignOutCurrentBackendUserWithoutEventAsync(CancellationToken cancelToken);
   static Task<> RemoteSignOutOfAllAccountsOtherThan(QString uid);
   static Task<bool> AttemptSharedSignInAsync(std::shared_ptr<CancellationSource> cts);

@@ -93,9 +93,14 @@ Task<Auth::IProxyUser*> Auth::AttemptSignInAsync(SignInFunction signInFunc, bool
         cancelToken.ThrowIfCancelled();
       } else {
         Log().LogWarning("link attempt failed; signing back in to original account");
-        co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken);
+        if (fallbackAuthToken.isEmpty()) {
+          // A guest without a backend account left nothing to sign back in to: the guest is where it began.
+          co_await SignOutCurrentBackendUserWithoutEventAsync(cancelToken);
+          Log().Log("returned to the limited account");
+        } else if (co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken)) {
+          Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
+        }
         cancelToken.ThrowIfCancelled();
-        Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
         restored = true;
       }
     } else if (switchedBetweenStandardAccounts) {
@@ -115,8 +120,10 @@ Task<Auth::IProxyUser*> Auth::AttemptSignInAsync(SignInFunction signInFunc, bool
       failure = nullptr;
     } else if (!fallbackAuthToken.isEmpty()) {
       Log().LogWarning("sign in attempt failed; using fallback token");
-      co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken).Settled();
-      Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
+      const Task<bool> signedBackIn = co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken).Settled();
+      if (signedBackIn.Succeeded() && signedBackIn.Result()) {
+        Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
+      }
     } else {
       Log().Log("no fallback token available");
     }
@@ -180,7 +187,7 @@ Task<> Auth::SignOutCurrentBackendUserWithoutEventAsync(CancellationToken cancel
   } while (Application::IsPlaying() && InternalUser());
 }
 
-Task<> Auth::SignBackInWithFallbackTokenAsync(QString customAuthToken) {
+Task<bool> Auth::SignBackInWithFallbackTokenAsync(QString customAuthToken) {
   ThreadDetect::ThrowIfNotMainThread();
   if (customAuthToken.isEmpty()) throw ArgumentNullError("customAuthToken");
   const CancellationToken cancelToken = Application::ExitToken();
@@ -212,6 +219,7 @@ Task<> Auth::SignBackInWithFallbackTokenAsync(QString customAuthToken) {
   }
   SharedSignIn::EnableAttemptOnAppFocus(attemptedOnFocus);
   if (signedBackIn.IsCancelled()) signedBackIn.Result();
+  co_return signedBackIn.Succeeded();
 }
 
 Task<> Auth::RemoteSignOutOfAllAccountsOtherThan(QString uid) {

@@ -68,6 +68,22 @@ bool UserDataManager::HasMultiplier() const {
   return !IsApproximately(1.0F, _userRewardConfig ? _userRewardConfig->Multiplier() : 1.0F);
 }
 
+bool UserDataManager::IsLimitedAccount() const {
+  return Auth::User().IsLimitedAccount();
+}
+
+bool UserDataManager::HasEarnedPeriodMax() const {
+  return _lastLevelCompletedResult && _lastLevelCompletedResult->HasEarnedPeriodMax();
+}
+
+bool UserDataManager::IsRatingAvailable() const {
+  return _userRewardConfig && _userRewardConfig->IsRatingAvailable();
+}
+
+Task<> UserDataManager::ShowWaitingPopups() {
+  return Tasks::Completed();
+}
+
 bool UserDataManager::IsUserRewardConfigUpdateInFlight() const {
   const auto isPending = [](const std::optional<Task<CallableResult>>& call) { return call && !call->IsFinished(); };
   return isPending(_fetchingLevelCompleteTask) || isPending(_userRewardConfigUpdateTask);

@@ -11,13 +11,15 @@
 #include "engine/tasks/TaskSource.h"
 #include "framework/lifetime/Singleton.h"
 #include "framework/logging/ULogPrefixer.h"
+#include "shell/player/IPlayerStatus.h"
 
 /// Raised inside an update or a level report whose user changed while the call was in flight.
 struct UserChangedException : Error {
   using Error::Error;
 };
 
-class UserDataManager : public Singleton<UserDataManager> {
+/// Also what the game's lifecycle and the rating prompt know of the player.
+class UserDataManager : public Singleton<UserDataManager>, public IPlayerStatus {
   Q_OBJECT
   QML_ELEMENT
 
@@ -54,7 +56,12 @@ class UserDataManager : public Singleton<UserDataManager> {
 
   std::shared_ptr<UserRewardConfig> GetUserRewardConfigCachedValue() const { return _userRewardConfig; }
   std::shared_ptr<const UserCashoutConfig> LastUserCashoutConfig() const { return _lastUserCashoutConfig; }
-  bool WonLastLevelPlayed() const { return _wonLastLevelPlayed; }
+  bool WonLastLevelPlayed() const override { return _wonLastLevelPlayed; }
+  bool IsLimitedAccount() const override;
+  bool HasEarnedPeriodMax() const override;
+  bool IsRatingAvailable() const override;
+  /// The popup messages come with the notification centre; until then there are none to wait for.
+  Task<> ShowWaitingPopups() override;
   bool HasMultiplier() const;
 
   /// The cache afterwards, whatever happened.

@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
 #include "data/config/GameConfig.h"
+#include "data/user_data/UserDataManager.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/Application.h"
 #include "engine/storage/Preferences.h"
@@ -104,6 +105,16 @@ void TermsAgreement::DispatchTermsAgreedEvent() {
       }
     }
   }
+}
+
+void TermsAgreement::OnCreate() {
+  Singleton::OnCreate();
+  if (!WasInitialized()) return;
+  UserDataManager::UserRewardConfigUpdated.Subscribe(this, [this](const std::shared_ptr<UserRewardConfig>& config) {
+    OnServerCopyUpdated(
+        config ? std::optional(ServerCopy{config->TermsVersion().value_or(QString()), config->TermsAgreedAt()})
+               : std::nullopt);
+  });
 }
 
 void TermsAgreement::OnDisable() {

@@ -61,6 +61,7 @@ class TermsAgreement : public Singleton<TermsAgreement, TermsAgreementResourceFa
   static Task<> UpdateTermsAgreement(QString termsAgreedVersion, double termsAgreedAt);
 
  protected:
+  void OnCreate() override;
   void OnDisable() override;
 
  private:
