@@ -6,8 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto json = Fuzz::JsonFrom(data, size);
   if (!json || !json->is_object()) return 0;
-  // Functions of the app that are not built yet throw `NotImplementedError`; that is no fault of the parse.
-  Fuzz::ExpectOnly<ArgumentError, InvalidCastError, FormatError, OverflowError, KeyNotFoundError, NotImplementedError>(
+  Fuzz::ExpectOnly<ArgumentError, InvalidCastError, FormatError, OverflowError, KeyNotFoundError>(
       [&] {
         const auto quests = QuestConfig::From(*json);
         QuestConfig::AreQuestsEqual(quests.get(), QuestConfig::From(*json).get());

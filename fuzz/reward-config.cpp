@@ -5,9 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto json = Fuzz::JsonFrom(data, size);
   if (!json) return 0;
-  // Functions of the app that are not built yet throw `NotImplementedError`; that is no fault of the parse.
-  Fuzz::ExpectOnly<ArgumentError, InvalidCastError, FormatError, OverflowError, KeyNotFoundError, NullValueError,
-                   NotImplementedError>([&] {
+  Fuzz::ExpectOnly<ArgumentError, InvalidCastError, FormatError, OverflowError, KeyNotFoundError, NullValueError>([&] {
     const auto config = UserRewardConfig::From(Auth::UserSnapshot::Guest(), CallableResult{*json});
     config->ToString();
     config->FormattedMultiplier();
