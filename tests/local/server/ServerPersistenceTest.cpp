@@ -58,6 +58,15 @@ TEST(ServerPersistence, TheProgramRefusesBadArguments) {
   }
 }
 
+TEST(ServerPersistence, ABrokenSettingsFileStopsTheStartAndSaysWhy) {
+  try {
+    ServerHarness server({}, {{"economy", {{"pointsPerGame", "many"}}}});
+    ADD_FAILURE() << "the server started";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("economy/pointsPerGame must be a whole number"));
+  }
+}
+
 TEST(RemoteConfigEndpoint, ServesTextsAndAGroupForEachPlayerAndThrottles) {
   ServerHarness server({}, {{"remoteConfigFetchesPerMinute", 2}});
   const auto anonymous = server.Post("/remoteConfig/fetch", Json::object());
