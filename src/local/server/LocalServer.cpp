@@ -159,6 +159,8 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
     return CallAuth(operation, request);
   });
   _http->route("/remoteConfig/fetch", [this](const QHttpServerRequest& request) { return FetchRemoteConfig(request); });
+  // The page whose answer tells a client that it can reach the internet.
+  _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
                     QHttpServerResponder::StatusCode::NotFound);
@@ -202,6 +204,10 @@ QHttpServerResponse LocalServer::CallFunction(const QString& name, const QHttpSe
         throw Refusal{400, "INVALID_ARGUMENT", "Data is not valid: a value is null, a list or a map of non-texts"};
     }
 
+    // The operator closes the service to every client, as geofencing or a VPN check would.
+    if (const QString closed = _state->settings.Text("serviceUnavailableCode"); !closed.isEmpty()) {
+      return JsonResponse({{"result", {{"serviceUnavailableCode", closed.toStdString()}}}});
+    }
     Json result = found->second.run({context, data, caller});
     transaction.Commit();
     return JsonResponse({{"result", std::move(result)}});
