@@ -175,6 +175,7 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
   const double keltrum = static_cast<double>(player.points) * settings.Number("economy/keltrumExchangeRate");
   const double dollars = keltrum * settings.Number("economy/exchangeRate");
   const std::int64_t msToNextPeriod = period.endMs - _server.nowMs;
+  const auto terms = _server.database.QueryOne("SELECT version, agreed_at FROM terms WHERE uid = ?", {account.uid});
 
   return {
       {"partyPower", partyPower},
@@ -189,8 +190,8 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
       {"zorvoPoints", player.points},
       {"zorvoPointsQRVValue", Money(keltrum)},
       {"zorvoPointsUSDValue", Money(dollars)},
-      {"termsAgreedAt", 0},
-      {"termsVersion", ""},
+      {"termsAgreedAt", terms ? terms->Integer(1) : 0},
+      {"termsVersion", terms ? terms->Text(0).toStdString() : ""},
       {"isRatingAvailable", player.games >= settings.Integer("economy/ratingAvailableAfterGames")},
       {"followNetwork", ""},
       {"followZorvoReward", 0},

@@ -9,6 +9,7 @@ FunctionTable All() {
   AddRewardFunctions(table);
   AddCashoutFunctions(table);
   AddAvatarFunctions(table);
+  AddTermsFunctions(table);
   return table;
 }
 

@@ -54,6 +54,7 @@ void AddRewardFunctions(FunctionTable& table);
 void AddCashoutFunctions(FunctionTable& table);
 /// "zorvosdk-listAvatars".
 void AddAvatarFunctions(FunctionTable& table);
+void AddTermsFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

@@ -7,7 +7,16 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
+
+/// The terms agreement that each player last recorded; added in the second version.
+constexpr auto kTermsTable = R"(
+  CREATE TABLE terms (
+    uid TEXT PRIMARY KEY REFERENCES accounts,
+    version TEXT NOT NULL,
+    agreed_at INTEGER NOT NULL
+  );
+)";
 
 constexpr auto kTables = R"(
   -- Every account: guests, made for a device, and standard accounts with an e-mail or providers.
@@ -81,7 +90,8 @@ void Prepare(SqliteDatabase& database) {
   if (version == kVersion) return;
   if (version > kVersion) throw DatabaseError("the database was written by a newer server");
   SqliteDatabase::Transaction transaction(database);
-  database.ExecuteScript(kTables);
+  if (version == 0) database.ExecuteScript(kTables);
+  database.ExecuteScript(kTermsTable);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

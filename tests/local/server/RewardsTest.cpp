@@ -85,3 +85,21 @@ TEST(Rewards, AReportedGameEarnsTheQuoteUntilThePeriodIsFull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rewards, TheConfigurationReportsTheTermsThatThePlayerLastRecorded) {
+  ServerHarness server;
+  const auto guest = server.NewGuest();
+  const auto terms = [&] { return server.Call("zorvosdk-userRewardConfig", Json::object(), &guest).Result(); };
+  EXPECT_EQ(terms()["termsVersion"], "");
+
+  ASSERT_EQ(server.Call("termsAgreement", {{"termsAgreedAt", 1772452800123.6}, {"termsAgreedVersion", "1.0.3"}}, &guest)
+                .status,
+            200);
+  EXPECT_EQ(terms()["termsVersion"], "1.0.3");
+  EXPECT_EQ(terms()["termsAgreedAt"], 1772452800124);
+  EXPECT_EQ(server.Call("termsAgreement", {{"termsAgreedVersion", "1.0.3"}}, &guest).ErrorStatus(), "INVALID_ARGUMENT");
+}
+
+}  // namespace
