@@ -95,10 +95,10 @@ Task<Auth::AccountLinkResult> Auth::AttemptLinkAsync(CancellationToken cancelTok
     if (!exhausted) Log().Log(linking.Failure(), "AttemptLinkAsync");
     co_return AccountLinkResult{Code::Failed, true};
   }
-  co_return co_await LinkOutcome(linking.Result());
+  co_return co_await LinkOutcome(linking.Result(), uid);
 }
 
-Task<Auth::AccountLinkResult> Auth::LinkOutcome(std::shared_ptr<LimitedLinkServerResponse> answer) {
+Task<Auth::AccountLinkResult> Auth::LinkOutcome(std::shared_ptr<LimitedLinkServerResponse> answer, QString uid) {
   const Code code = answer->ResponseCode();
   switch (code) {
     case Code::Success: {
@@ -113,7 +113,7 @@ Task<Auth::AccountLinkResult> Auth::LinkOutcome(std::shared_ptr<LimitedLinkServe
       if (!parsed) co_return AccountLinkResult{Code::Failed, true};
       Log().LogLongQueued("linked " + parsed->luid + " to account " + parsed->uid);
       if (EnvironmentHelper::IsSharedSignInEnabled()) {
-        co_await RemoteSignOutOfAllAccountsOtherThan(parsed->uid);
+        co_await RemoteSignOutOfAllAccountsOtherThan(uid);
         UserTrackingManager::SetLuid({}, true);
       }
       co_return AccountLinkResult::Success();

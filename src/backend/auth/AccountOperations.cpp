@@ -12,6 +12,12 @@ void CheckEmailAndPassword(const QString& email, const QString& password) {
   if (password.isEmpty()) throw ArgumentNullError("password");
 }
 
+/// The service's current user; operations on the account need one.
+std::shared_ptr<AuthUser> RequiredUser(const std::shared_ptr<AuthUser>& user) {
+  if (!user) throw InvalidOperationError("no user available; sign in first");
+  return user;
+}
+
 const ProviderCredential& CheckedCredential(const std::optional<ProviderCredential>& credential) {
   if (!credential) throw ArgumentNullError("credential");
   if (!credential->IsValid()) throw InvalidOperationError("credential is invalid");
@@ -64,7 +70,7 @@ Task<> Auth::ProxyUser::ReauthenticateAsync(std::optional<ProviderCredential> cr
         if (IsLimitedAccount()) throw InvalidOperationError("cannot reauthenticate limited account");
         const ProviderCredential checked = CheckedCredential(credential);
         Log().Log("Re-authenticating user with credential from " + checked.providerId);
-        return InternalUser()->ReauthenticateAsync(checked);
+        return RequiredUser(InternalUser())->ReauthenticateAsync(checked);
       },
       "ReauthenticateAsync");
 }
@@ -82,13 +88,14 @@ Task<Auth::IProxyUser*> Auth::ProxyUser::LinkWithCredentialAsync(std::optional<P
 }
 
 Task<Auth::IProxyUser*> Auth::ProxyUser::LinkAllowingOneRetry(ProviderCredential credential) {
-  const Task<> linked = co_await InternalUser()->LinkWithCredentialAsync(credential).Settled();
+  const auto user = RequiredUser(InternalUser());
+  const Task<> linked = co_await user->LinkWithCredentialAsync(credential).Settled();
   if (linked.Succeeded()) co_return this;
   const auto* error = ErrorAs<AuthError>(linked.Failure());
   const auto& updated = error ? error->UpdatedCredential() : std::nullopt;
   if (!updated || *updated == credential || !updated->IsValid()) linked.Result();
   Log().LogWarning("credential mismatch; retrying with updated credential");
-  co_await InternalUser()->LinkWithCredentialAsync(*updated);
+  co_await RequiredUser(InternalUser())->LinkWithCredentialAsync(*updated);
   co_return this;
 }
 
@@ -105,7 +112,7 @@ Task<Auth::IProxyUser*> Auth::ProxyUser::UnlinkProviderAsync(QString providerId)
 }
 
 Task<Auth::IProxyUser*> Auth::ProxyUser::Unlink(QString providerId) {
-  co_await InternalUser()->UnlinkAsync(providerId);
+  co_await RequiredUser(InternalUser())->UnlinkAsync(providerId);
   co_return this;
 }
 

@@ -36,11 +36,11 @@ class Auth {
     EnsureSignedIn,
     SharedSignIn,
     UpdatingUser,
-    FetchingUid,
     WaitingForTracker,
     InfiniteWait,
     WaitingForSemaphore,
     ReloadingUser,
+    FetchingUid,
     EnsureSignedInComplete,
     LimitedAccountSignInSequence,
     FailedException,
@@ -148,6 +148,7 @@ class Auth {
 
   // Guest-account linking.
   static Task<AccountLinkResult> AttemptLinkAsync(CancellationToken cancelToken);
-  static Task<AccountLinkResult> LinkOutcome(std::shared_ptr<LimitedLinkServerResponse> answer);
+  /// `uid` is the account that the guest was linked to.
+  static Task<AccountLinkResult> LinkOutcome(std::shared_ptr<LimitedLinkServerResponse> answer, QString uid);
   static Task<bool> AskUserToConfirmSignInIfNeeded(AccountLinkResult linkResult, CancellationToken cancelToken);
 };

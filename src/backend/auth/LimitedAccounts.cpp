@@ -197,6 +197,8 @@ Task<QString> Auth::RequestCustomToken(QString uid) {
 void Auth::LogSignedFields(const QString& uid) {
   const auto signedFields = CloudFunctions::AddAppInfo({}, uid, false);
   CloudFunctions::InsertSignature(*signedFields, uid);
+  // The signature itself would let anyone replay the request.
+  signedFields->erase("sig");
   Log().Log("Cloud function data used for signature:");
   DictionaryExtensions::LogValues(*signedFields, Log());
 }

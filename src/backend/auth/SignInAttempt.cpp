@@ -245,8 +245,11 @@ Task<bool> Auth::AttemptSharedSignInAsync(std::shared_ptr<CancellationSource> ct
     co_return false;
   }
   if (attempt.Result() && InternalUser()) {
-    co_await S().user.UpdateCurrentUserAsync(IdentityChangedEmitCondition::IfChanged);
-    co_return true;
+    const Task<> updated = co_await S().user.UpdateCurrentUserAsync(IdentityChangedEmitCondition::IfChanged).Settled();
+    if (updated.IsCancelled()) updated.Result();
+    if (updated.Succeeded()) co_return true;
+    Log().LogErrorQueued("shared sign in attempt failed: " + MessageOf(updated.Failure()));
+    co_return false;
   }
   Log().LogWarningQueued("shared sign in attempt failed");
   co_return false;
@@ -257,11 +260,14 @@ void Auth::MaybeTrySharedSignInOnFocusChanged(bool hasFocus) {
   const auto note = [isDevelopment](const char* line) {
     if (isDevelopment) Console::Log(line);
   };
+  const auto warn = [isDevelopment](const char* line) {
+    if (isDevelopment) Console::Warning(line);
+  };
   if (!hasFocus) return;
   if (!S().authReady) return note("auth not ready; ignore focus event");
-  if (!SharedSignIn::ShouldAttemptOnAppFocus()) return note("focus event suppressed");
+  if (!SharedSignIn::ShouldAttemptOnAppFocus()) return warn("focus event suppressed");
   if (!User().IsLimitedAccount()) return note("not a limited account; ignore focus event");
-  if (S().disableSignIn) return note("sign in disabled; focus event suppressed");
+  if (S().disableSignIn) return warn("sign in disabled; focus event suppressed");
   AttemptToEnsureSignedInAsync(false, EnvironmentHelper::IsSharedSignInEnabled(),
                                EnvironmentHelper::IsLimitedAccountEnabled(), false)
       .OnFinished(Owner::App(), [](const Task<>& ensured) {

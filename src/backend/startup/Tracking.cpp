@@ -49,14 +49,15 @@ void SetAnalyticsEnabled(bool tf) try {
 
 void OnPushTokenReceived(const QString& token) {
   S().backendInstanceId = token;
-  Log().LogLongQueued("instance id set to: " + token);
+  // The token is a credential of this installation: it is stored, never logged.
+  Log().LogLongQueued("instance id set");
 }
 
 Task<> GetPushTokenAsync() try {
   if (S().backendInstanceId || EnvironmentHelper::IsIos()) co_return;
   Log().LogQueued("fetching push token");
   const QString token = co_await PushMessaging::Get().GetTokenAsync();
-  Log().LogLongQueued("retrieved push token: " + token);
+  Log().LogLongQueued("retrieved push token");
   S().backendInstanceId = token;
 } catch (...) {
   if (TestLoops::IsTestScenario()) {
