@@ -245,16 +245,21 @@ void RemoteConfig::FetchComplete(const Task<>& fetch) {
   using Status = RemoteConfigService::LastFetchStatus;
   const RemoteConfigService::FetchInfo info = _remoteConfigService->Info();
   if (info.lastFetchStatus == Status::Success) {
-    TaskExtensions::FireAndForget(ActivateAndRecord(), [this](const std::exception_ptr& error) {
-      _log.Log(error, "RemoteConfig::ActivateAndRecord", false, true);
+    // The handler must not touch this object, which may be gone by the time the activation ends.
+    TaskExtensions::FireAndForget(ActivateAndRecord(), [log = _log](const std::exception_ptr& error) {
+      if (!ErrorAs<CancelledError>(error)) log.Log(error, "RemoteConfig::ActivateAndRecord", false, true);
     });
   } else if (info.lastFetchStatus == Status::Failure &&
              info.lastFetchFailureReason == RemoteConfigService::FetchFailureReason::Throttled) {
     _log.LogLong("fetches are throttled until " + info.throttledEndTime.toString(Qt::ISODate));
-  } else if (info.lastFetchStatus == Status::Failure) {
+  } else if (info.lastFetchStatus == Status::Failure &&
+             info.lastFetchFailureReason == RemoteConfigService::FetchFailureReason::Error) {
     _log.Log("the latest fetch failed with an error");
-  } else {
+  } else if (info.lastFetchStatus == Status::Pending) {
     _log.Log("the latest fetch is still pending");
+  } else {
+    _log.Log(Format("the latest fetch ended with status {0}, reason {1}", static_cast<int>(info.lastFetchStatus),
+                    static_cast<int>(info.lastFetchFailureReason)));
   }
 
   _log.Log("remote config is ready");

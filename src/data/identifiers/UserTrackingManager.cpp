@@ -207,8 +207,10 @@ void UserTrackingManager::LoadLuid() {
     SetLuid(Luid(), true);
   }
   Log().Log("loaded luid " + Quoted(Luid()));
-  if (own == Luid()) return;
-  own.isEmpty() ? Log().Log("Saving found luid to prefs") : Log().LogWarning("LUIDs in prefs are out of sync");
+  // Read again: the overwrite above has stored the chosen luid here too.
+  const QString ownNow = ZorvoPreferences::ReadStringSolo(kLuidKey, "");
+  if (ownNow == Luid()) return;
+  ownNow.isEmpty() ? Log().Log("Saving found luid to prefs") : Log().LogWarning("LUIDs in prefs are out of sync");
   SetLuid(Luid(), true);
 }
 

@@ -320,7 +320,8 @@ Task<> UserDataManager::OnApplicationFocusAsync() {
     }
     co_await Wait::Seconds(kSharedSignInPollSeconds, TimeBase::Real);
   }
-  if (Time::Now(TimeBase::Real) >= deadline) Log().LogWarning("Timeout waiting for SharedSignIn to finish.");
+  if (Time::Now(TimeBase::Real) >= deadline)
+    Log().LogWarning(QString(kFocusRoutine) + " => Timeout waiting for SharedSignIn to finish.");
 
   if (!Auth::User().IsSame(&startUser)) {
     Log().LogWarning(QString(kFocusRoutine) +

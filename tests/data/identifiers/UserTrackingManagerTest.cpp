@@ -131,11 +131,7 @@ TEST(UserTrackingManager, TheGuestAccountOfTheNewestProviderWinsAndIsWrittenEver
   const Case cases[] = {
       {{"", "", ""}, false, "", {"", "", ""}, {"No LUIDs found in prefs"}},
       {{"", "M_L", ""}, false, "M_L", {"M_L", "M_L", "M_L"}, {"Saving found luid to prefs"}},
-      {{"O_L", "M_L", "P_L"},
-       false,
-       "P_L",
-       {"P_L", "P_L", "P_L"},
-       {"Multiple luids found in prefs: P_L, O_L, M_L", "LUIDs in prefs are out of sync"}},
+      {{"O_L", "M_L", "P_L"}, false, "P_L", {"P_L", "P_L", "P_L"}, {"Multiple luids found in prefs: P_L, O_L, M_L"}},
       // A read across apps that fails must not lose the guest account.
       {{"O_L", "M_L", ""}, true, "O_L", {"O_L", "M_L", ""}, {"keeping this app's own"}},
   };
