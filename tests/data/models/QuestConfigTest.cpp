@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/Constants.h"
 #include "data/models/Answers.h"
 #include "data/models/QuestConfig.h"
 #include "engine/time/Time.h"
@@ -106,6 +107,27 @@ TEST(QuestConfig, RewardAndQuestTypesAreComparedExactly) {
     if (complaint) EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText(complaint))) << patch;
   }
   EXPECT_THAT([] { QuestFrom(R"({"questType": 2})"); }, Fails<InvalidCastError>("'questType'"));
+}
+
+TEST(QuestConfig, ALaunchQuestNeedsAnotherKnownAppAndItsLandingPage) {
+  Driver app;
+  namespace Ids = Constants::GameUnique::APP_BUNDLE_ID;
+  const auto other = std::ranges::find_if(Ids::ALL_BUNDLE_IDS(), [](const QString& id) { return !Ids::IsSelf(id); });
+  ASSERT_NE(other, Ids::ALL_BUNDLE_IDS().end());
+  const auto quest = [](const Json& patch) {
+    Json q = {{"id", "q"}, {"progress", 0}, {"rewardType", "X"}, {"questType", "LAUNCH_GAME"}};
+    q.update(patch);
+    return IndividualQuestConfig::From(q);
+  };
+  EXPECT_EQ(quest({{"bundleId", other->toStdString()}, {"landingUrl", "https://store.example/x"}})->Type(), LaunchGame);
+  EXPECT_EQ(quest({{"bundleId", other->toStdString()}})->Type(), PlayAnyGame);
+  const auto self = quest({{"bundleId", Ids::KELTRUM_SOLITAIRE_ANDROID}, {"landingUrl", "https://store.example/x"}});
+  EXPECT_EQ(self->Type(), PlayAnyGame);
+  EXPECT_EQ(self->TypeSpecificParameters().LandingUrl, "https://store.example/x");
+  EXPECT_EQ(quest({{"bundleId", "com.unknown.app"}, {"landingUrl", "https://x.example"}})->Type(), PlayAnyGame);
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              ElementsAre(HasText("missing landing url in quest config for '" + *other + "'"),
+                          HasText("invalid bundle id in quest config (unrecognized): 'com.unknown.app'")));
 }
 
 TEST(QuestConfig, UnusableListsGiveTheEmptyConfiguration) {
