@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
 #include <QScopedValueRollback>
@@ -12,6 +13,11 @@
 #include <QTimer>
 
 #include "app/App.h"
+#include "backend/auth/IProxyUser.h"
+#include "backend/functions/CloudFunctions.h"
+#include "data/identifiers/UserTrackingManager.h"
+#include "data/models/UserRewardConfig.h"
+#include "data/user_data/UserDataManager.h"
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -120,12 +126,37 @@ Task<> MeasureStillTable() {
          fmt::format("{:.1f}% of a core", (ProcessorSeconds() - before) / kSeconds * 100), "under 3%");
 }
 
+/// The cost of what every server call and every finished game adds: the request's common fields with its signature,
+/// and the parse of a complete reward configuration.
+Task<> MeasureRequests() {
+  constexpr int kRounds = 2000;
+  co_await Wait::Until([] { return UserDataManager::IsCreated() && UserTrackingManager::IsCreated(); });
+  QFile fixture(KELTRUM_REWARD_CONFIG);
+  if (!fixture.open(QIODevice::ReadOnly)) throw Error("the reward configuration fixture is missing");
+  const CallableResult answer{Json::parse(fixture.readAll().toStdString())};
+  const Auth::UserSnapshot user = Auth::User().Snapshot();
+
+  const auto microsecondsEach = [](const std::function<void()>& work) {
+    const double start = Milliseconds();
+    for (int round = 0; round < kRounds; ++round) work();
+    return (Milliseconds() - start) * 1000 / kRounds;
+  };
+  const double signing = microsecondsEach([] {
+    CloudFunctions::AddAppInfo(std::make_shared<Json>(Json{{"earnedZorvoPoints", 100}}), "a1b2c3d4e5f6g7h8i9j0", true);
+  });
+  const double parsing = microsecondsEach([&] { UserRewardConfig::From(user, answer); });
+  Report("enriching and signing a request", fmt::format("{:.1f} us", signing), "");
+  Report("parsing a full reward configuration", fmt::format("{:.1f} us", parsing), "");
+  Report("both together", fmt::format("{:.3f} ms", (signing + parsing) / 1000), "under 1 ms");
+}
+
 Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
   co_await Wait::Until([] { return Scenes::IsLoaded("game") && Table::Instance()->IsStill(); });
   Report("figure", "measured", "target");
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt, window);
   co_await MeasureStillTable();
+  co_await MeasureRequests();
 }
 
 }  // namespace
