@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 targets=(reward-config level-result cashout-config profile avatar-catalogue quest-streak action-result cross-promotion
-  server-response)
+  server-response guest-accounts)
 
 scripts/install-packages.sh
 [[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz
