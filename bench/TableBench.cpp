@@ -21,10 +21,12 @@
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tasks/Wait.h"
 #include "game/screen/PlayGameController.h"
 #include "game/table/Compute.h"
 #include "game/table/Table.h"
+#include "shell/consent/TermsAgreement.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
@@ -168,6 +170,9 @@ int main(int argc, char** argv) {
            .clock = std::make_shared<SystemClock>(),
            .speaker = std::make_shared<SystemSpeaker>()});
   Engine& engine = app.GetEngine();
+  // A returning player, whose agreement to the terms keeps the terms window off the table.
+  Preferences::SetString("termsAgreementVersion", TermsAgreement::kTERMS_AGREEMENT_VERSION);
+  Preferences::SetString("termsAgreementTimestamp", QString::number(QDateTime::currentMSecsSinceEpoch()));
   qt.Watch(engine.Window());
   engine.Start("game");
   Measure(&qt, &engine.Window()).OnFinished(Owner::App(), [](const Task<>& run) {
