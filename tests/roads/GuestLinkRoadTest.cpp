@@ -40,9 +40,10 @@ TEST_P(AGuestWhosePointsCannotMove, IsAskedAndEitherKeepsTheNewAccountOrIsTheGue
 
   const Task<Auth::IProxyUser*> signIn = Auth::User().SignInWithEmailAndPasswordAsync(kEmail, kPassword);
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Error"); }));
-  EXPECT_TRUE(app.Shown(
-      "Unable to transfer points due to parallel activity with another account. Do you want to proceed? You will not be "
-      "able to recover any lost points."));
+  EXPECT_TRUE(
+      app.Shown("Unable to transfer points due to parallel activity with another account. Do you want to proceed? You "
+                "will not be "
+                "able to recover any lost points."));
   app.Advance(1);
   app.Screenshot("link-confirmation");
   app.Tap(GetParam().button);
