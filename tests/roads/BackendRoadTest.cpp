@@ -241,3 +241,36 @@ TEST(BackendRoad, AGuestTakesTheStandardAccountOfASisterAppOnTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BackendRoad, AMalformedAnswerIsLoggedAndLeavesTheCacheAsItWas) {
+  Driver app;
+  app.Start();
+  ASSERT_TRUE(app.WaitUntil(BackendIsReady, kStartUpSeconds));
+  UserDataManager* userData = UserDataManager::Instance();
+  const auto config = app.Await(userData->GetUserRewardConfig(true));
+  ASSERT_TRUE(config);
+  const auto cashout = app.Await(userData->UpdateUserCashoutConfig());
+  ASSERT_TRUE(cashout);
+  int levelResults = 0;
+  UserDataManager::OnLevelComplete.Subscribe(Owner::App(), [&](auto) { ++levelResults; });
+  app.ClearConsole();
+
+  Functions().GarbleNextAnswer(UserDataManager::UserRewardConfigFunc, {{"zorvoPoints", 5}});
+  app.Await(userData->UpdateUserRewardConfig(true));
+  Functions().GarbleNextAnswer(UserDataManager::LevelCompleteFunc, {{"pointsAwarded", "many"}});
+  PlatformGameManager::OnGameWin.Raise();
+  ASSERT_TRUE(app.WaitUntil([&] { return !userData->IsFetchingLevelComplete(); }));
+  Functions().GarbleNextAnswer(UserDataManager::CashoutConfigFunc, {{"isCashoutAvailable", "yes"}});
+  EXPECT_EQ(app.Await(userData->UpdateUserCashoutConfig()), nullptr);
+
+  EXPECT_EQ(userData->GetUserRewardConfigCachedValue(), config);
+  EXPECT_EQ(userData->LastUserCashoutConfig(), cashout);
+  EXPECT_EQ(levelResults, 0);
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              IsSupersetOf({HasText("UpdateUserRewardConfig"), HasText("ReportLevelCompleted"),
+                            HasText("UpdateUserCashoutConfig")}));
+}
+
+}  // namespace

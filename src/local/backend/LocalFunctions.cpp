@@ -23,6 +23,7 @@ Task<Json> LocalFunctions::CallAsync(QString functionName, Json data) {
     case ServerLink::Answer::Kind::Answered: break;
   }
   if (!answer.Succeeded()) throw FunctionsError(CodeOf(answer.ErrorStatus(), answer.httpStatus), answer.ErrorMessage());
+  if (const auto garbled = _garbled.extract(functionName)) co_return garbled.mapped();
   co_return answer.body.value("result", Json());
 }
 

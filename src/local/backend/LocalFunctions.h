@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <map>
+
 #include "local/Journal.h"
 #include "local/backend/ServerLink.h"
 #include "platform/AuthService.h"
@@ -20,6 +22,8 @@ class LocalFunctions final : public QObject, public FunctionsService {
   Task<Json> CallAsync(QString functionName, Json data) override;
 
   ServerLink& Link() { return _link; }
+  /// A server that has gone wrong: the next answer of that function is `result`, whatever the server said.
+  void GarbleNextAnswer(const QString& functionName, Json result) { _garbled[functionName] = std::move(result); }
 
   /// The code of a server's status text such as "PERMISSION_DENIED", or else of its HTTP status.
   static FunctionsError::Code CodeOf(const QString& status, int httpStatus);
@@ -33,4 +37,5 @@ class LocalFunctions final : public QObject, public FunctionsService {
   AuthService& _auth;
   QString _client;
   ServerLink _link;
+  std::map<QString, Json> _garbled;
 };
