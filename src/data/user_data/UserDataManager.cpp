@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/shared_sign_in/SharedSignIn.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Tasks.h"
@@ -28,11 +29,6 @@ bool IsCancellation(const std::exception_ptr& error) {
 
 void ThrowIfExiting() {
   Application::ExitToken().ThrowIfCancelled();
-}
-
-/// The engine's approximate comparison of floats.
-bool IsApproximately(float a, float b) {
-  return std::abs(b - a) < std::max(1e-6F * std::max(std::abs(a), std::abs(b)), 1e-45F * 8);
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ const ULogPrefixer& UserDataManager::Log() {
 }
 
 bool UserDataManager::HasMultiplier() const {
-  return !IsApproximately(1.0F, _userRewardConfig ? _userRewardConfig->Multiplier() : 1.0F);
+  return !Approximately(1.0F, _userRewardConfig ? _userRewardConfig->Multiplier() : 1.0F);
 }
 
 bool UserDataManager::IsLimitedAccount() const {
