@@ -8,11 +8,27 @@
 #include "framework/environment/AppVersionInfo.h"
 #include "local/device/DevicePanel.h"
 #include "shell/consent/TermsAgreement.h"
+#include "shell/navigation/UIController.h"
 
 namespace {
 
 QUrl Qml(const QString& file) {
   return {"qrc:/Keltrum/" + file};
+}
+
+/// The slides with which the dashboard's main views come and go, named after the side they use.
+void RegisterSlidePresets() {
+  constexpr double kSlideSeconds = 0.35;
+  const auto slide = [](double x, double y) { return ViewPreset{.offset = {x, y}, .seconds = kSlideSeconds}; };
+  const QString category = UIController::kSLIDE_PRESET_CATEGORY;
+  // A view that comes from a side, or leaves to it, waits there while it is hidden.
+  for (const QString prefix : {"From", "To"}) {
+    ViewPreset::Register(category, prefix + "Left", slide(-1, 0));
+    ViewPreset::Register(category, prefix + "Right", slide(1, 0));
+    ViewPreset::Register(category, prefix + "Top", slide(0, -1));
+    ViewPreset::Register(category, prefix + "Bottom", slide(0, 1));
+  }
+  ViewPreset::Register(category, "None", {});
 }
 
 }  // namespace
@@ -29,4 +45,6 @@ void Catalogue::Register() {
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
+
+  RegisterSlidePresets();
 }

@@ -5,9 +5,14 @@ keltrum_sources(
   alerts/AlertPanel
   alerts/AlertWindow.qml
 
+  consent/PendingConsent
   consent/PrivacyManager
   consent/TermsAgreement
   consent/TermsWindow.qml
+  consent/UpgradeCheck
+  consent/WebpageBrowser
+
+  navigation/UIController
 
   network/CheckNetworkHandler
 
