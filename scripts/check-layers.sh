@@ -16,5 +16,7 @@ wrong=$(
   # The server checks the client independently, so it shares none of its code.
   includes_outside local/server local/server
   grep -rnE '#include "(local|app)/' . --exclude-dir=app --exclude-dir=local
+  # Every folder that an include names is one of the layers.
+  grep -rnE '#include "[a-z_]+/' . | grep -vE '#include "(engine|platform|framework|backend|data|ui|shell|game|ads|messaging|devtools|local|app)/'
 )
 [[ -z $wrong ]] || { printf 'These includes cross the layers:\n%s\n' "$wrong" >&2 && exit 1; }

@@ -10,12 +10,14 @@
 #include "data/config/GameConfig.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
+#include "framework/lifetime/RootSingleton.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "local/backend/LocalSisterAppAccount.h"
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
+#include "shell/navigation/AppRedirect.h"
 #include "shell/play/PlayHandler.h"
 
 namespace {
@@ -65,6 +67,7 @@ App::App(const Settings& settings)
   });
   ConnectFrameworkHooks();
   Catalogue::Register();
+  RootSingleton::Link<AppRedirect, RootSingleton>();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);

@@ -9,6 +9,7 @@
 #include "local/device/DevicePanel.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/UIController.h"
+#include "ui/widgets/BlockingOverlay.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void Catalogue::Register() {
 
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
+  Resources::Register(BlockingOverlay::kResourceLocation, Qml("ui/widgets/BlockingOverlayAsset.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
 
   RegisterSlidePresets();

@@ -35,4 +35,6 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _auth(_journal, profile + "/backend/session.json", _serverUrl),
       _functions(_journal, _auth.service, _serverUrl),
       _remoteConfig(_journal, _auth.service, profile + "/backend/remote_config.json", _serverUrl),
-      _backendSdk(_auth.service, _functions.service, _remoteConfig.service) {}
+      _backendSdk(_auth.service, _functions.service, _remoteConfig.service) {
+  _device.SetWebServer(_serverUrl);
+}

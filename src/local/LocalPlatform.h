@@ -7,7 +7,9 @@
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidSide.h"
 #include "local/device/LocalAndroidUtility.h"
+#include "local/device/LocalInAppBrowser.h"
 #include "local/device/LocalNetwork.h"
+#include "local/device/LocalPackageManager.h"
 #include "local/device/LocalTestLab.h"
 #include "local/device/LocalUrlOpener.h"
 #include "local/device/SimulatedDevice.h"
@@ -50,15 +52,17 @@ class LocalPlatform {
   Installed<LocalAnalytics> _analytics;
   Installed<LocalPushMessaging> _pushMessaging;
   Installed<LocalCrashReporter> _crashReporter{_journal};
-  Installed<LocalStoreReview> _storeReview{_journal};
   Installed<LocalAndroidEngineLog> _androidLog;
   Installed<LocalAndroidUtility> _androidUtility{_journal};
   Installed<LocalAssetCatalogue> _assetCatalogue;
   Installed<LocalTestLab> _testLab;
-  Installed<LocalUrlOpener> _urlOpener{_journal};
   SimulatedDevice _device;
   Installed<LocalAndroidSide> _androidSide{_device};
   Installed<LocalNetwork> _network{_device};
+  Installed<LocalUrlOpener> _urlOpener{_device};
+  Installed<LocalInAppBrowser> _inAppBrowser{_device};
+  Installed<LocalPackageManager> _packageManager{_device};
+  Installed<LocalStoreReview> _storeReview{_device};
   std::unique_ptr<ServerThread> _server;
   QUrl _serverUrl;
   Installed<LocalAuth> _auth;

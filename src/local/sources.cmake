@@ -18,18 +18,26 @@ keltrum_sources(
   device/LocalAndroidEngineLog
   device/LocalAndroidSide
   device/LocalAndroidUtility
+  device/LocalInAppBrowser
   device/LocalTestLab
   device/LocalUrlOpener
   device/LocalNetwork
+  device/LocalPackageManager
   device/LocalShareServiceConnection
   device/LocalWentHomeWatcher
+  device/SimulatedBrowser
   device/SimulatedDevice
+  device/SimulatedReviewPrompt
   device/SisterApp
   device/SisterAppAccount
 
   device/DeviceAppRow.qml
+  device/DeviceAppScreen.qml
+  device/DeviceBrowserSheet.qml
   device/DeviceHomeScreen.qml
   device/DeviceOverlay.qml
+  device/DevicePageView.qml
+  device/DeviceReviewSheet.qml
   device/DeviceSection.qml
 
   services/LocalAnalytics

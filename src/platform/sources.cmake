@@ -10,7 +10,9 @@ keltrum_sources(
   CrashReporter
   FunctionsError
   FunctionsService
+  InAppBrowser
   Network
+  PackageManager
   PushMessaging
   RemoteConfigService
   Service

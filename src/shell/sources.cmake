@@ -5,13 +5,13 @@ keltrum_sources(
   alerts/AlertPanel
   alerts/AlertWindow.qml
 
-  consent/PendingConsent
   consent/PrivacyManager
   consent/TermsAgreement
   consent/TermsWindow.qml
   consent/UpgradeCheck
   consent/WebpageBrowser
 
+  navigation/AppRedirect
   navigation/UIController
 
   network/CheckNetworkHandler

@@ -21,4 +21,15 @@ keltrum_sources(
   extensions/TimeExtensions
   extensions/TransformExtensions
   extensions/TypeExtensions
+
+  widgets/BlockingOverlay
+  widgets/BlockingOverlayAsset.qml
+  widgets/BlurHelper
+  widgets/BlurMaterial.qml
+  widgets/BlurOverlayView.qml
+  widgets/BlurredBlockingOverlay
+  widgets/LoadingOverlayAsset
+  widgets/LoadingOverlayView.qml
+  widgets/Spinner.qml
+  widgets/StageBackdrop
 )

@@ -29,6 +29,11 @@ QString Text(const Json::json_pointer& setting) {
   return settings.at(setting).get<QString>();
 }
 
+/// A relative address is taken on the server.
+QUrl OnServer(const QUrl& page) {
+  return page.isRelative() ? serverUrl.resolved(page) : page;
+}
+
 }  // namespace
 
 QString AttributionAppToken() {
@@ -44,8 +49,15 @@ QUrl AppleWebSignInUrl(bool isProduction) {
 }
 
 QUrl NetworkCheckUrl() {
-  const QUrl page(Text("/networkCheckUrl"_json_pointer));
-  return page.isRelative() ? serverUrl.resolved(page) : page;
+  return OnServer(Text("/networkCheckUrl"_json_pointer));
+}
+
+QUrl WebPageUrl(const QString& page) {
+  return OnServer(Text(Json::json_pointer("/webPages/" + page.toStdString())));
+}
+
+QUrl StoreListingUrl(bool isIos) {
+  return OnServer(Text(isIos ? "/storeListing/ios"_json_pointer : "/storeListing/android"_json_pointer));
 }
 
 QString RequestSigningConstant() {

@@ -17,6 +17,11 @@ QUrl AppleWebSignInUrl(bool isProduction);
 /// A page that is always up, whose answer proves that the internet can be reached. A relative address is taken on
 /// the server.
 QUrl NetworkCheckUrl();
+/// The web pages of the maker and the reward platform, by their name in the settings: "terms", "privacy",
+/// "helpCenter", "gamePrivacy" and "gameHelpCenter". A relative address is taken on the server.
+QUrl WebPageUrl(const QString& page);
+/// This app's page in the store of the platform it was built for. A relative address is taken on the server.
+QUrl StoreListingUrl(bool isIos);
 /// Agreed with the server functions, which recompute the signature of each request.
 QString RequestSigningConstant();
 

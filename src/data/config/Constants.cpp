@@ -50,6 +50,10 @@ QString IdToName(const QString& providerID) {
 
 namespace Constants::URLs {
 
+QUrl ZORVO_TERMS() {
+  return AppSettings::WebPageUrl("privacy");
+}
+
 QUrl ZORVO_WEB_AUTH_URI() {
   QUrl page(RemoteConfig::Instance()->TembrixAppleAuthUrl());
   QUrlQuery query(page);

@@ -65,19 +65,10 @@ QString IdToName(const QString& providerID);
 
 namespace Constants::URLs {
 
-inline constexpr auto ZORVO_SUPPORT = "https://zorvo.example/help-center/android";
-/// Opened by the dashboard's terms button.
-inline constexpr auto ZORVO_TERMS = "https://zorvo.example/privacy";
-inline constexpr auto TEMBRIX_TERMS = "https://tembrix.example/privacy";
 inline constexpr auto ZORVO_CASHOUT_WEB = "https://account.zorvo.example/";
-inline constexpr auto KELTRUM_SOLITAIRE_HELPCENTER =
-    "https://zorvo.example/help-center/android?utm_source=Games_Android&utm_medium=Solitaire";
-inline constexpr auto KELTRUM_SOLITAIRE_PRIVACYTERMS =
-    "https://zorvo.example/privacy?utm_source=Games_Android&utm_medium=Solitaire";
-inline constexpr auto KELTRUM_SOLITAIRE_ANDROID =
-    "https://play.google.com/store/apps/details?id=com.tembrix.keltrumsolitaire";
-inline constexpr auto KELTRUM_SOLITAIRE_IOS = "itms-apps://itunes.apple.com/app/id6471203958";
 
+/// The reward platform's own terms page, from the app's settings. Opened by the dashboard's terms button.
+QUrl ZORVO_TERMS();
 /// The hosted Apple web sign-in page of the remote settings, told which app to return to.
 QUrl ZORVO_WEB_AUTH_URI();
 

@@ -1,5 +1,6 @@
 #include "data/config/GameConfig.h"
 
+#include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "engine/Application.h"
 #include "engine/core/Console.h"
@@ -40,15 +41,18 @@ Chosen& C() {
   return chosen;
 }
 
+QString Page(const QString& name) {
+  return AppSettings::WebPageUrl(name).toString();
+}
+
 Row KeltrumSolitaire(bool isIos) {
-  using namespace Constants::URLs;
   return {.gameName = Constants::GameUnique::GAME_NAME::KELTRUM_SOLITAIRE,
           .sameGameScene = true,
           .publisher = "Tembrix",
-          .rateURL = isIos ? KELTRUM_SOLITAIRE_IOS : KELTRUM_SOLITAIRE_ANDROID,
-          .termsURL = TEMBRIX_TERMS,
-          .dashboardTermsURL = isIos ? ZORVO_TERMS : KELTRUM_SOLITAIRE_PRIVACYTERMS,
-          .supportURL = isIos ? ZORVO_SUPPORT : KELTRUM_SOLITAIRE_HELPCENTER,
+          .rateURL = AppSettings::StoreListingUrl(isIos).toString(),
+          .termsURL = Page("terms"),
+          .dashboardTermsURL = isIos ? Constants::URLs::ZORVO_TERMS().toString() : Page("gamePrivacy"),
+          .supportURL = Page(isIos ? "helpCenter" : "gameHelpCenter"),
           .attributionAppToken = Constants::Attribution::AppToken::KeltrumSolitaire(),
           .gameIDString = isIos ? "_SOLITAIRE_iOS" : "_SOLITAIRE",
           .gamePlatform = isIos ? "iOS" : "Android",

@@ -7,7 +7,11 @@ Rectangle {
     id: home
 
     property var apps: []
+    // The app in front of the home screen; empty when none is.
+    property string frontApp
+    property var browser: null
     signal back()
+    signal home()
 
     anchors.fill: parent
     gradient: Gradient {
@@ -101,5 +105,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    DeviceAppScreen {
+        anchors.fill: parent
+        visible: home.frontApp !== ""
+        app: home.frontApp
+        browser: home.browser
+        onBack: home.back()
+        onHome: home.home()
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Keltrum
 
-// What the simulated device puts over the app: the panel that F2 opens, and the home screen.
+// What the simulated device puts over the app: its in-app browser and review sheets, the panel that F2 opens, and the
+// home screen with the app in front of it.
 Item {
     objectName: "Device"
     anchors.fill: parent
@@ -13,6 +14,13 @@ Item {
         anchors.fill: parent
         sortingLayer: SortingCanvas.System
 
+        DeviceBrowserSheet {
+            objectName: "In-App Browser"
+            browser: device.inAppBrowser
+        }
+        DeviceReviewSheet {
+            review: device.reviewPrompt
+        }
         Dialog {
             objectName: "Device Panel"
             visible: device.isOpen
@@ -84,7 +92,10 @@ Item {
             objectName: "Home Screen"
             visible: device.isHome
             apps: device.apps
+            frontApp: device.frontApp
+            browser: device.browser
             onBack: device.ComeBack()
+            onHome: device.GoHome()
         }
     }
 }

@@ -12,17 +12,27 @@ class DevicePanel : public Component {
   Q_PROPERTY(bool isOnline READ IsOnline NOTIFY deviceChanged)
   Q_PROPERTY(bool isHome READ IsHome NOTIFY deviceChanged)
   Q_PROPERTY(QList<QObject*> apps READ Apps NOTIFY appsChanged)
+  Q_PROPERTY(QString frontApp READ FrontApp NOTIFY deviceChanged)
+  Q_PROPERTY(SimulatedBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
+  Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
+  Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
 
  public:
   static constexpr auto kTemplate = "Device/Panel";
 
   /// Opens the panel, which is made from its template on first use, or closes it.
   static void Toggle(SimulatedDevice& device);
+  /// Makes the device's screens from their template, unless they are there, without opening the panel.
+  static void Attach(SimulatedDevice& device) { Instance(device); }
 
   bool IsOpen() const { return _isOpen; }
   bool IsOnline() const { return _device && _device->IsOnline(); }
   bool IsHome() const { return _device && _device->IsHome(); }
   QList<QObject*> Apps() const;
+  QString FrontApp() const { return _device ? _device->FrontApp() : QString(); }
+  SimulatedBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
+  SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
+  SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
 
   Q_INVOKABLE void ToggleOnline();
   Q_INVOKABLE void GoHome();

@@ -1,15 +1,17 @@
-// Stands in for the system's opener of web addresses: the address goes to the journal, since nothing here is online.
+// Stands in for the system's opener of addresses: a web address opens in the simulated device's browser, which comes
+// to the front; any other scheme is refused.
 #pragma once
 
-#include "local/Journal.h"
+#include "local/device/SimulatedDevice.h"
 #include "platform/UrlOpener.h"
 
 class LocalUrlOpener final : public UrlOpener {
  public:
-  explicit LocalUrlOpener(Journal& journal) : _journal(journal) {}
+  explicit LocalUrlOpener(SimulatedDevice& device) : _device(device) {}
 
-  void OpenUrl(const QUrl& url) override { _journal.Record("url_opened", {{"url", url.toString()}}); }
+  /// The browser comes to the front in a later frame, as the system switches apps.
+  void OpenUrl(const QUrl& url) override;
 
  private:
-  Journal& _journal;
+  SimulatedDevice& _device;
 };

@@ -85,16 +85,39 @@ void SimulatedDevice::SetOnline(bool isOnline) {
 }
 
 void SimulatedDevice::GoHome() {
-  if (std::exchange(_isHome, true)) return;
+  if (_isHome && _frontApp.isEmpty()) return;
   Record("home", true);
-  NoteChange();
   Console::Guarded([this] { WentHome.Raise(); });
+  LeaveFor({});
+}
+
+void SimulatedDevice::Launch(SisterApp& app) {
+  _journal.Record("device", {{"launched", app.BundleId()}});
+  LeaveFor(app.Name());
+}
+
+void SimulatedDevice::OpenInBrowser(const QUrl& url) {
+  _browser.Open(url, {}, true);
+  LeaveFor("Browser");
+}
+
+void SimulatedDevice::SetWebServer(const QUrl& server) {
+  _inAppBrowser.SetServer(server);
+  _browser.SetServer(server);
+}
+
+void SimulatedDevice::LeaveFor(const QString& frontApp) {
+  _frontApp = frontApp;
+  const bool wasAway = std::exchange(_isHome, true);
+  NoteChange();
+  if (wasAway) return;
   Application::SetFocus(false);
   Application::SetPaused(true);
 }
 
 void SimulatedDevice::ComeBack() {
   if (!std::exchange(_isHome, false)) return;
+  _frontApp.clear();
   Record("home", false);
   NoteChange();
   Application::SetPaused(false);

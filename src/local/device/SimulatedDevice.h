@@ -13,6 +13,8 @@
 #include "local/device/AppStore.h"
 #include "local/device/DeviceThread.h"
 #include "local/device/ExitRecords.h"
+#include "local/device/SimulatedBrowser.h"
+#include "local/device/SimulatedReviewPrompt.h"
 #include "local/device/SisterApp.h"
 
 /// Main thread only, except `OnDeviceThread`. Answers reach the app from the device's own thread, in a later frame.
@@ -68,10 +70,25 @@ class SimulatedDevice : public QObject {
   bool IsOnline() const { return _isOnline; }
   void SetOnline(bool isOnline);
 
-  /// Going home takes the focus from the app and pauses it, as minimising its window does.
+  /// Going home takes the focus from the app and pauses it, as minimising its window does. So does bringing
+  /// another app or the browser to the front.
   bool IsHome() const { return _isHome; }
   void GoHome();
   void ComeBack();
+  /// Shows the installed sister app, which the home screen then holds.
+  void Launch(SisterApp& app);
+  /// In the device's own browser, which is an app of its own.
+  void OpenInBrowser(const QUrl& url);
+  /// While the player is away: the name of the app in front, or empty for the home screen.
+  QString FrontApp() const { return _frontApp; }
+
+  /// The browser view that opens over the app, which keeps the focus.
+  SimulatedBrowser& InAppBrowser() { return _inAppBrowser; }
+  /// The device's browser app, in front while the player is away.
+  SimulatedBrowser& Browser() { return _browser; }
+  SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
+  /// Where the browsers find the pages that they can show.
+  void SetWebServer(const QUrl& server);
 
   /// Each is made once for the device.
   QString AdvertisingId();
@@ -96,15 +113,21 @@ class SimulatedDevice : public QObject {
   Task<> RunLater(double seconds, std::function<void()> work);
   QString IdNamed(const char* key);
   void Record(const char* what, bool isOn);
+  /// Puts `frontApp` in front of this app, which loses the focus unless it has lost it already.
+  void LeaveFor(const QString& frontApp);
 
   QString _folder;
   Journal& _journal;
   Json _state;
   bool _isOnline = true;
   bool _isHome = false;
+  QString _frontApp;
   std::unique_ptr<AppStore> _ownStore;
   std::vector<std::unique_ptr<SisterApp>> _sisterApps;
   AccountFactory _accountFactory;
   ExitRecords _exits;
+  SimulatedBrowser _inAppBrowser{*this};
+  SimulatedBrowser _browser{*this};
+  SimulatedReviewPrompt _reviewPrompt{_journal};
   DeviceThread _thread;
 };

@@ -16,6 +16,7 @@
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
 #include "local/server/TokenSigner.h"
+#include "local/server/WebPages.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Number("economy/keltrumExchangeRate");
   settings.Flag("economy/surveysEnabled");
   settings.Text("requestSigningConstant");
+  settings.Text("upgrade/lowestAppVersion");
+  if (!settings.At("apps").is_array()) throw SettingsError("apps must be a list");
   for (const char* path : {"adUnits", "cashout/platforms", "cashout/currencies", "cashout/lightningWalletRecs",
                            "cashout/lightningWalletWhitelist", "remoteConfig", "abTests"}) {
     if (!settings.At(path).is_object()) throw SettingsError(std::string(path) + " must be an object");
@@ -161,6 +164,7 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   _http->route("/remoteConfig/fetch", [this](const QHttpServerRequest& request) { return FetchRemoteConfig(request); });
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
+  WebPages::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
                     QHttpServerResponder::StatusCode::NotFound);

@@ -10,6 +10,7 @@ FunctionTable All() {
   AddCashoutFunctions(table);
   AddAvatarFunctions(table);
   AddTermsFunctions(table);
+  AddUpgradeFunctions(table);
   return table;
 }
 

@@ -55,6 +55,8 @@ void AddCashoutFunctions(FunctionTable& table);
 /// "zorvosdk-listAvatars".
 void AddAvatarFunctions(FunctionTable& table);
 void AddTermsFunctions(FunctionTable& table);
+/// "requiresUpgrade".
+void AddUpgradeFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

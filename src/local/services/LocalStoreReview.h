@@ -1,7 +1,8 @@
-// Stands in for the store's review prompt: each launch goes to the journal.
+// Stands in for the store's review prompt: each launch shows the simulated device's review sheet and goes to the
+// journal.
 #pragma once
 
-#include "local/Journal.h"
+#include "local/device/SimulatedDevice.h"
 #include "platform/StoreReview.h"
 
 class LocalStoreReview final : public StoreReview {
@@ -11,12 +12,12 @@ class LocalStoreReview final : public StoreReview {
   QString LaunchError;
   double SecondsToAnswer = 0;
 
-  explicit LocalStoreReview(Journal& journal) : _journal(journal) {}
+  explicit LocalStoreReview(SimulatedDevice& device) : _device(device) {}
 
   Task<ReviewInfo> RequestReviewFlow() override;
   Task<> LaunchReviewFlow(ReviewInfo info) override;
 
  private:
-  Journal& _journal;
+  SimulatedDevice& _device;
   int _requestCount = 0;
 };

@@ -8,6 +8,9 @@ class WebpageBrowser : public SingleInstance<WebpageBrowser> {
   QML_ELEMENT
 
  public:
+  static constexpr auto kTERMS_TITLE = "Terms & Privacy";
+  static constexpr auto kSUPPORT_TITLE = "Help Center";
+
   Q_INVOKABLE void OnTermsButtonClicked();
   Q_INVOKABLE void OnZorvoTermsButtonClicked();
   Q_INVOKABLE void OnDashboardTermsButtonClicked();
@@ -15,4 +18,8 @@ class WebpageBrowser : public SingleInstance<WebpageBrowser> {
   /// Without the click sound and the analytics event.
   Q_INVOKABLE void OpenCustomURL(const QString& title, const QString& url);
   Q_INVOKABLE void OnClearCacheClicked();
+
+ private:
+  static void OpenTermsPage(const QString& url);
+  static void OpenPage(const QString& title, const QString& url);
 };

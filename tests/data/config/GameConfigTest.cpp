@@ -16,6 +16,13 @@ using testing::SizeIs;
 
 namespace {
 
+/// The address of a page that the app's own server serves, without the server.
+QString OnServer(const QString& url) {
+  const QUrl page(url);
+  EXPECT_EQ(page.host(), "127.0.0.1") << url.toStdString();
+  return page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+}
+
 QStringList NotReadyLines(const Driver& app) {
   return app.ConsoleLines().filter("config is not ready yet");
 }
@@ -27,6 +34,7 @@ struct Column {
   QString platform;
   QString rateUrl;
   QString dashboardTermsUrl;
+  QString supportUrl;
   QString iosUrlSuffix;
   QString adQualityKey;
 };
@@ -44,10 +52,11 @@ TEST_P(GameConfigColumns, AreChosenByTheRunningBundleIdentifierOnce) {
 
   EXPECT_EQ(GameConfig::GameIDString(), column.gameIdString);
   EXPECT_EQ(GameConfig::GamePlatform(), column.platform);
-  EXPECT_EQ(GameConfig::RateURL(), column.rateUrl);
-  EXPECT_EQ(GameConfig::DashboardTermsURL(), column.dashboardTermsUrl);
+  EXPECT_EQ(OnServer(GameConfig::RateURL()), column.rateUrl);
+  EXPECT_EQ(OnServer(GameConfig::DashboardTermsURL()), column.dashboardTermsUrl);
+  EXPECT_EQ(OnServer(GameConfig::SupportURL()), column.supportUrl);
   EXPECT_EQ(GameConfig::IosUrlSuffix(), column.iosUrlSuffix);
-  EXPECT_EQ(GameConfig::TermsURL(), "https://tembrix.example/privacy");
+  EXPECT_EQ(OnServer(GameConfig::TermsURL()), "/pages/terms");
   EXPECT_EQ(GameConfig::Publisher(), "Tembrix");
   EXPECT_FALSE(GameConfig::HasLevels());
   EXPECT_EQ(GameConfig::LevelOffset(), 30);
@@ -60,16 +69,16 @@ TEST_P(GameConfigColumns, AreChosenByTheRunningBundleIdentifierOnce) {
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GameConfigColumns,
-    testing::Values(Column{false, "com.tembrix.keltrumsolitaire", "_SOLITAIRE", "Android",
-                           "https://play.google.com/store/apps/details?id=com.tembrix.keltrumsolitaire",
-                           "https://zorvo.example/privacy?utm_source=Games_Android&utm_medium=Solitaire", "",
-                           "aq-android-7d41c2e98b3f5a06"},
-                    Column{true, "com.tembrix.keltrum.solitaire", "_SOLITAIRE_iOS", "iOS",
-                           "itms-apps://itunes.apple.com/app/id6471203958", "https://zorvo.example/privacy",
-                           "solitaire", "aq-ios-2b9e60f4c17d83a5"}),
-    [](const auto& info) { return info.param.platform.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(, GameConfigColumns,
+                         testing::Values(Column{false, "com.tembrix.keltrumsolitaire", "_SOLITAIRE", "Android",
+                                                "/store/com.tembrix.keltrumsolitaire",
+                                                "/pages/privacy?utm_source=Games_Android&utm_medium=Solitaire",
+                                                "/pages/help?utm_source=Games_Android&utm_medium=Solitaire", "",
+                                                "aq-android-7d41c2e98b3f5a06"},
+                                         Column{true, "com.tembrix.keltrum.solitaire", "_SOLITAIRE_iOS", "iOS",
+                                                "/store/com.tembrix.keltrum.solitaire", "/pages/privacy", "/pages/help",
+                                                "solitaire", "aq-ios-2b9e60f4c17d83a5"}),
+                         [](const auto& info) { return info.param.platform.toStdString(); });
 
 TEST(GameConfig, ReadsTheSdkVersionAfreshEachTime) {
   Driver app;

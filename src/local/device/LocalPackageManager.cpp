@@ -1,0 +1,34 @@
+#include "local/device/LocalPackageManager.h"
+
+#include "local/device/DevicePanel.h"
+
+namespace {
+
+/// Starting it brings the app to the front in a later frame, as the system switches apps.
+class SisterAppIntent final : public PackageManager::LaunchIntent {
+ public:
+  SisterAppIntent(SimulatedDevice& device, QString bundleId) : _device(&device), _bundleId(std::move(bundleId)) {}
+
+  void Start() override {
+    _device->Later(0, [device = _device, bundleId = _bundleId] {
+      // The player may have removed it meanwhile.
+      SisterApp* app = device ? device->Sister(bundleId) : nullptr;
+      if (!app || !app->IsInstalled()) return;
+      DevicePanel::Attach(*device);
+      device->Launch(*app);
+    });
+  }
+
+ private:
+  QPointer<SimulatedDevice> _device;
+  QString _bundleId;
+};
+
+}  // namespace
+
+std::unique_ptr<PackageManager::LaunchIntent> LocalPackageManager::GetLaunchIntentForPackage(
+    const QString& packageName) {
+  const SisterApp* app = _device.Sister(packageName);
+  if (!app || !app->IsInstalled()) return nullptr;
+  return std::make_unique<SisterAppIntent>(_device, app->BundleId());
+}

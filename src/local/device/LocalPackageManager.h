@@ -1,0 +1,16 @@
+// Stands in for the system's package manager: it finds the maker's apps that are installed on the simulated device.
+#pragma once
+
+#include "local/device/SimulatedDevice.h"
+#include "platform/PackageManager.h"
+
+class LocalPackageManager final : public PackageManager {
+ public:
+  explicit LocalPackageManager(SimulatedDevice& device) : _device(device) {}
+
+  /// Only an app that the device holds and has installed; the identifier is compared, never run.
+  std::unique_ptr<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) override;
+
+ private:
+  SimulatedDevice& _device;
+};

@@ -1,0 +1,24 @@
+// A ready command that starts another of the maker's installed apps, looked up by its package identifier.
+#pragma once
+
+#include <optional>
+
+#include "platform/PackageManager.h"
+
+/// Move-only. Destroying it releases what the system lent for the launch, as `Dispose` does.
+class AppLaunchCommand {
+ public:
+  /// Nothing when the identifier is malformed or not one of the maker's apps, when no such app is installed, or
+  /// when the platform cannot launch apps; the reason then goes to the console. The identifier only ever serves to
+  /// look the app up: it is never run or passed on as a command.
+  static std::optional<AppLaunchCommand> Create(const QString& bundleId);
+
+  /// Starts the app; a command that was disposed of does nothing.
+  void Execute();
+  void Dispose() { _intent.reset(); }
+
+ private:
+  explicit AppLaunchCommand(std::unique_ptr<PackageManager::LaunchIntent> intent) : _intent(std::move(intent)) {}
+
+  std::unique_ptr<PackageManager::LaunchIntent> _intent;
+};

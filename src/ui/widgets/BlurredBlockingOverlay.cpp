@@ -1,0 +1,30 @@
+#include "ui/widgets/BlurredBlockingOverlay.h"
+
+#include "engine/core/Errors.h"
+#include "engine/scene/SceneObject.h"
+
+void BlurredBlockingOverlay::Blur(double initialDistortion, double finalDistortion, double duration,
+                                  const QEasingCurve& ease, std::function<void()> onComplete) {
+  Blurrer().DistortionAmount = initialDistortion;
+  Blurrer().Blur(finalDistortion, duration, ease, std::move(onComplete));
+}
+
+void BlurredBlockingOverlay::Blur(double distortionAmount, double duration, const QEasingCurve& ease,
+                                  std::function<void()> onComplete) {
+  Blurrer().Blur(distortionAmount, duration, ease, std::move(onComplete));
+}
+
+bool BlurredBlockingOverlay::ShowLoadingIndicator() const {
+  return SceneObject::IsActiveSelf(loadingIndicator);
+}
+
+void BlurredBlockingOverlay::SetShowLoadingIndicator(bool isShown) {
+  SceneObject::SetActive(loadingIndicator, isShown);
+}
+
+BlurHelper& BlurredBlockingOverlay::Blurrer() const {
+  if (!IsLive(blurHelper)) throw InvalidOperationError("BlurredBlockingOverlay has no blur helper");
+  return *blurHelper;
+}
+
+#include "moc_BlurredBlockingOverlay.cpp"
