@@ -8,9 +8,9 @@ Rectangle {
     id: screen
 
     property string app
-    required property var browser
-    signal back()
-    signal home()
+    property var browser
+    signal backToApp()
+    signal goHome()
 
     readonly property bool isBrowser: app === "Browser"
 
@@ -118,7 +118,7 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
                 text: "Back to Keltrum Solitaire"
-                onClicked: screen.back()
+                onClicked: screen.backToApp()
             }
             PillButton {
                 objectName: "Device Home"
@@ -126,7 +126,7 @@ Rectangle {
                 Layout.preferredHeight: 52
                 kind: PillButton.Secondary
                 text: "Home"
-                onClicked: screen.home()
+                onClicked: screen.goHome()
             }
         }
     }

@@ -7,7 +7,7 @@ import Keltrum
 Item {
     id: sheet
 
-    required property var browser
+    property var browser
 
     anchors.fill: parent
     visible: browser !== null && browser.isOpen

@@ -11,7 +11,7 @@ Rectangle {
     property string frontApp
     property var browser: null
     signal back()
-    signal home()
+    signal goHome()
 
     anchors.fill: parent
     gradient: Gradient {
@@ -107,12 +107,14 @@ Rectangle {
         }
     }
 
-    DeviceAppScreen {
+    Loader {
         anchors.fill: parent
-        visible: home.frontApp !== ""
-        app: home.frontApp
-        browser: home.browser
-        onBack: home.back()
-        onHome: home.home()
+        active: home.frontApp !== "" && home.browser !== null
+        sourceComponent: DeviceAppScreen {
+            app: home.frontApp
+            browser: home.browser
+            onBackToApp: home.back()
+            onGoHome: home.goHome()
+        }
     }
 }

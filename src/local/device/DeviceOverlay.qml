@@ -14,12 +14,21 @@ Item {
         anchors.fill: parent
         sortingLayer: SortingCanvas.System
 
-        DeviceBrowserSheet {
-            objectName: "In-App Browser"
-            browser: device.inAppBrowser
+        // Each once the device is there.
+        Loader {
+            anchors.fill: parent
+            active: device.inAppBrowser !== null
+            sourceComponent: DeviceBrowserSheet {
+                objectName: "In-App Browser"
+                browser: device.inAppBrowser
+            }
         }
-        DeviceReviewSheet {
-            review: device.reviewPrompt
+        Loader {
+            anchors.fill: parent
+            active: device.reviewPrompt !== null
+            sourceComponent: DeviceReviewSheet {
+                review: device.reviewPrompt
+            }
         }
         Dialog {
             objectName: "Device Panel"
@@ -95,7 +104,7 @@ Item {
             frontApp: device.frontApp
             browser: device.browser
             onBack: device.ComeBack()
-            onHome: device.GoHome()
+            onGoHome: device.GoHome()
         }
     }
 }

@@ -6,7 +6,7 @@ import Keltrum
 Rectangle {
     id: view
 
-    required property var browser
+    property var browser
 
     color: Theme.paper
     clip: true

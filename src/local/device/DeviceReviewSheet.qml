@@ -6,7 +6,7 @@ import Keltrum
 Dialog {
     id: prompt
 
-    required property var review
+    property var review
 
     objectName: "Review Prompt"
     visible: review !== null && review.isOpen

@@ -37,8 +37,11 @@ TEST(TermsAgreement, TheWindowLinksToTheTermsAndItsButtonRecordsTheAgreement) {
   app.Advance(0.5);
   app.Screenshot("terms-window");
   app.Tap("Read the Terms of Service");
-  EXPECT_EQ(Json(app.Journal("url_opened")),
-            Json::parse(R"([{"kind": "url_opened", "url": "https://tembrix.example/privacy"}])"));
+  ASSERT_THAT(app.Journal("url_opened"), SizeIs(1));
+  EXPECT_EQ(QUrl(app.Journal("url_opened")[0]["url"].get<QString>()).path(), "/pages/terms");
+  // The device's browser comes to the front with the page, and the player comes back from it.
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Back To App"); }));
+  app.Tap("Back To App");
   EXPECT_THAT(notes, IsEmpty());
   EXPECT_FALSE(waiting.IsFinished());
 
