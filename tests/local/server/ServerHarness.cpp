@@ -64,6 +64,21 @@ ServerHarness::Reply ServerHarness::Post(const QString& path, const QByteArray& 
   return answer;
 }
 
+ServerHarness::Page ServerHarness::Get(const QString& path) {
+  QNetworkAccessManager network;
+  QNetworkReply* reply = network.get(QNetworkRequest(Url().resolved(QUrl(path))));
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kLongestAnswerMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_TRUE(reply->isFinished()) << "no answer to " << path.toStdString();
+  Page page{.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            .contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+            .text = QString::fromUtf8(reply->readAll())};
+  reply->deleteLater();
+  return page;
+}
+
 ServerHarness::Reply ServerHarness::Post(const QString& path, const Json& body, const QString& idToken) {
   return Post(path, QByteArray::fromStdString(body.dump()), idToken);
 }

@@ -21,6 +21,13 @@ class ServerHarness {
     const Json& Result() const { return body.at("result"); }
   };
 
+  /// A page, as a browser gets it.
+  struct Page {
+    int status = 0;
+    QString contentType;
+    QString text;
+  };
+
   /// A signed-in account as a client holds it.
   struct Session {
     QString uid;
@@ -46,6 +53,7 @@ class ServerHarness {
   Reply Post(const QString& path, const QByteArray& body, const QString& idToken = {},
              const QByteArray& method = "POST");
   Reply Post(const QString& path, const Json& body, const QString& idToken = {});
+  Page Get(const QString& path);
   /// Calls a function with the fields signed for the session's uid, or for `signedFor` when given.
   Reply Call(const QString& function, Json data, const Session* session = nullptr,
              std::optional<QString> signedFor = std::nullopt);
