@@ -24,6 +24,8 @@ QStringList NamesUnderRoot() {
   QStringList names;
   for (const QQuickItem* child : SceneObject::ChildrenOf(RootSingleton::Instance()->Item()))
     names << child->objectName();
+  // The app links its redirect to the root, so it is there in every test.
+  names.removeOne("AppRedirect (Singleton)");
   return names;
 }
 

@@ -32,7 +32,7 @@ Item {
                 id: backdrop
                 anchors.fill: parent
             }
-            // Each layer below, drawn again where the stage draws it.
+            // Each layer below, drawn again over the stage. Layers fill the stage, so their own placement is left out.
             Item {
                 id: below
                 x: backdrop.stageOrigin.x
@@ -48,7 +48,6 @@ Item {
                         width: modelData.width
                         height: modelData.height
                         sourceItem: modelData
-                        transform: modelData.transform
                     }
                 }
             }

@@ -27,7 +27,7 @@ void OutdateThisBuild() {
 std::vector<Json> Answers(const Driver& app) {
   std::vector<Json> answers;
   for (const Json& call : app.Journal("server_call")) {
-    if (call["function"] == UpgradeCheck::UpgradeCheckFunc) answers.push_back(call);
+    if (call.value("function", "") == UpgradeCheck::UpgradeCheckFunc) answers.push_back(call);
   }
   return answers;
 }
