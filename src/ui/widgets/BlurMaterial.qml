@@ -45,8 +45,9 @@ Item {
 
                     ShaderEffectSource {
                         required property Item modelData
-                        width: modelData.width
-                        height: modelData.height
+                        // A layer may go before the list has followed.
+                        width: modelData ? modelData.width : 0
+                        height: modelData ? modelData.height : 0
                         sourceItem: modelData
                     }
                 }
