@@ -12,7 +12,11 @@ keltrum_sources(
   consent/UpgradeCheck
   consent/WebpageBrowser
 
+  navigation/CashOutFlow
+  navigation/HideViewBehaviour
+  navigation/SignInFlow
   navigation/UIController
+  navigation/ViewController
 
   network/CheckNetworkHandler
 

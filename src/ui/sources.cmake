@@ -21,4 +21,10 @@ keltrum_sources(
   extensions/TimeExtensions
   extensions/TransformExtensions
   extensions/TypeExtensions
+
+  widgets/AccountUidDisplay
+  widgets/CountdownTimer
+  widgets/FirstRunLoginPrompt
+  widgets/GameVersionDisplay
+  widgets/LoginInvitation.qml
 )
