@@ -39,7 +39,7 @@ void CheckNetworkHandler::OnCreate() {
 }
 
 void CheckNetworkHandler::OnDestroy() {
-  QCoreApplication::instance()->removeEventFilter(this);
+  if (QCoreApplication* qt = QCoreApplication::instance()) qt->removeEventFilter(this);
   Singleton::OnDestroy();
 }
 
