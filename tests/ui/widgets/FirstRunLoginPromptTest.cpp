@@ -17,7 +17,7 @@ namespace {
 constexpr double kStartUpSeconds = 60;
 constexpr auto kCanvas = "Login Prompt Canvas";
 
-/// The game scene's piece, with what starts the services and a way out of the game that leaves it in place.
+/// A game scene with the invitation, what starts the services, and a way out of the game that leaves it in place.
 void DefineScenes(Driver& app) {
   app.DefineScene("game", R"(Item {
     anchors.fill: parent
