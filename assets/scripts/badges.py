@@ -102,8 +102,20 @@ def terms():
         sparkle(-40, 22, 7, PAPER), sparkle(39, -27, 6, GOLD_LIGHT), sparkle(-36, -33, 4, PAPER))
 
 
+def account():
+    shade = "#dccfb2"
+    bust = [path("M-31 36C-31 12-17 4 0 4S31 12 31 36z", shade), path("M-27 36C-27 14-14 7 2 7S31 13 31 36z", PAPER),
+            circle(0, -18, 17, shade), circle(1.6, -19, 15.6, PAPER)]
+    coin = [circle(0, 2.5, 15, GOLD_DARK), circle(0, 0, 15, GILT),
+            circle(0, 0, 10.5, "none", stroke=GOLD_LIGHT, stroke_width=1.6),
+            place(0, 0.6, path(star(6.6, 3.1), PAPER, stroke=PAPER, stroke_width=1.2))]
+    return medallion(
+        "#8f9cf5", "#4652c4", place(-6, 0, *bust), place(24, 25, *coin),
+        sparkle(-40, -22, 7, PAPER), sparkle(38, -28, 6, GOLD_LIGHT), sparkle(-42, 24, 4, GOLD_LIGHT))
+
+
 def main():
-    for draw in [win, lose, auto_finish, new_game, alert, rating, terms]:
+    for draw in [win, lose, auto_finish, new_game, alert, rating, terms, account]:
         save("badges/" + draw.__name__.replace("_", "-"), "0 0 144 144", *draw())
 
 

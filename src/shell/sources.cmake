@@ -12,7 +12,11 @@ keltrum_sources(
   consent/WebpageBrowser
 
   navigation/AppRedirect
+  navigation/CashOutFlow
+  navigation/HideViewBehaviour
+  navigation/SignInFlow
   navigation/UIController
+  navigation/ViewController
 
   network/CheckNetworkHandler
 

@@ -22,14 +22,19 @@ keltrum_sources(
   extensions/TransformExtensions
   extensions/TypeExtensions
 
+  widgets/AccountUidDisplay
   widgets/BlockingOverlay
   widgets/BlockingOverlayAsset.qml
   widgets/BlurHelper
   widgets/BlurMaterial.qml
   widgets/BlurOverlayView.qml
   widgets/BlurredBlockingOverlay
+  widgets/CountdownTimer
+  widgets/FirstRunLoginPrompt
+  widgets/GameVersionDisplay
   widgets/LoadingOverlayAsset
   widgets/LoadingOverlayView.qml
+  widgets/LoginInvitation.qml
   widgets/Spinner.qml
   widgets/StageBackdrop
 )

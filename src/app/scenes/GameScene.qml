@@ -24,6 +24,7 @@ Item {
     SettingsPanel { anchors.fill: parent }
     CardBackPanel { anchors.fill: parent }
     EarlyRatingRequest {}
+    LoginInvitation { gameHandler: lifecycle }
 
     Item { HomeController {} }
     Item { MapController {} }

@@ -51,7 +51,7 @@ std::optional<QColor> ParseHtmlColor(const QString& text) {
 }
 
 bool IsConnected() {
-  return !CheckNetworkHandler::IsCreated() || CheckNetworkHandler::Instance()->IsConnected();
+  return CheckNetworkHandler::IsConnectedOnDemand();
 }
 
 /// Where the hosted Apple web sign-in page of this build's backend lives, if it has one.
@@ -172,6 +172,9 @@ Task<> RemoteConfig::FetchDataAsync(std::function<void()> onFinished) {
       if (Preferences::GetString(kLAST_APPLICATION_VERSION) != Application::Version()) _isUpdatedVersion = true;
       Preferences::SetString(kLAST_APPLICATION_VERSION, Application::Version());
       SetState("fetching_data");
+      // Made as the first fetch begins, so that by the time the retries are exhausted the check can tell a lost
+      // connection from a failing server.
+      CheckNetworkHandler::EnsureWatching();
 
       const bool fromServer = Application::Build().isDebug || _isUpdatedVersion;
       const auto attempt = [this, fromServer] {

@@ -41,7 +41,7 @@ double Now() {
 }
 
 bool IsOffline() {
-  return CheckNetworkHandler::IsCreated() && !CheckNetworkHandler::Instance()->IsConnected();
+  return !CheckNetworkHandler::IsConnectedOnDemand();
 }
 
 /// The step's own failure reaches the sequence unchanged.

@@ -24,7 +24,7 @@ bool IsReachable() {
 }
 
 bool IsCheckConnected() {
-  return !CheckNetworkHandler::IsCreated() || CheckNetworkHandler::Instance()->IsConnected();
+  return CheckNetworkHandler::IsConnectedOnDemand();
 }
 
 Task<bool> ProbeAsync() {

@@ -3,7 +3,6 @@
 #include <QNetworkReply>
 
 #include "engine/core/PendingIo.h"
-#include "engine/core/Text.h"
 #include "engine/tasks/TaskSource.h"
 #include "engine/tasks/Wait.h"
 
@@ -37,8 +36,8 @@ Task<bool> LocalNetwork::Request(QUrl url) {
     QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
     co_await finished.GetTask();
   }
+  // An answer with an error status still proves the connection; only a reply without one fails.
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (reply->error() != QNetworkReply::NoError) throw Error(reply->errorString());
-  if (status < kHttpOk || status >= kHttpMultipleChoices) throw Error(Format("HTTP status {0}", status));
-  co_return true;
+  if (status == 0) throw Error(reply->errorString());
+  co_return status >= kHttpOk&& status < kHttpMultipleChoices;
 }

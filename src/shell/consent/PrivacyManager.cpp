@@ -36,7 +36,13 @@ bool PrivacyManager::IsTrackingConditionMet() {
 
 void PrivacyManager::Dispatch() {
   for (const Observer& observer : std::exchange(TrackingStatusObservers(), {})) {
-    if (observer.action && !observer.owner.IsGone()) observer.action();
+    if (!observer.action || observer.owner.IsGone()) continue;
+    // One broken observer must not keep tracking from those that come after it.
+    try {
+      observer.action();
+    } catch (...) {
+      ULog::Log(std::current_exception(), "PrivacyManager:WhenTrackingAllowed", false, true);
+    }
   }
 }
 

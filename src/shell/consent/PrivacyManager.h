@@ -40,7 +40,7 @@ class PrivacyManager : public Singleton<PrivacyManager> {
   };
 
   static std::vector<Observer>& TrackingStatusObservers();
-  /// A failing observer ends the dispatch, and its error reaches the caller.
+  /// A failing observer is logged, and the others still run.
   static void Dispatch();
   static bool IsTrackingConditionMet();
 

@@ -160,7 +160,10 @@ void TermsAgreement::OnServerCopyUpdated(const std::optional<ServerCopy>& server
     CheckServerCopy(*serverCopy);
   } catch (...) {
     Log().Log(std::current_exception(), "TermsAgreement:URC", false, true);
-    Console::Guarded([this] { SaveTermsAgreementTimeAndVersion(); });
+    // A fresh record stands only for an agreement that the player has given already: an error proves no consent.
+    Console::Guarded([this] {
+      if (AreTermsAgreed()) SaveTermsAgreementTimeAndVersion();
+    });
   }
 }
 
@@ -223,6 +226,8 @@ Task<> TermsAgreement::UpdateTermsAgreement(QString termsAgreedVersion, double t
   } else {
     Console::Log("successfully upgraded users terms of agreement");
   }
+  // A call that did not succeed ends the attempt the same way, so that the retry makes another.
+  call.Result();
 }
 
 #include "moc_TermsAgreement.cpp"

@@ -57,7 +57,7 @@ class TermsAgreement : public Singleton<TermsAgreement, TermsAgreementResourceFa
 
   /// Sends the stored agreement to the server, with retries.
   static void RecordTermsAgreementFireAndForget();
-  /// Ends after one call; a failed call is logged, not thrown.
+  /// One call. A failed or cancelled call is logged, and ends the task the same way.
   static Task<> UpdateTermsAgreement(QString termsAgreedVersion, double termsAgreedAt);
 
  protected:

@@ -1,24 +1,62 @@
 #include "shell/network/CheckNetworkHandler.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "data/config/AppSettings.h"
 #include "data/config/GameConfig.h"
 #include "devtools/test_loops/TestLoops.h"
+#include "engine/Application.h"
 #include "engine/tasks/Wait.h"
 #include "framework/logging/ULog.h"
+#include "game/lifecycle/PlatformGameManager.h"
 #include "platform/Network.h"
 #include "shell/alerts/Alert.h"
 
 namespace {
 
 constexpr double kPauseAfterNotReachable = 0.1;
+constexpr Qt::Key kSimulatedLossKey = Qt::Key_I;
 
 }  // namespace
+
+bool CheckNetworkHandler::IsConnectedOnDemand() {
+  if (IsShuttingDown() || !Application::IsPlaying()) return true;
+  const CheckNetworkHandler* check = Instance();
+  return !check || check->IsConnected();
+}
+
+void CheckNetworkHandler::EnsureWatching() {
+  if (!IsShuttingDown() && Application::IsPlaying()) EnsureCreated();
+}
 
 void CheckNetworkHandler::OnCreate() {
   Singleton::OnCreate();
   if (!WasInitialized()) return;
   Console::Log("Starting Check Network Timer...");
   StartRoutine(SetTimeout());
+  if (Application::Build().isDebug) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void CheckNetworkHandler::OnDestroy() {
+  if (QCoreApplication* qt = QCoreApplication::instance()) qt->removeEventFilter(this);
+  Singleton::OnDestroy();
+}
+
+bool CheckNetworkHandler::eventFilter(QObject* watched, QEvent* event) {
+  // A key reaches the window first and then the item in focus; only the first counts.
+  if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == kSimulatedLossKey && !key->isAutoRepeat()) _wasLossKeyPressed = true;
+  }
+  return false;
+}
+
+void CheckNetworkHandler::OnUpdate() {
+  if (!std::exchange(_wasLossKeyPressed, false)) return;
+  if (PlatformGameManager::Instance() && PlatformGameManager::GameStatus() == PlatformGameState::Playing) {
+    ConnectionLost("simulated failure");
+  }
 }
 
 Routine CheckNetworkHandler::SetTimeout() {

@@ -21,9 +21,18 @@ class CheckNetworkHandler : public Singleton<CheckNetworkHandler> {
 
   /// The last check's verdict; true until a check fails.
   bool IsConnected() const { return _isConnected; }
+  /// For the code that waits for the network: the first reading makes the check. While the app is not playing, or
+  /// once the check has shut down, there is no verdict, and that reads as connected.
+  static bool IsConnectedOnDemand();
+  /// Makes the check, except while the app is not playing or once the check has shut down.
+  static void EnsureWatching();
 
  protected:
   void OnCreate() override;
+  /// In debug builds the key "I" fakes a lost connection during play.
+  void OnUpdate() override;
+  void OnDestroy() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   /// What the last answer was, so that a change is logged once.
@@ -38,5 +47,6 @@ class CheckNetworkHandler : public Singleton<CheckNetworkHandler> {
   void CheckConnectionAsync();
 
   bool _isConnected = true;
+  bool _wasLossKeyPressed = false;
   Answer _lastResponse = Answer::None;
 };

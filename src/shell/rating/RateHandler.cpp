@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tasks/Wait.h"
 #include "engine/time/Time.h"
 #include "framework/logging/ULogPrefixer.h"
 #include "platform/StoreReview.h"
@@ -97,4 +98,5 @@ Task<> RateHandler::RequestRatingAndroid() {
 
   Log().LogEvent("requested_rating",
                  {{"platform", GameConfig::GamePlatform()}, {"app_bundle_id", Application::Identifier().toLower()}});
+  co_await Wait::NextFrame();
 }

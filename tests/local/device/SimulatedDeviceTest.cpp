@@ -89,9 +89,10 @@ TEST(LocalNetwork, RequestsThePageWhileOnline) {
   Server good("204 No Content");
   EXPECT_TRUE(app.Await(Network::Get().GetAsync(good.Url())));
   Server missing("404 Not Found");
-  const Task<bool> notFound = Network::Get().GetAsync(missing.Url());
-  EXPECT_TRUE(app.WaitUntil([&] { return notFound.IsFinished(); }));
-  EXPECT_THAT(MessageOf(notFound.Failure()), HasText("Not Found"));
+  EXPECT_FALSE(app.Await(Network::Get().GetAsync(missing.Url()))) << "an error status is still an answer";
+  const Task<bool> refused = Network::Get().GetAsync(QUrl("http://127.0.0.1:9/check"));
+  EXPECT_TRUE(app.WaitUntil([&] { return refused.IsFinished(); }));
+  EXPECT_THAT(MessageOf(refused.Failure()), HasText("refused"));
 
   TheDevice().SetOnline(false);
   const Task<bool> offline = Network::Get().GetAsync(good.Url());

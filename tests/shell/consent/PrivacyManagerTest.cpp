@@ -31,6 +31,20 @@ TEST(PrivacyManager, OnAndroidTrackingIsAllowedWhenTheTermsAreAgreed) {
   EXPECT_THAT(notes, ElementsAre("first", "second"));
 }
 
+TEST(PrivacyManager, AFailingObserverIsReportedAndTheOthersStillRun) {
+  Driver app({.hasAgreedToTerms = false});
+  app.Start(Driver::kEmptyScene);
+  QStringList notes;
+  PrivacyManager::WhenTrackingAllowed([&] { notes << "first"; });
+  PrivacyManager::WhenTrackingAllowed([] { throw Error("broken observer"); });
+  PrivacyManager::WhenTrackingAllowed([&] { notes << "last"; });
+
+  Agree();
+  EXPECT_THAT(notes, ElementsAre("first", "last"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              ElementsAre(HasText("PrivacyManager:WhenTrackingAllowed: exception type Error: broken observer")));
+}
+
 TEST(PrivacyManager, TermsAgreedInAnEarlierRunAllowTrackingFromTheStart) {
   Driver app({.hasAgreedToTerms = false});
   Preferences::SetString("termsAgreementVersion", "1.0.3");

@@ -1,4 +1,6 @@
+#include "backend/startup/BackendManager.h"
 #include "engine/storage/Preferences.h"
+#include "local/backend/LocalFunctions.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Driver.h"
 #include "support/FakeTestLab.h"
@@ -159,6 +161,31 @@ TEST(TermsAgreement, InATestLoopTheTermsAreAgreedAndEachServerCopyRenewsTheRecor
   EXPECT_THAT(stamps, SizeIs(2));
   EXPECT_THAT(stamps, Not(Contains("")));
   EXPECT_NE(stamps[0], stamps[1]);
+}
+
+/// The outcome of each server record of the agreement so far.
+QStringList RecordOutcomes(const Driver& app) {
+  QStringList outcomes;
+  for (const Json& call : app.Journal("server_call")) {
+    if (call.value("function", "") == "termsAgreement") outcomes << QString::fromStdString(call["outcome"]);
+  }
+  return outcomes;
+}
+
+TEST(TermsAgreement, AServerRecordThatFailsIsTriedAgainWithBackOff) {
+  Driver app;
+  app.DefineScene("boot", "Item { ServiceStarter {} }");
+  app.Start("boot");
+  ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, 60));
+
+  dynamic_cast<LocalFunctions&>(FunctionsService::Get()).Link().FailNextCalls(2);
+  TermsAgreement::RecordTermsAgreementFireAndForget();
+  app.Advance(5.5);
+  EXPECT_THAT(RecordOutcomes(app), ElementsAre("error", "error")) << "two and four seconds apart";
+  app.Advance(1);
+  EXPECT_THAT(RecordOutcomes(app), ElementsAre("error", "error", "ok"));
+  EXPECT_THAT(app.ConsoleLines().filter("Failed to update terms agreement. Error: Unavailable"), SizeIs(2));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("RecordTermsAgreementFireAndForget"), IsEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "backend/startup/BackendUtil.h"
 #include "data/config/AppSettings.h"
+#include "game/lifecycle/PlatformGameManager.h"
 #include "shell/network/CheckNetworkHandler.h"
 #include "support/Driver.h"
 #include "support/FakeNetwork.h"
@@ -81,6 +83,51 @@ TEST_F(NetworkCheck, InATestLoopAFailedCheckIsTriedThreeTimesMoreASecondApart) {
   EXPECT_FALSE(IsConnected());
   EXPECT_THAT(network.requests, SizeIs(4));
   EXPECT_TRUE(app.Shown("Network Status"));
+}
+
+struct LossKey {
+  const char* name;
+  bool isDebugBuild;
+  PlatformGameState state;
+  bool fakesALoss;
+};
+
+void PrintTo(const LossKey& key, std::ostream* out) {
+  *out << key.name;
+}
+
+class TheLossKey : public testing::TestWithParam<LossKey> {};
+
+TEST_P(TheLossKey, FakesALostConnectionDuringPlayInDebugBuildsOnly) {
+  Driver app({.build = {.isDebug = GetParam().isDebugBuild}});
+  const FakeNetwork network;
+  app.DefineScene("game", "Item { PlatformGameManager {} }");
+  app.Start("game");
+  int lost = 0;
+  CheckNetworkHandler::OnConnectionLost.Subscribe(Owner::App(), [&] { ++lost; });
+  CheckNetworkHandler::EnsureCreated();
+  PlatformGameManager::SetGameStatus(GetParam().state);
+
+  app.PressKey(Qt::Key_I);
+  app.Step(2);
+  EXPECT_EQ(lost, GetParam().fakesALoss ? 1 : 0);
+  EXPECT_EQ(app.Shown("Network Status") != nullptr, GetParam().fakesALoss);
+  EXPECT_TRUE(CheckNetworkHandler::Instance()->IsConnected()) << "only the alert is faked";
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheLossKey,
+                         testing::Values(LossKey{"DebugPlaying", true, PlatformGameState::Playing, true},
+                                         LossKey{"DebugPaused", true, PlatformGameState::Pause, false},
+                                         LossKey{"ReleasePlaying", false, PlatformGameState::Playing, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(NetworkCheckReaders, TheBackendsWaitForTheNetworkMakesTheCheckOnItsFirstReading) {
+  Driver app;
+  const FakeNetwork network;
+  app.Start(Driver::kEmptyScene);
+  EXPECT_FALSE(CheckNetworkHandler::IsCreated());
+  EXPECT_FALSE(app.Await(BackendUtil::WaitForNetworkAccessAsync("Test", {})));
+  EXPECT_TRUE(CheckNetworkHandler::IsCreated());
 }
 
 }  // namespace

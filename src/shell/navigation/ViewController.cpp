@@ -1,0 +1,3 @@
+#include "shell/navigation/ViewController.h"
+
+#include "moc_ViewController.cpp"
