@@ -21,4 +21,9 @@ keltrum_sources(
   extensions/TimeExtensions
   extensions/TransformExtensions
   extensions/TypeExtensions
+
+  widgets/FlexibleSpriteImage
+  widgets/RawImageUvScroller
+  widgets/Shine
+  widgets/ZorvoPointsDashboardDisplay
 )
