@@ -244,11 +244,22 @@ Item {
             id: partyPowerInfo
             objectName: "Party Power Info"
             anchors { left: parent.left; right: parent.right; top: statusRow.bottom; margins: Theme.gap }
+            anchors.topMargin: Theme.gapSmall
             height: infoText.implicitHeight + 2 * Theme.gap
             radius: Theme.radius
             color: Theme.paper
             visible: false
 
+            // It points at the button that opened it.
+            Rectangle {
+                // The bubble and the row of the bar start at the same x.
+                x: partyPower.x + partyPower.width - 22 - width / 2
+                y: -7
+                width: 16
+                height: 16
+                rotation: 45
+                color: Theme.paper
+            }
             Label {
                 id: infoText
                 anchors { left: parent.left; right: closeInfo.left; top: parent.top; margins: Theme.gap }

@@ -78,6 +78,8 @@ DashboardCard {
             anchors.fill: parent
             kind: PillButton.Gold
             text: "Cash out"
+            icon: interactable ? "" : "lock"
+            opacity: interactable ? 1 : 0.7
             visible: false
             interactable: pending.visible
             onClicked: card.cashOutPressed()

@@ -11,7 +11,8 @@ AbstractButton {
     implicitWidth: 150
     implicitHeight: Theme.buttonHeight
     text: "Cash out"
-    opacity: interactable ? 1 : Theme.disabledOpacity
+    // Paler than a disabled control elsewhere, so that its state stays readable; the lock says it does not work.
+    opacity: interactable ? 1 : 0.7
 
     Image {
         anchors.fill: parent
@@ -30,15 +31,24 @@ AbstractButton {
             name: "dashboard/shine"
         }
     }
-    Label {
-        anchors { fill: parent; bottomMargin: Theme.buttonDepth }
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        text: button.text
-        color: Theme.light
-        font.pixelSize: Theme.textButton
-        style: Text.Raised
-        styleColor: Theme.shade
+    Row {
+        anchors { centerIn: parent; verticalCenterOffset: -Theme.buttonDepth / 2 }
+        spacing: 6
+
+        Art {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            name: "icons/lock"
+            visible: !button.interactable
+        }
+        Label {
+            text: button.text
+            color: Theme.light
+            font.pixelSize: Theme.textButton
+            style: Text.Raised
+            styleColor: Theme.shade
+        }
     }
     Shine {
         shine: streak

@@ -85,13 +85,14 @@ void DashboardManager::HandleCashoutUnavailableType(const QString& code,
     ULog::Log("DashboardManager: User has below minimum points.");
     state = {.unavailable = true, .notEnoughPoints = true};
   } else if (code == kTooSoon) {
-    const QString status = lastCashout ? lastCashout->Status().value_or("") : "";
+    // An answer without a last cash-out reads as the empty record, which is no cash-out to announce.
+    const bool hasRecord = lastCashout && *lastCashout != LastCashOut::Empty();
+    const QString status = hasRecord ? lastCashout->Status().value_or("") : "";
     ULog::Log("DashboardManager: User's cash out is too soon. Status = " + status);
     if (status == kPendingStatus || status == kPendingLightningStatus) {
       ULog::Log("DashboardManager: User's cash out is still pending.");
       state = {.unavailable = true, .processing = true, .background = Gray};
-    } else if (!lastCashout || lastCashout->UserNotified()) {
-      // Without a record of the last cash-out there is nothing to announce, only the wait.
+    } else if (!hasRecord || lastCashout->UserNotified()) {
       ULog::Log("DashboardManager: User's next cash out timer is not done.");
       state = {.unavailable = true, .timers = true, .background = Gray};
     } else {

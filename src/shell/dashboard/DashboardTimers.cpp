@@ -23,8 +23,9 @@ void DashboardManager::UpdateLoyaltyPointsResetTimer() {
     const qint64 reset = config->NextRewardPeriodResetAt();
     // Still locked in the very millisecond of the reset.
     if (NowMs() <= reset) {
-      UpdateTimer(_playButtonTimerText, reset);
-      return TogglePlayButtonOn(false);
+      // The timer first, so that its first frame shows a text.
+      TogglePlayButtonOn(false);
+      return UpdateTimer(_playButtonTimerText, reset);
     }
   }
   TogglePlayButtonOn(true);

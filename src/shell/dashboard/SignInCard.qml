@@ -12,7 +12,7 @@ DashboardCard {
     CardCaption {
         anchors { left: parent.left; right: signIn.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
         title: "Save your points"
-        detail: "Sign in to keep them safe and cash out."
+        detail: "Keep them safe, and cash out."
     }
     // The sign-in view comes with accounts.
     PillButton {
@@ -21,6 +21,8 @@ DashboardCard {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 130
         text: "Sign in"
+        icon: interactable ? "" : "lock"
+        opacity: interactable ? 1 : 0.7
         interactable: false
         onClicked: card.signInPressed()
     }

@@ -74,15 +74,31 @@ class DashboardApp {
 
   static LocalFunctions& Functions() { return dynamic_cast<LocalFunctions&>(FunctionsService::Get()); }
 
-  /// The server's own answer of the reward configuration for the current user, with the patch's entries put in.
-  Json RewardConfigAnswer(const char* patch = "{}") {
-    Json answer = app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::UserRewardConfigFunc)).Data;
-    answer.update(Json::parse(patch));
+  /// The server's own answer to the function for the current user, merged with the patch (where null removes).
+  Json ServerAnswer(const QString& function, const Json& patch = Json::object()) {
+    Json answer = app.Await(CloudFunctions::CallHttpsFunctionAsync(function)).Data;
+    answer.merge_patch(patch);
     return answer;
   }
 
+  Json RewardConfigAnswer(const Json& patch = Json::object()) {
+    return ServerAnswer(UserDataManager::UserRewardConfigFunc, patch);
+  }
+
+  /// The next answer to the function is the server's own, patched.
+  void PatchNextAnswer(const QString& function, const Json& patch) {
+    Functions().GarbleNextAnswer(function, ServerAnswer(function, patch));
+  }
+
   void AnswerNextRewardConfig(const char* patch) {
-    Functions().GarbleNextAnswer(UserDataManager::UserRewardConfigFunc, RewardConfigAnswer(patch));
+    PatchNextAnswer(UserDataManager::UserRewardConfigFunc, Json::parse(patch));
+  }
+
+  /// Sets the screen up again, as another feature asks for, and waits until that is done.
+  void Refresh(bool updateUrc) {
+    const int before = setups;
+    Manager().RefreshUI(updateUrc);
+    EXPECT_TRUE(app.WaitUntil([&] { return setups > before && !Manager().IsSettingUpUI(); }));
   }
 
   /// How often the server was asked for the reward configuration.
