@@ -92,7 +92,9 @@ void DashboardManager::OnDisable() {
 
 void DashboardManager::OnDestroy() {
   // Alerts and the user data manager outlive this dashboard: a recovery that it leaves open is closed here, so that
-  // no alert offers what a dashboard that is gone would have done, and no fetch waits for it for ever.
+  // no alert offers what a dashboard that is gone would have done, and no fetch waits for it for ever. Silenced
+  // first, or the fetch that ends here would resume this dashboard's own setup.
+  Owner::Silence(this);
   for (const Alert& alert : std::exchange(_ownAlerts, {})) alert.Dismiss();
   for (const ConfigSource& tcs : std::exchange(_openRecoveries, {})) tcs.SetResult(nullptr);
   SingleInstance::OnDestroy();

@@ -115,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(, AFailedFetch,
                                          FailedFetch{"PlayerLogsOut", true, kSignedInLoadFailed, "Log out", true}),
                          [](const auto& fetch) { return std::string(fetch.param.name); });
 
+TEST(DashboardSetup, ADashboardThatGoesTakesItsAlertWithItAndLeavesNoFetchWaiting) {
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+  dashboard.StartServices();
+  DashboardApp::Functions().Link().FailNextCalls(1);
+  dashboard.LoadDashboard();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kGuestLoadFailed); }));
+  int updates = 0;
+  UserDataManager::UserRewardConfigUpdated.Subscribe(Owner::App(), [&](auto) { ++updates; });
+
+  app.Await(Scenes::Unload("dashboard"));
+  app.Step();
+  EXPECT_FALSE(app.Shown("Oops!")) << "its Retry would have nobody to retry for";
+  EXPECT_EQ(updates, 1) << "the update that waited for the dashboard's answer has ended";
+
+  dashboard.LoadDashboard();
+  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
+  EXPECT_EQ(dashboard.TextOf("Balance"), "0");
+}
+
 TEST(DashboardSetup, AFailureThatNoRecoverySawStillOffersToRetry) {
   DashboardApp dashboard;
   Driver& app = dashboard.app;
