@@ -59,8 +59,6 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   static constexpr auto kBelowMinimumPoints = "BELOW_MINIMUM_POINTS";
   static constexpr auto kNoPlatform = "NO_PLATFORM";
   static constexpr auto kDashboardViewEvent = "dashboard";
-  static constexpr auto kDiscordVerificationKey = "discord_verification";
-  static constexpr auto kCurrentPointsKey = "CurrentPoints";
 
   QPointer<QQuickItem> LoyaltyPoints;
   QPointer<QQuickItem> LoyaltyPointsTotal;
@@ -119,7 +117,7 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void OnDestroy() override;
 
  private:
-  /// What the cash-out buttons show for one error code; `nullopt` leaves a group or the background as it is.
+  /// What the cash-out groups show for one error code, and the background of the unavailable buttons.
   struct CashOutState;
 
   QQmlListProperty<QQuickItem> CashOutUnavailableButtonsList();

@@ -44,6 +44,20 @@ TEST(DashboardSetup, TheFirstSetupShowsThePlayerAndLiftsTheLoadingScreenOnce) {
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("Loading screen"), IsEmpty());
 }
 
+TEST(DashboardSetup, TheBalanceIsShownAlsoWhileAFollowRewardWaitsToBeAnnounced) {
+  DashboardApp dashboard;
+  dashboard.StartServices();
+  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": 48250, "notifyRewardFollowNetwork": "instagram"})");
+  dashboard.LoadDashboard();
+  ASSERT_TRUE(dashboard.app.WaitUntil([&] { return dashboard.setups > 0; }));
+  EXPECT_EQ(dashboard.TextOf("Balance"), "48 250") << "a notice without a reward";
+
+  dashboard.AnswerNextRewardConfig(
+      R"({"zorvoPoints": 48750, "notifyRewardFollowNetwork": "instagram", "notifyRewardFollowZorvoReward": 500})");
+  dashboard.Refresh(true);
+  EXPECT_EQ(dashboard.TextOf("Balance"), "48 750") << "a reward, and no follow panel to count it up";
+}
+
 TEST(DashboardSetup, ALoadingScreenThatStaysIsAskedTwiceMoreAndThenUnloaded) {
   DashboardApp dashboard({.loadingScreen = DashboardApp::LoadingScreen::Stays});
   dashboard.Open();
