@@ -2,10 +2,11 @@
 """Rebuilds every generated picture and sound. The results are committed, so the app's build needs no Python."""
 
 import badges
+import dashboard
 import faces
 import icons
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, sounds]:
+for generator in [faces, table, icons, badges, dashboard, sounds]:
     generator.main()

@@ -42,6 +42,13 @@ ICONS = {
     "thumbs-up": THUMB,
     "thumbs-down": [place(24, 24, *THUMB, turn=180)],
     "star": [place(12, 12.8, solid(star(9.8, 4.7)))],
+    "play": [solid("M8 4.8Q8 3.6 9.1 4.2L19 11.1Q20.1 12 19 12.9L9.1 19.8Q8 20.4 8 19.2z")],
+    "ad": [rect(2.6, 5.2, 18.8, 13.6, 3.2, None), solid("M10 9.2V14.8L14.8 12z")],
+    "help": [circle(12, 12, 9.2, None), stroke("M9.3 9.6a2.8 2.8 0 1 1 3.9 2.6c-.8.4-1.2 1-1.2 1.9"),
+             circle(12, 17, 0.5, WHITE)],
+    "terms": [stroke("M6 3.4H14.2L18.6 7.8V20.6H6z"), stroke("M14 3.6V8H18.4", stroke_width=1.8),
+              stroke("M9 12.4H15.6M9 16.2H15.6", stroke_width=1.8)],
+    "info": [circle(12, 12, 9.2, None), stroke("M12 11V16.6"), circle(12, 7.6, 0.5, WHITE)],
     "lock": [stroke("M7.8 10.5V7.4a4.2 4.2 0 0 1 8.4 0V10.5"),
              path("M7 10H17a3 3 0 0 1 3 3V19a3 3 0 0 1-3 3H7a3 3 0 0 1-3-3V13a3 3 0 0 1 3-3z"
                   "M10.7 14.6V17.4a1.3 1.3 0 0 0 2.6 0V14.6a1.3 1.3 0 0 0-2.6 0z",

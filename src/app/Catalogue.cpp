@@ -36,6 +36,7 @@ void RegisterSlidePresets() {
 
 void Catalogue::Register() {
   Scenes::Register("game", Qml("app/scenes/GameScene.qml"));
+  Scenes::Register("dashboard", Qml("app/scenes/DashboardScene.qml"));
   Scenes::Register("title", Qml("app/scenes/TitleScene.qml"));
 
   Resources::Register(AppVersionInfo::kZORVO_SDK_VERSION, QUrl("qrc:/versions/ZorvoSDK_version.json"));

@@ -6,6 +6,7 @@ keltrum_sources(
   Profile
   ServiceStarter
 
+  scenes/DashboardScene.qml
   scenes/GameScene.qml
   scenes/TitleScene.qml
 

@@ -11,6 +11,27 @@ keltrum_sources(
   consent/UpgradeCheck
   consent/WebpageBrowser
 
+  dashboard/BalancePill.qml
+  dashboard/CardCaption.qml
+  dashboard/CashOutCard.qml
+  dashboard/CashOutFace.qml
+  dashboard/CursorEffect
+  dashboard/CursorSparkle.qml
+  dashboard/DashboardButtons
+  dashboard/DashboardCard.qml
+  dashboard/DashboardFetchRecovery
+  dashboard/DashboardManager
+  dashboard/DashboardReferences
+  dashboard/DashboardRefresh
+  dashboard/DashboardSetup
+  dashboard/DashboardTimers
+  dashboard/FooterLink.qml
+  dashboard/MultiplierBadge.qml
+  dashboard/PartyPowerBar.qml
+  dashboard/PlayButton.qml
+  dashboard/PlayLockPanel.qml
+  dashboard/SignInCard.qml
+
   navigation/AppRedirect
   navigation/CashOutFlow
   navigation/HideViewBehaviour

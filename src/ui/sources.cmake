@@ -31,10 +31,14 @@ keltrum_sources(
   widgets/BlurredBlockingOverlay
   widgets/CountdownTimer
   widgets/FirstRunLoginPrompt
+  widgets/FlexibleSpriteImage
   widgets/GameVersionDisplay
   widgets/LoadingOverlayAsset
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
+  widgets/RawImageUvScroller
+  widgets/Shine
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/ZorvoPointsDashboardDisplay
 )

@@ -1,0 +1,333 @@
+import QtQuick
+import Keltrum
+
+// The home screen: the balance, party power, the multiplier, play and cash-out, and room for the panels that come
+// with later features. Components are created in the order they stand here, and the manager needs the others.
+Item {
+    id: scene
+    objectName: "Dashboard Scene"
+
+    SoundEffectsPlayer {}
+    SceneUnloader { request: "OnUnloadDashboard"; reply: "OnDashboardUnloaded" }
+    SceneLoader { id: loadingScreen; sceneName: "loading" }
+    WebpageBrowser { id: browser }
+    UIController { id: controller; dashboard: dashboardView; background: backgroundView }
+
+    Item {
+        objectName: "Background"
+        anchors.fill: parent
+
+        UIView { id: backgroundView; showOn: ["dashboard"] }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.felt }
+                GradientStop { position: 1; color: Theme.feltDark }
+            }
+        }
+        Item {
+            id: pattern
+            anchors.fill: parent
+            clip: true
+
+            RawImageUvScroller {
+                target: pattern
+                textureToScroll: "qrc:/art/dashboard/pattern.svg"
+                uvRect: Qt.rect(0, 0, pattern.width / 160, pattern.height / 160)
+                scrollSpeed: Qt.point(0.02, 0.012)
+            }
+        }
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 150
+            width: 460
+            height: 460
+            name: "dashboard/glow"
+            detail: 0.25
+        }
+    }
+
+    Item {
+        id: main
+        objectName: "Dashboard"
+        x: Stage.safeArea.x
+        y: Stage.safeArea.y
+        width: Stage.safeArea.width
+        height: Stage.safeArea.height
+
+        UIView { id: dashboardView; showOn: ["dashboard"]; hideOn: ["auth", "account", "cashout"] }
+
+        Item {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+            height: Theme.touchTarget
+
+            // The account view comes with accounts.
+            AbstractButton {
+                id: account
+                objectName: "Account Button"
+                width: Theme.touchTarget
+                height: Theme.touchTarget
+                interactable: false
+                opacity: interactable ? 1 : Theme.disabledOpacity
+                onClicked: manager.OnAccountSettingsButtonPressed()
+
+                Art { anchors.fill: parent; name: "dashboard/avatar" }
+            }
+            BalancePill {
+                id: balance
+                anchors { left: account.right; leftMargin: Theme.gapSmall; right: notificationCentre.left; rightMargin: Theme.gapSmall }
+                visible: false
+            }
+            // Room for the notification centre's button.
+            Item {
+                id: notificationCentre
+                objectName: "Notification Centre Room"
+                anchors.right: parent.right
+                width: Theme.touchTarget
+                height: Theme.touchTarget
+            }
+        }
+
+        Item {
+            id: statusRow
+            anchors { left: parent.left; right: parent.right; top: topBar.bottom; margins: Theme.gap }
+            height: 58
+
+            PartyPowerBar {
+                id: partyPower
+                anchors { left: parent.left; right: boostBadge.visible ? boostBadge.left : parent.right; rightMargin: Theme.gap }
+                anchors.verticalCenter: parent.verticalCenter
+                fill: manager.partyPowerFill
+                visible: false
+                onInfoPressed: manager.OnToggleWindowButtonPressed(partyPowerInfo)
+            }
+            MultiplierBadge {
+                id: boostBadge
+                objectName: "Multiplier Badge"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                visible: false
+            }
+        }
+
+        Column {
+            id: title
+            anchors { horizontalCenter: parent.horizontalCenter; top: statusRow.bottom; topMargin: Theme.gapLarge }
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 150
+                source: "qrc:/art/logo.svg"
+                sourceSize.width: Math.ceil(width * Stage.pixelRatio)
+
+                FlexibleSpriteImage {}
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Keltrum"
+                color: Theme.gold
+                font.pixelSize: Theme.textDisplay - 6
+                style: Text.Raised
+                styleColor: Theme.feltDark
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "SOLITAIRE"
+                color: Theme.light
+                font.pixelSize: Theme.textBody
+                font.letterSpacing: Theme.gapSmall
+            }
+        }
+
+        Column {
+            id: lower
+            anchors { left: parent.left; right: parent.right; bottom: footer.top; margins: Theme.gap }
+            spacing: Theme.gap
+
+            // Room for the streak panel.
+            Item { objectName: "Streak Panel Room"; width: parent.width; height: 64 }
+
+            Item {
+                width: parent.width
+                height: 100
+
+                PlayButton {
+                    id: playAd
+                    objectName: "Play With Ad"
+                    anchors.centerIn: parent
+                    tag: "AD FIRST"
+                    tagColor: Theme.ink
+                    visible: false
+                    onClicked: manager.OnPlayButtonPressed()
+                }
+                PlayButton {
+                    id: playFree
+                    objectName: "Play Free"
+                    anchors.centerIn: parent
+                    tag: "FREE"
+                    visible: false
+                    onClicked: manager.OnPlayButtonPressed()
+                }
+                PlayLockPanel {
+                    id: playLock
+                    objectName: "Play Lock"
+                    anchors.centerIn: parent
+                    visible: false
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 118
+
+                CashOutCard {
+                    id: cashOut
+                    objectName: "Cash Out Card"
+                    anchors.fill: parent
+                    grayFace: "qrc:/art/dashboard/cashout-grey.svg"
+                    visible: false
+                    onCashOutPressed: manager.OnCashoutButtonPressed()
+                }
+                SignInCard {
+                    id: signIn
+                    objectName: "Sign In Card"
+                    anchors.fill: parent
+                    visible: false
+                    onSignInPressed: manager.OnAuthButtonPressed()
+                }
+            }
+
+            // Room for the follow panel.
+            Item { objectName: "Follow Panel Room"; width: parent.width; height: 48 }
+            // The more-games panel of cross-promotion fills it.
+            Item { id: crossPromotion; objectName: "Cross Promotion Panel"; width: parent.width; height: 64; visible: false }
+        }
+
+        Item {
+            id: footer
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: Theme.gap; rightMargin: Theme.gapSmall }
+            height: 44
+
+            Label {
+                id: version
+                objectName: "Version"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                color: Theme.lightSoft
+                opacity: 0.7
+                font.pixelSize: Theme.textCaption
+            }
+            Label {
+                id: staging
+                objectName: "Staging Label"
+                anchors.centerIn: parent
+                width: 150
+                height: 26
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.light
+                font.pixelSize: Theme.textCaption
+                font.letterSpacing: 2
+                visible: false
+
+                Rectangle { z: -1; anchors.fill: parent; radius: height / 2; color: Theme.redDark; opacity: 0.85 }
+            }
+            Row {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+
+                FooterLink { objectName: "Terms Button"; icon: "terms"; text: "Terms"; onClicked: browser.OnDashboardTermsButtonClicked() }
+                FooterLink { objectName: "Help Button"; icon: "help"; text: "Help"; onClicked: browser.OnSupportButtonClicked() }
+            }
+        }
+
+        Rectangle {
+            id: partyPowerInfo
+            objectName: "Party Power Info"
+            anchors { left: parent.left; right: parent.right; top: statusRow.bottom; margins: Theme.gap }
+            anchors.topMargin: Theme.gapSmall
+            height: infoText.implicitHeight + 2 * Theme.gap
+            radius: Theme.radius
+            color: Theme.paper
+            visible: false
+
+            // It points at the button that opened it.
+            Rectangle {
+                // The bubble and the row of the bar start at the same x.
+                x: partyPower.x + partyPower.width - 22 - width / 2
+                y: -7
+                width: 16
+                height: 16
+                rotation: 45
+                color: Theme.paper
+            }
+            Label {
+                id: infoText
+                anchors { left: parent.left; right: closeInfo.left; top: parent.top; margins: Theme.gap }
+                text: "Every game you finish uses party power and earns points. When it runs out, it refills at the end of the reward period."
+                color: Theme.ink
+                font.pixelSize: Theme.textCaption + 2
+            }
+            AbstractButton {
+                id: closeInfo
+                objectName: "Party Power Info Close"
+                anchors { right: parent.right; top: parent.top; margins: 4 }
+                width: 44
+                height: 44
+                onClicked: manager.OnToggleWindowButtonPressed(partyPowerInfo)
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 30
+                    height: 30
+                    radius: 15
+                    color: Theme.inkSoft
+                    Art { anchors.centerIn: parent; width: 18; height: 18; name: "icons/close" }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: touches
+        anchors.fill: parent
+        enabled: false
+
+        CursorEffect {
+            touchParticle: Component { CursorSparkle {} }
+            dragParticle: Component { CursorSparkle { width: 26; height: 26; lifetime: 0.35 } }
+            spawnParent: touches
+        }
+    }
+
+    DashboardManager {
+        id: manager
+        loyaltyPoints: balance
+        loyaltyPointsTotal: balance.pointsLabel
+        cashOutButtonContainer: cashOut
+        signedOutButtonContainer: signIn
+        cashOutButtons: [cashOut.cashOutButton, cashOut.readyCaption]
+        cashOutUnavailableButtons: [cashOut.unavailableButton, cashOut.waitingCaptions]
+        cashOutNotEnoughPoints: [cashOut.notEnoughCaption]
+        cashOutProcessing: [cashOut.processingCaption]
+        cashOutComplete: [cashOut.completeCaption]
+        cashOutPendingReview: [cashOut.pendingReview]
+        cashOutTimers: [cashOut.timerCaption]
+        cashOutResetTime: [cashOut.resetTime]
+        cashOutGreenBG: "qrc:/art/dashboard/cashout-green.svg"
+        cashOutGrayBG: "qrc:/art/dashboard/cashout-grey.svg"
+        staminaBar: partyPower
+        staminaTotal: partyPower.total
+        multiplier: boostBadge
+        multiplierAmount: boostBadge.amount
+        multiplierTimer: boostBadge.timer
+        playResetTimer: playLock
+        playButtonAd: playAd
+        playButtonFree: playFree
+        timerText: playLock.timer
+        crossPromotionPanel: crossPromotion
+        stagingLabel: staging
+        versionText: version
+        loader: loadingScreen
+    }
+    DashboardReferences { zorvoPointsDisplay: balance.display; multiplierBadge: boostBadge }
+}

@@ -1,0 +1,3 @@
+#include "shell/dashboard/DashboardReferences.h"
+
+#include "moc_DashboardReferences.cpp"

@@ -1,0 +1,195 @@
+// The setup pipeline: how the dashboard builds its screen from the player's server state.
+#include "backend/auth/IProxyUser.h"
+#include "engine/Application.h"
+#include "engine/core/Console.h"
+#include "framework/helpers/Formatting.h"
+#include "framework/logging/ULog.h"
+#include "framework/scenes/SceneChecker.h"
+#include "framework/tasks/ComponentExtensions.h"
+#include "shell/dashboard/DashboardManager.h"
+#include "shell/rating/RateHandler.h"
+
+namespace {
+
+void SetText(QQuickItem* label, const QString& text) {
+  if (label) label->setProperty("text", text);
+}
+
+}  // namespace
+
+Task<> DashboardManager::FirstSetupUI() {
+  for (;;) {
+    const Auth::UserSnapshot user = Auth::User().Snapshot();
+    const Task<> setup = co_await SetupUI().Settled();
+    // Even after a failure: a later identity change or refresh is what lifts the loading screen then.
+    SubscribeEvents();
+    if (setup.Succeeded() || setup.IsCancelled() || !Application::IsPlaying()) break;
+
+    ULog::Log(setup.Failure(), "DashboardManager:FirstSetupUI");
+    if (!Auth::User().IsSame(user)) {
+      // A sign-out during the recovery changed the player while nothing listened for it yet.
+      Console::Log("user identity changed; clearing previous user reward config");
+      _userRewardConfig.reset();
+      continue;
+    }
+    if (!co_await AskToRetryFirstSetup()) co_return;
+  }
+  // Here the notifications and links that waited for the dashboard run; they arrive with the notification centre.
+}
+
+Task<> DashboardManager::SetupUI() {
+  _settingUpUI = true;
+  const Task<> pipeline = co_await SetupUIWithSDK().Settled();
+  if (pipeline.Succeeded() && Application::IsPlaying()) {
+    ULog::Log("DashboardManager: SetupUI is complete!");
+    ShowLoadingScreen(false);
+  }
+  _settingUpUI = false;
+  if (Application::IsPlaying()) {
+    OnUIConfigured.Raise();
+    // Here the link router is made sure of; it arrives with links and notifications.
+  }
+  pipeline.Result();
+}
+
+Task<> DashboardManager::SetupUIWithSDK() {
+  for (;;) {
+    const ScopedToken lifetime = ComponentExtensions::DestroyedOrExitedCancellationToken(this);
+    const CancellationToken token = lifetime.Token();
+    const auto isStopped = [&token] { return token.IsCancelled() || !Application::IsPlaying(); };
+    ULog::Log(Format("DashboardManager: SetupUI() config = {0}", _userRewardConfig != nullptr));
+    ULog::Log("DashboardManager: Setting up UI for user...");
+    const Auth::UserSnapshot user = Auth::User().Snapshot();
+
+    co_await InitUserRewardData();
+    if (isStopped()) co_return;
+    if (Auth::User().IsAuthenticated()) {
+      SetupAuth();
+      co_await InitCashoutConfig();
+    } else {
+      SetupUnAuth();
+    }
+    if (isStopped()) co_return;
+    ULog::Log("DashboardManager: Setting up cross promotion...");
+    SetUpCrossPromotion();
+
+    if (isStopped() || !SceneChecker::IsInDashboard() || Auth::User().IsSame(user)) co_return;
+    ULog::LogWarning("DashboardManager: user changed during setup! old user: " + user.UncorrectedUserId +
+                     ", new user: " + Auth::User().Snapshot().UncorrectedUserId);
+    // Before the first setup has subscribed, no identity handler has cleared the old user's configuration.
+    if (_userRewardConfig && !_userRewardConfig->IsForCurrentUser()) _userRewardConfig.reset();
+  }
+}
+
+Task<> DashboardManager::InitUserRewardData() {
+  Console::Log("DashboardHandler.InitUserRewardData()");
+  if (!_userRewardConfig) {
+    const auto fetch = co_await _userDataManager->GetUserRewardConfig(false, RecoveryHandler()).Settled();
+    if (fetch.Succeeded()) {
+      _userRewardConfig = fetch.Result();
+      // Or the next update, however equal, would count as one for another user and set the screen up again.
+      if (_userRewardConfig) _userSnapshot = _userRewardConfig->User();
+    } else {
+      ULog::LogError("Failed Fetch user reward data. " + MessageOf(fetch.Failure()));
+    }
+    if (!Application::IsPlaying()) co_return;
+  }
+  // Here the avatar tile of the account button shows the profile; it arrives with the account screens.
+  if (!_userRewardConfig) {
+    ULog::LogError("DashboardManager::InitUserRewardData: something went wrong fetching user reward data");
+    throw InvalidOperationError("there is no user reward configuration to show");
+  }
+  ShowPartyPower();
+  // Here the notice that party power is full again is scheduled for the period's reset, by the notifications that
+  // arrive with the notification centre.
+  ShowMultiplier();
+  ShowBalance();
+}
+
+void DashboardManager::ShowPartyPower() {
+  const int power = _userRewardConfig->PartyPower();
+  const int maximum = _userRewardConfig->MaxPartyPower();
+  const QString total = Format("{0}/{1}", power, maximum);
+  SetText(StaminaTotal, total);
+  _partyPowerFill = maximum > 0 ? std::clamp(static_cast<double>(power) / maximum, 0.0, 1.0) : 0;
+  emit partyPowerFillChanged();
+  ULog::Log("DashboardHandler: Initialized party power to " + total);
+}
+
+void DashboardManager::ShowMultiplier() {
+  const float multiplier = _userRewardConfig->Multiplier();
+  if (multiplier == 1.0F) {
+    ULog::Log("DashboardHandler: No Multiplier (1X)");
+    return SceneObject::SetActive(Multiplier, false);
+  }
+  const QString formatted = _userRewardConfig->FormattedMultiplier();
+  ULog::Log(Format("DashboardHandler: Multiplier is {0}x (visual {1}x)", multiplier, formatted));
+  SetText(MultiplierAmount, formatted + "x");
+  SceneObject::SetActive(Multiplier, true);
+}
+
+void DashboardManager::ShowBalance() {
+  // While a follow reward waits to be announced, the follow panel shows the balance from before it and counts up to
+  // the new one; the panel arrives with the follow feature. Without it, and for a reward of 0, the balance is shown.
+  SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(_userRewardConfig->ZorvoPoints()));
+}
+
+void DashboardManager::SetupAuth() {
+  Console::Log("DashboardHandler.SetupAuth()");
+  if (!_userRewardConfig) ULog::LogError("DashMan:SetupAuth: userRewardConfig not set");
+  ConfigurePlayButton();
+  SceneObject::SetActive(LoyaltyPoints, true);
+
+  // A guest sees the cash-out buttons only with enough points, which it cannot know before the first fetch.
+  const auto cached = _userDataManager->GetUserRewardConfigCachedValue();
+  const bool showsCashOut =
+      !Auth::User().IsLimitedAccount() ||
+      (cached && userCashoutConfig && cached->ZorvoPoints() >= userCashoutConfig->MinRequiredPoints());
+  SceneObject::SetActive(CashOutButtonContainer, showsCashOut);
+  SceneObject::SetActive(SignedOutButtonContainer, !showsCashOut);
+
+  ULog::Log("DashboardManager: Checking for rate dialog conditions...");
+  RateHandler::PossiblyPromptForRating(RateHandler::RateContext::DashboardAuth);
+  ULog::Log("DashboardManager: Checking for User...");
+  if (!Auth::User().IsLimitedAccount()) {
+    ULog::Log("DashboardManager: Setting last email signed in with...");
+    // Here the sign-in screens, which arrive with accounts, remember the player's e-mail.
+  }
+  SceneObject::SetActive(StaminaBar, true);
+  ULog::Log("DashboardManager: Setting up follow feature...");
+  // Here the follow panel sets up its points, reward and media, and a Discord verification code that waits in the
+  // preferences is submitted; both arrive with the follow feature and links.
+}
+
+void DashboardManager::SetupUnAuth() {
+  Console::Log("DashboardHandler.SetupUnAuth()");
+  if (!_userRewardConfig) ULog::LogError("DashMan:SetupUnAuth: userRewardConfig not set");
+  ConfigurePlayButton();
+  SceneObject::SetActive(LoyaltyPoints, false);
+  SceneObject::SetActive(CashOutButtonContainer, false);
+  SceneObject::SetActive(SignedOutButtonContainer, true);
+  SceneObject::SetActive(StaminaBar, false);
+  // Here the follow panel is set up; it arrives with the follow feature.
+}
+
+void DashboardManager::SetUpCrossPromotion() {
+  SceneObject::SetActive(CrossPromotionPanel, true);
+  // Here the more-games panel fills itself; it arrives with cross-promotion.
+}
+
+Task<> DashboardManager::InitCashoutConfig() {
+  ULog::Log("DashboardManager: Fetching user cash out config...");
+  const auto fetch = co_await _userDataManager->UpdateUserCashoutConfig().Settled();
+  if (fetch.IsCancelled()) {
+    ULog::LogWarning("DashboardManager: User cash out config fetch was cancelled.");
+    co_return;
+  }
+  userCashoutConfig = fetch.Succeeded() ? fetch.Result() : nullptr;
+  if (!userCashoutConfig) {
+    const QString reason = fetch.Failed() ? MessageOf(fetch.Failure()) : "there is no cash out config";
+    ULog::LogError("DashboardManager: Error fetching user cash out config: " + reason);
+    co_return;
+  }
+  ULog::Log("DashboardManager: Toggling cash out button based on cash out config...");
+  ToggleCashOutAvailability(*userCashoutConfig);
+}

@@ -1,0 +1,59 @@
+// The app's server functions with a hand on chosen calls: one can fail with any error, or wait for the test.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/tasks/TaskSource.h"
+#include "engine/tasks/Wait.h"
+#include "platform/BackendSdk.h"
+
+class InterceptedFunctions final : public FunctionsService, public BackendApp, public BackendSdk {
+ public:
+  InterceptedFunctions() = default;
+  Q_DISABLE_COPY_MOVE(InterceptedFunctions)
+  ~InterceptedFunctions() override = default;
+
+  /// Takes the place of the installed backend, which the backend client reads when it starts. Declare this before
+  /// the Driver, so that it outlives the app, and call this after the Driver was made.
+  void Intercept() {
+    _sdk = &BackendSdk::Get();
+    BackendSdk::Install(this);
+  }
+
+  /// The next call of the function fails with this error, in a later frame, and reaches no server.
+  void FailNext(const QString& function, std::exception_ptr error) { _failures[function] = std::move(error); }
+  /// The next call of the function gets its answer, and then waits for `Release`.
+  void HoldNext(const QString& function) { _held.insert(function); }
+  void Release() { std::exchange(_release, {}).SetResult(); }
+  /// Calls that have their answer and wait for `Release`.
+  int Waiting() const { return _waiting; }
+
+  Task<Json> CallAsync(QString functionName, Json data) override {
+    if (auto failure = _failures.extract(functionName)) {
+      co_await Wait::NextFrame();
+      std::rethrow_exception(failure.mapped());
+    }
+    const bool isHeld = _held.erase(functionName) > 0;
+    Json answer = co_await _sdk->DefaultApp()->Functions().CallAsync(functionName, std::move(data));
+    if (isHeld) {
+      ++_waiting;
+      co_await _release.GetTask();
+      --_waiting;
+    }
+    co_return answer;
+  }
+
+  Task<DependencyStatus> CheckAndFixDependenciesAsync() override { return _sdk->CheckAndFixDependenciesAsync(); }
+  BackendApp* DefaultApp() override { return this; }
+  AuthService& Auth() override { return _sdk->DefaultApp()->Auth(); }
+  FunctionsService& Functions() override { return *this; }
+  RemoteConfigService& RemoteConfig() override { return _sdk->DefaultApp()->RemoteConfig(); }
+
+ private:
+  BackendSdk* _sdk = nullptr;
+  std::map<QString, std::exception_ptr> _failures;
+  std::set<QString> _held;
+  TaskSource<> _release;
+  int _waiting = 0;
+};
