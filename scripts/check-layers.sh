@@ -9,6 +9,14 @@ includes_outside() { # FOLDER, then the folders it may include
   grep -rnE '#include "[a-z]+/' "$folder" | grep -vE "#include \"($allowed)/"
 }
 
+# Every folder of src/ belongs to a layer of the table, so that a new one is placed on purpose. Features call each other.
+features="backend data ui shell game ads accounts devtools"
+unknown=$(for folder in */; do
+  folder=${folder%/}
+  [[ " engine platform framework $features local app " == *" $folder "* ]] || echo "$folder"
+done)
+[[ -z $unknown ]] || { printf 'These folders are in no layer:\n%s\n' "$unknown" >&2 && exit 1; }
+
 wrong=$(
   includes_outside engine
   includes_outside platform engine

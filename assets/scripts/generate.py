@@ -4,8 +4,9 @@
 import badges
 import faces
 import icons
+import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, sounds]:
+for generator in [faces, table, icons, badges, scenery, sounds]:
     generator.main()

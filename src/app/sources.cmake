@@ -4,9 +4,12 @@ keltrum_sources(
   CommandLine
   DevicePanelKey
   Profile
-  ServiceStarter
+  TitleDashboard
 
+  scenes/BootScene.qml
   scenes/GameScene.qml
+  scenes/LoadingScene.qml
+  scenes/SplashScene.qml
   scenes/TitleScene.qml
 
   theme/Theme.qml

@@ -1,13 +1,17 @@
 import QtQuick
 import Keltrum
 
-// Where leaving a game leads.
+// Temporary: the title stands in for the dashboard until the dashboard arrives. Leaving a game leads here.
 Rectangle {
     objectName: "Title"
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.felt }
         GradientStop { position: 1; color: Theme.feltDark }
     }
+
+    SceneUnloader { request: "OnUnloadDashboard"; reply: "OnDashboardUnloaded" }
+    TitleDashboard { id: standIn; loadingScreen: loading }
+    SceneLoader { id: loading; sceneName: "loading"; makeActive: false }
 
     Column {
         anchors.centerIn: parent
@@ -39,9 +43,7 @@ Rectangle {
         text: "Play"
         onClicked: {
             interactable = false;
-            game.LoadSceneAsync();
+            standIn.OnPlayPressed();
         }
-
-        SceneLoader { id: game; sceneName: "game"; additive: false }
     }
 }
