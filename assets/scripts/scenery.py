@@ -41,21 +41,23 @@ def cluster(x, y, size):
     return shaded(shapes)
 
 
-def cloud_bank():
-    edge = list(puffs(13, 0.4))
+def cloud_bank(seed, clusters, mirrored):
+    """A bank that enters from the left, or, mirrored, from the right. The two differ, so that their edges interlock
+    where they meet."""
+    edge = list(puffs(13, seed))
 
     def body(drop):
         return [rect(-20, -40 + drop, BODY_WIDTH + 20, STAGE_HEIGHT + 80, 0, None),
                 *(circle(x, y + drop, r, None) for x, y, r in edge)]
 
-    clusters = [cluster(x, y, size) for x, y, size in
-                [(70, 60, 46), (160, 230, 58), (50, 400, 52), (150, 560, 40), (60, 720, 60), (160, 880, 48)]]
+    small = [cluster(x, y, size) for x, y, size in clusters]
     sky = element("defs", element("linearGradient", element("stop", offset=0, stop_color="#e4f2fb"),
                                   element("stop", offset=1, stop_color="#cfe3f3"), id="sky", x1=0, y1=0, x2=0, y2=1))
     # The sky-tinted body carries small clouds; the white puffs of its edge lead the way in.
-    return [sky, group(*body(22), fill=CLOUD_DEEP), group(*body(10), fill=CLOUD_SHADE),
-            group(*body(0), fill="url(#sky)"), *(shape for shapes in clusters for shape in shapes),
+    bank = [group(*body(22), fill=CLOUD_DEEP), group(*body(10), fill=CLOUD_SHADE), group(*body(0), fill="url(#sky)"),
+            *(shape for shapes in small for shape in shapes),
             group(*(circle(x, y, r, None) for x, y, r in edge), fill=CLOUD)]
+    return [sky, group(*bank, transform=f"translate({BANK_WIDTH} 0) scale(-1 1)") if mirrored else group(*bank)]
 
 
 def title_backdrop():
@@ -107,7 +109,12 @@ def pips():
 
 
 def main():
-    save("scenery/cloud-bank", f"0 0 {BANK_WIDTH} {STAGE_HEIGHT}", *cloud_bank())
+    save("scenery/cloud-bank-left", f"0 0 {BANK_WIDTH} {STAGE_HEIGHT}",
+         *cloud_bank(0.4, [(70, 60, 46), (160, 230, 58), (50, 400, 52), (150, 560, 40), (60, 720, 60), (160, 880, 48)],
+                     mirrored=False))
+    save("scenery/cloud-bank-right", f"0 0 {BANK_WIDTH} {STAGE_HEIGHT}",
+         *cloud_bank(2.9, [(150, 120, 52), (60, 300, 44), (160, 470, 56), (70, 640, 50), (150, 800, 42)],
+                     mirrored=True))
     save("scenery/title-backdrop", f"0 0 {STAGE_WIDTH} {STAGE_HEIGHT}", *title_backdrop())
     save("scenery/rays", "0 0 200 200", *rays())
     save("scenery/sparkle", "0 0 40 40", *splash_sparkle())

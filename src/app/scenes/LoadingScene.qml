@@ -80,15 +80,14 @@ Item {
                 x: -width
                 width: 360
                 height: parent.height
-                name: "scenery/cloud-bank"
+                name: "scenery/cloud-bank-left"
             }
             Art {
                 id: rightBank
                 x: parent.width
                 width: 360
                 height: parent.height
-                name: "scenery/cloud-bank"
-                mirror: true
+                name: "scenery/cloud-bank-right"
             }
         }
         Item {
