@@ -5,6 +5,7 @@
 #include "shell/consent/AttWindowWaiter.h"
 
 /// Lives in the loading scene. It opens only in iOS builds, while tracking is not allowed yet and outside test loops.
+/// The attribution handler, which it would make sure of as it starts and which asks the system, comes with ads.
 class AttWindowHandler : public Component {
   Q_OBJECT
   QML_ELEMENT
