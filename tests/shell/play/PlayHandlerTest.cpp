@@ -98,6 +98,24 @@ TEST_F(PlayGate, WaitsForTheAdsEndOrFiveSecondsOfGameTime) {
   EXPECT_THAT(Errors(), ElementsAre(HasText("AdNotWatchedTimer: Timed out waiting for ad dismiss event in 5.0")));
 }
 
+/// A game whose configuration leaves the ad's end to the mediator alone.
+struct WithoutTimeOut final : Component, PlayHandler::IPlayHandlerConfiguration {
+  bool UseAdTimeout() const override { return false; }
+};
+
+TEST_F(PlayGate, AConfigurationWithoutTimeOutWaitsForTheMediatorAlone) {
+  auto* configuration = SceneObject::AddComponent<WithoutTimeOut>(SceneObject::Create("Config", Scenes::Persistent()));
+  RootSingleton::RegisterService(configuration);
+  app.DefineScene("game", kGame);
+  app.Start("game");
+  FakeAdMediator& mediator = FakeAdMediator::Register();
+  Gate().ShowAd();
+  app.Advance(30);
+  EXPECT_THAT(events, IsEmpty());
+  mediator.Complete();
+  EXPECT_THAT(events, ElementsAre("play"));
+}
+
 TEST_F(PlayGate, ShowsNoAdWhileTheDashboardIsLoadedAndOpensOnlyWhereAGameFollows) {
   app.DefineScene("dashboard", "Item { PlayHandler {} }");
   app.DefineScene("game", kGame);
