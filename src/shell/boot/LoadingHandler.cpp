@@ -38,7 +38,7 @@ void LoadingHandler::OnCreate() {
   // Number and date texts follow this from here on.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   SceneObject::SetActive(Background, IsFirstLoadAfterBoot());
-  // The ad mediator comes with ads; the first loading screen will make sure of it too.
+  // The first loading screen makes sure of the ad mediator too, once ads exist.
   if (IsFirstLoadAfterBoot()) UserDataManager::EnsureCreated();
 }
 
