@@ -153,7 +153,9 @@ Task<> MeasureRequests() {
 }
 
 Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
-  co_await Wait::Until([] { return Scenes::IsLoaded("game") && Table::Instance()->IsStill(); });
+  // A first run goes from the boot straight into a game, which begins once the loading screen has lifted.
+  co_await Wait::Until(
+      [] { return Scenes::IsLoaded("game") && !Scenes::IsLoaded("loading") && Table::Instance()->IsStill(); });
   Report("figure", "measured", "target");
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt, window);
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
   Preferences::SetString("termsAgreementVersion", TermsAgreement::kTERMS_AGREEMENT_VERSION);
   Preferences::SetString("termsAgreementTimestamp", QString::number(QDateTime::currentMSecsSinceEpoch()));
   qt.Watch(engine.Window());
-  engine.Start("game");
+  engine.Start(App::kFirstScene);
   Measure(&qt, &engine.Window()).OnFinished(Owner::App(), [](const Task<>& run) {
     Application::Quit(run.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE);
   });

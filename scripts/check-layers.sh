@@ -9,6 +9,14 @@ includes_outside() { # FOLDER, then the folders it may include
   grep -rnE '#include "[a-z]+/' "$folder" | grep -vE "#include \"($allowed)/"
 }
 
+# Every folder of src/ belongs to a layer of the table, so that a new one is placed on purpose. Features call each other.
+features="backend data ui shell game ads accounts messaging devtools"
+unknown=$(for folder in */; do
+  folder=${folder%/}
+  [[ " engine platform framework $features local app " == *" $folder "* ]] || echo "$folder"
+done)
+[[ -z $unknown ]] || { printf 'These folders are in no layer:\n%s\n' "$unknown" >&2 && exit 1; }
+
 wrong=$(
   includes_outside engine
   includes_outside platform engine
@@ -17,6 +25,6 @@ wrong=$(
   includes_outside local/server local/server
   grep -rnE '#include "(local|app)/' . --exclude-dir=app --exclude-dir=local
   # Every folder that an include names is one of the layers.
-  grep -rnE '#include "[a-z_]+/' . | grep -vE '#include "(engine|platform|framework|backend|data|ui|shell|game|ads|messaging|devtools|local|app)/'
+  grep -rnE '#include "[a-z_]+/' . | grep -vE "#include \"(engine|platform|framework|${features// /|}|local|app)/"
 )
 [[ -z $wrong ]] || { printf 'These includes cross the layers:\n%s\n' "$wrong" >&2 && exit 1; }

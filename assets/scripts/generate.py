@@ -5,8 +5,9 @@ import badges
 import dashboard
 import faces
 import icons
+import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, sounds]:
+for generator in [faces, table, icons, badges, dashboard, scenery, sounds]:
     generator.main()

@@ -8,17 +8,18 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/GameConfig.h"
+#include "data/identifiers/UserTrackingManager.h"
+#include "data/user_data/UserDataManager.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
 #include "framework/lifetime/RootSingleton.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
-#include "game/lifecycle/PlatformGameManager.h"
 #include "local/backend/LocalSisterAppAccount.h"
+#include "shell/boot/LoadingHandler.h"
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/AppRedirect.h"
-#include "shell/play/PlayHandler.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ QString BundleIdentifier(const BuildSwitches& build) {
 /// The framework asks the features above it through these.
 void ConnectFrameworkHooks() {
   auto& hooks = FrameworkHooks::Get();
+  hooks.startedInBootScene = LoadingHandler::StartedInBootScene;
   hooks.isAnalyticsEnabled = Tracking::AnalyticsEnabled;
   hooks.isVerboseLoggingEnabled = RemoteConfig::IsVerboseLoggingOn;
   hooks.areTermsAgreed = TermsAgreement::AreTermsAgreed;
@@ -66,16 +68,11 @@ App::App(const Settings& settings)
                                                    &CloudFunctions::InsertSignature);
   });
   ConnectFrameworkHooks();
+  // Whatever makes the player's data makes the identifiers that its requests carry.
+  RootSingleton::Link<UserTrackingManager, UserDataManager>();
   Catalogue::Register();
   RootSingleton::Link<AppRedirect, RootSingleton>();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
-  // The object that starts a test loop's scenario belongs to the first scene, which does not declare it yet.
-  Application::AfterFirstScene.Subscribe(
-      Owner::App(), [] { SceneObject::AddComponent<TestLoops>(SceneObject::Create("TestLoops")); });
-  // There is no loading screen yet to send a freshly loaded game through the play gate.
-  PlatformGameManager::OnGameLoaded.Subscribe(Owner::App(), [] {
-    if (auto* gate = PlayHandler::Instance()) gate->ShowAd();
-  });
 }

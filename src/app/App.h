@@ -8,7 +8,7 @@
 class App {
  public:
   static constexpr auto kName = "Keltrum Solitaire";
-  static constexpr auto kFirstScene = "game";
+  static constexpr auto kFirstScene = "boot";
 
   struct Settings {
     QString profile;

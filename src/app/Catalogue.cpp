@@ -35,9 +35,11 @@ void RegisterSlidePresets() {
 }  // namespace
 
 void Catalogue::Register() {
+  Scenes::Register("boot", Qml("app/scenes/BootScene.qml"));
+  Scenes::Register("splash", Qml("app/scenes/SplashScene.qml"));
+  Scenes::Register("loading", Qml("app/scenes/LoadingScene.qml"));
   Scenes::Register("game", Qml("app/scenes/GameScene.qml"));
   Scenes::Register("dashboard", Qml("app/scenes/DashboardScene.qml"));
-  Scenes::Register("title", Qml("app/scenes/TitleScene.qml"));
 
   Resources::Register(AppVersionInfo::kZORVO_SDK_VERSION, QUrl("qrc:/versions/ZorvoSDK_version.json"));
   Resources::Register(AppVersionInfo::kSHARED_SDK_VERSION, QUrl("qrc:/versions/SharedSDK_version.json"));

@@ -4,11 +4,12 @@ keltrum_sources(
   CommandLine
   DevicePanelKey
   Profile
-  ServiceStarter
 
+  scenes/BootScene.qml
   scenes/DashboardScene.qml
   scenes/GameScene.qml
-  scenes/TitleScene.qml
+  scenes/LoadingScene.qml
+  scenes/SplashScene.qml
 
   theme/Theme.qml
 )

@@ -5,6 +5,24 @@ keltrum_sources(
   alerts/AlertPanel
   alerts/AlertWindow.qml
 
+  boot/AnimationUnload
+  boot/BootLoader
+  boot/LoadingHandler
+  boot/LoadingHandlerClouds
+  boot/LoadingIndicator.qml
+  boot/LoadingScreenTrivia
+  boot/ResourceRelease
+  boot/SceneLoadingHelper
+  boot/SplashHandler
+  boot/TitleBackdrop.qml
+  boot/TriviaCard.qml
+  boot/TriviaFacts.qml
+  boot/TriviaFactsAsset
+  boot/TriviaManager
+
+  consent/AttWindow.qml
+  consent/AttWindowHandler
+  consent/AttWindowWaiter
   consent/PrivacyManager
   consent/TermsAgreement
   consent/TermsWindow.qml
@@ -41,7 +59,10 @@ keltrum_sources(
 
   network/CheckNetworkHandler
 
+  play/AdSkipHandler
+  play/IAdMediator
   play/PlayHandler
+  play/PlayHandlerButtons
 
   player/IPlayerStatus
 

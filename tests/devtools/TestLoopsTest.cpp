@@ -18,7 +18,7 @@ QList<LoginProbe*> Probes() {
 
 TEST(TestLoops, AnOrdinaryLaunchIsNoLoopAndItsObjectGoes) {
   Driver app;
-  app.Start(Driver::kEmptyScene);
+  app.Boot();
   app.Step();
   EXPECT_FALSE(Find::Named("TestLoops"));
   EXPECT_FALSE(TestLoops::IsTestScenario());
@@ -30,7 +30,7 @@ TEST(TestLoops, ALoopGetsTheScenarioOfItsNumber) {
   Driver app;
   const FakeTestLab lab(2, FakeTestLab::Scenario::OfItsOwn);
   TestLoops::RegisterScenario<LoginProbe>(2);
-  app.Start(Driver::kEmptyScene);
+  app.Boot();
   app.Step();
 
   EXPECT_TRUE(TestLoops::IsTestScenario());
@@ -47,7 +47,8 @@ TEST(TestLoops, AScenarioThatASceneHoldsIsNotMadeAgain) {
   const FakeTestLab lab(0, FakeTestLab::Scenario::OfItsOwn);
   TestLoops::RegisterScenario<LoginProbe>(0);
   qmlRegisterType<LoginProbe>("Fixtures", 1, 0, "LoginProbe");
-  app.DefineScene("boot", "import Fixtures\nItem { Item { objectName: \"Scenario\"; LoginProbe {} } }");
+  app.DefineScene("boot",
+                  "import Fixtures\nItem { Item { objectName: \"Scenario\"; LoginProbe {} } Item { TestLoops {} } }");
   app.Start("boot");
   app.Step();
   ASSERT_THAT(Probes(), SizeIs(1));

@@ -1,12 +1,16 @@
 #include "game/GameDriver.h"
 
+#include <QScopeGuard>
+
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "framework/helpers/RandomHandler.h"
+#include "framework/scenes/SceneChecker.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rules/CardControl.h"
 #include "game/screen/SolitaireGameHandler.h"
 #include "game/settings/DrawMode.h"
+#include "shell/play/PlayHandler.h"
 
 namespace {
 
@@ -47,10 +51,34 @@ void GameDriver::Begin(const Deal& deal) {
   DrawMode::Save(deal.cardsPerDraw);
   PlatformGameManager::OnGameWin.Subscribe(Owner::App(), [this] { ++wins; });
   PlatformGameManager::OnGameLose.Subscribe(Owner::App(), [this] { ++losses; });
-  Start("game");
+  Enter();
   // The local server offers undo through its remote settings.
   if (deal.offersUndo) ASSERT_TRUE(WaitUntil([] { return SolitaireGameHandler::GameCheatsEnabled() == true; }));
   Settle();
+}
+
+void GameDriver::Enter() {
+  Start();
+  if (SceneChecker::IsInGameScene()) return Settle();
+  PlayFromDashboard();
+}
+
+void GameDriver::PlayFromDashboard() {
+  Tap("Play");
+  ASSERT_TRUE(WaitUntil([] { return HasArrived() && SceneChecker::IsInGameScene(); }));
+  Settle();
+}
+
+void GameDriver::ReloadGameScene() {
+  bool hasDealt = false;
+  const CancellationSource listening;
+  const auto stopListening = qScopeGuard([&] { listening.Cancel(); });
+  PlatformGameManager::OnGameLoaded.Subscribe(Owner(listening.Token()), [&] {
+    PlayHandler::Instance()->ShowAd();
+    hasDealt = true;
+  });
+  Await(Scenes::Load("game"));
+  ASSERT_TRUE(WaitUntil([&] { return hasDealt; }));
 }
 
 void GameDriver::Settle() {

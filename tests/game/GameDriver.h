@@ -23,8 +23,14 @@ class GameDriver : public Driver {
 
   using Driver::Driver;
 
-  /// Enters the game scene and waits until the cards are dealt.
+  /// Starts the app, enters the game scene and waits until the cards are dealt.
   void Begin(const Deal& deal);
+  /// The same with the deal that the stored settings give: straight in on a first run, else through the dashboard.
+  void Enter();
+  /// On the dashboard: taps its play button and waits until the game has begun and the loading screen has lifted.
+  void PlayFromDashboard();
+  /// Loads a new game scene in place of this one and lets it deal, as the loading screen would.
+  void ReloadGameScene();
   void Settle();
   /// Replaces the game with that position. Cards that it does not name fill the foundations.
   void Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown, const CardList& stock = {});

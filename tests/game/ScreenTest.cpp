@@ -54,7 +54,7 @@ TEST(GameScreen, DamagedPreferencesGiveTheDefaults) {
   };
   for (const auto& damage : damages) {
     std::ranges::for_each(keys, damage);
-    game.Await(Scenes::Load("game"));
+    game.ReloadGameScene();
     game.Settle();
     EXPECT_EQ(BackOf(0), 0);
     EXPECT_EQ(GameData::MODEDRAW, GameData::eModeDraw::OneCard);
@@ -116,11 +116,9 @@ TEST(GameScreen, TheLeaveAlertPausesTheGameAndLeadsOutAndBackIn) {
 
   game.Tap("Back");
   game.Tap("Leave Game");
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Play"); }));
+  ASSERT_TRUE(game.WaitUntil([&] { return Driver::HasArrived() && game.Shown("Play"); }));
   game.Screenshot("title");
-  game.Tap("Play");
-  ASSERT_TRUE(game.WaitUntil([] { return Scenes::IsLoaded("game"); }));
-  game.Settle();
+  game.PlayFromDashboard();
   game.TapStock();
   EXPECT_EQ(game.Pile().Waste().size(), 1);
 }
@@ -129,11 +127,11 @@ TEST(GameScreen, CanBeLeftAtAnyMomentOfADeal) {
   GameDriver game;
   game.Begin({});
   for (const double seconds : {0.0, 0.3, 1.5}) {
-    game.Await(Scenes::Load("game"));
+    game.ReloadGameScene();
     game.Advance(seconds);
   }
   PlatformGameManager::Instance()->GamePause();
-  game.Await(Scenes::Load("title"));
+  game.Await(Scenes::Load("dashboard"));
   EXPECT_EQ(Time::Scale(), 1);
   game.Speaker().heard.clear();
   game.Advance(3);
@@ -165,8 +163,7 @@ TEST(GameScreen, SettingsApplyAtOnceAndSurviveARestart) {
   }));
 
   GameDriver game({.profile = profile.path()});
-  game.Start();
-  game.Settle();
+  game.Enter();
   game.TapStock();
   EXPECT_EQ(game.Pile().Waste().size(), 3);
   EXPECT_EQ(BackOf(17), 2);
@@ -180,8 +177,7 @@ TEST(GameScreen, TheDashboardsDrawChoiceReachesTheNextGame) {
   game.Tap("Draw three");
   game.Tap("Draw three");
   EXPECT_THAT(game.Speaker().heard, ElementsAre("uiSwitch"));
-  game.Start();
-  game.Settle();
+  game.Enter();
   game.TapStock();
   EXPECT_EQ(game.Pile().Waste().size(), 3);
 }

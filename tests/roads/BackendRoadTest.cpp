@@ -108,7 +108,7 @@ TEST(BackendRoad, TheSameHoldsWithTheServerInAProcessOfItsOwn) {
 
 TEST(BackendRoad, OnAFirstRunTheBackendWaitsForTheTermsWindow) {
   Driver app({.hasAgreedToTerms = false});
-  app.Start();
+  app.Boot();
   ASSERT_TRUE(app.WaitUntil(
       [] { return BackendManager::CurrentState() == BackendManager::InitState::InitRemoteConfig; }, kStartUpSeconds));
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("I Agree"); }));
@@ -155,7 +155,7 @@ TEST(BackendRoad, WhenTheServerCannotBeReachedAGuestIsTriedTenTimesAndThenThePla
   Driver app({.server = QUrl("http://127.0.0.1:9")});
   int identityChanges = 0;
   Auth::IdentityChanged().Subscribe(Owner::App(), [&](Auth::IProxyUser&) { ++identityChanges; });
-  app.Start();
+  app.Boot();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Connection Error"); }, kStartUpSeconds));
   EXPECT_TRUE(app.Shown("Unable to connect to the server. Please check your internet connection and try again."));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning).filter("limited account attempt"), SizeIs(10));
@@ -172,7 +172,7 @@ TEST(BackendRoad, RemoteSettingsThatFailFiveTimesStillCountAsReadyAndTheAlertFet
   Driver app;
   auto& remoteConfig = dynamic_cast<LocalRemoteConfig&>(RemoteConfigService::Get());
   remoteConfig.Link().FailNextCalls(5);
-  app.Start();
+  app.Boot();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Error R10"); }, kStartUpSeconds));
   EXPECT_TRUE(app.WaitUntil(BackendIsReady));
   EXPECT_FALSE(RemoteConfig::Instance()->GameCheatsEnabled()) << "the in-app default, until a fetch succeeds";
@@ -200,7 +200,7 @@ TEST_P(AClosedService, StopsThePlayerWithItsReasonAndOffersOnlyToQuit) {
   WriteText(profile.filePath("server/settings.json"),
             QString(R"({"serviceUnavailableCode": "%1"})").arg(GetParam().code));
   Driver app({.profile = profile.path()});
-  app.Start();
+  app.Boot();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(GetParam().title); }, kStartUpSeconds));
   EXPECT_TRUE(app.Shown(GetParam().message));
   const QString unhandled = QString("Function error response code: %1 is unhandled!").arg(GetParam().code);

@@ -48,14 +48,17 @@ TEST_P(OneGame, IsPlayedToItsEndWithTapsAndDragsAndTheNextOneBegins) {
   EXPECT_EQ(game.losses, expected.isWon ? 0 : 1);
   EXPECT_EQ(Preferences::GetInt("NumWins"), game.wins);
   EXPECT_EQ(game.Speaker().heard.count(expected.isWon ? "win" : "lose"), 1);
+  // A first run's first win asks the new player whether the game is fun.
+  EXPECT_EQ(game.Shown("Having fun?") != nullptr, expected.isWon);
+  if (expected.isWon) game.Tap("Not now");
+  game.Advance(0.5);
 
   if (expected.cardsPerDraw == 1) {
     game.Tap(expected.isWon ? "Keep playing" : "Play again");
   } else {
     game.Tap("Back to dashboard");
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Play"); }));
-    game.Tap("Play");
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Hint"); }));
+    ASSERT_TRUE(game.WaitUntil([&] { return Driver::HasArrived() && game.Shown("Play"); }));
+    game.PlayFromDashboard();
   }
   game.Settle();
   game.TapStock();

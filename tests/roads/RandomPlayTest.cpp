@@ -28,7 +28,7 @@ struct RandomPlay : testing::TestWithParam<int> {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
       RandomHandler::Replace(CardControl::kShuffleStream, RandomHandler::Generator(seed));
       DrawMode::Save(GetParam());
-      game.Await(Scenes::Load("game"));
+      game.ReloadGameScene();
       play(seed);
       game.ClearConsole();
     }

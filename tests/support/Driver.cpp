@@ -16,11 +16,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
 
 namespace {
 
 constexpr std::chrono::seconds kLongestIo{120};
+/// Of app time, from the first scene to the player's arrival.
+constexpr double kLongestStart = 60;
 constexpr auto kTermsVersionKey = "termsAgreementVersion";
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -122,13 +125,31 @@ Driver::~Driver() {
               qPrintable(lines.last(std::min<qsizetype>(lines.size(), 40)).join('\n')));
 }
 
+void Driver::Start() {
+  Boot();
+  ASSERT_TRUE(WaitUntil(HasArrived, kLongestStart)) << "the loading screen is still up";
+}
+
+void Driver::Boot() {
+  Start(App::kFirstScene);
+}
+
 void Driver::Start(const QString& scene) {
+  Launch(scene);
+  ASSERT_TRUE(WaitUntil([&] { return Scenes::IsLoaded(scene); }, 1));
+}
+
+bool Driver::HasArrived() {
+  return !Scenes::IsLoaded(SceneChecker::kLoading) &&
+         (Scenes::IsLoaded(SceneChecker::kDashboard) || SceneChecker::IsInGameScene());
+}
+
+void Driver::Launch(const QString& scene) {
   if (_hasAgreedToTerms && !Preferences::HasKey(kTermsVersionKey)) {
     Preferences::SetString(kTermsVersionKey, TermsAgreement::kTERMS_AGREEMENT_VERSION);
     Preferences::SetString("termsAgreementTimestamp", "1772452800000");
   }
   _app->GetEngine().Start(scene);
-  ASSERT_TRUE(WaitUntil([&] { return Scenes::IsLoaded(scene); }, 1));
 }
 
 void Driver::Quit() {

@@ -39,8 +39,15 @@ class Driver {
   explicit Driver(const Options& options);
   ~Driver();
 
-  /// Starts the app as `main` does, and waits for that scene.
-  void Start(const QString& scene = App::kFirstScene);
+  /// Starts the app as `main` does and waits until the player has arrived: in the game on a first run, else on the
+  /// dashboard, with the loading screen gone.
+  void Start();
+  /// Starts the app as `main` does, and waits only for its first scene.
+  void Boot();
+  /// Starts the app in another scene, and waits for that.
+  void Start(const QString& scene);
+  /// The loading screen is gone and the player is in the game or on the dashboard.
+  static bool HasArrived();
   /// Quits as closing the window does. The console and the journal can still be read afterwards.
   void Quit();
 
@@ -93,6 +100,7 @@ class Driver {
   const QString& Profile() const { return _profile; }
 
  private:
+  void Launch(const QString& scene);
   QUrl WriteQml(const QString& qml);
   void SettleEvents();
 

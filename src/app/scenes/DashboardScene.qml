@@ -12,6 +12,9 @@ Item {
     SceneLoader { id: loadingScreen; sceneName: "loading" }
     WebpageBrowser { id: browser }
     UIController { id: controller; dashboard: dashboardView; background: backgroundView }
+    // Requests made in a game run here, once the dashboard is the active scene.
+    CashOutFlow { uiController: controller }
+    SignInFlow { uiController: controller }
 
     Item {
         objectName: "Background"

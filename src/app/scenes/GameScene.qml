@@ -5,10 +5,11 @@ import Keltrum
 Item {
     objectName: "Game"
 
-    ServiceStarter {}
     PlatformGameManager {}
     PlayHandler { id: gate }
-    SceneLoader { id: exit; sceneName: "title"; additive: false }
+    // The loading screen comes over the game and is never the active scene, so that it knows where it leads.
+    SceneLoader { id: exit; sceneName: "loading"; makeActive: false }
+    SceneUnloader { request: "OnUnloadGame"; reply: "OnGameUnloaded" }
     GameHandler { id: lifecycle; playHandler: gate; loadingScreen: exit }
 
     SoundEffectsPlayer {}

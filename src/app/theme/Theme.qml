@@ -51,5 +51,8 @@ QtObject {
 
     readonly property int quick: 90
     readonly property int smooth: 240
+    // The splash as a whole, and each pass of the clouds across the screen.
+    readonly property int splash: 900
+    readonly property int clouds: 520
     readonly property real disabledOpacity: 0.4
 }

@@ -10,6 +10,7 @@ Item {
     readonly property alias stackLimiter: limiter
 
     ButtonManager { id: buttons; list: [newGame, hint, undo, settings, back, keepPlaying] }
+    AdSkipHandler { buttonsToEnable: [newGame, hint, undo, settings, back, keepPlaying] }
     PlayGameController {
         id: play
         buttonManager: buttons

@@ -1,0 +1,140 @@
+#include "shell/boot/LoadingHandler.h"
+
+#include <QLocale>
+
+#include "backend/startup/BackendManager.h"
+#include "data/config/Constants.h"
+#include "data/user_data/UserDataManager.h"
+#include "devtools/test_loops/TestLoops.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tasks/Wait.h"
+#include "engine/views/UIMessages.h"
+#include "framework/scenes/SceneChecker.h"
+#include "game/lifecycle/PlatformGameManager.h"
+#include "shell/boot/ResourceRelease.h"
+#include "shell/consent/TermsAgreement.h"
+#include "ui/extensions/EngineObjectExtensions.h"
+
+using namespace Constants::Events;
+
+namespace {
+
+bool IsFirstLoadAfterBoot() {
+  return LoadingHandler::IsFirstLoad() && LoadingHandler::StartedInBootScene();
+}
+
+QString ActiveSceneName() {
+  return Scenes::Active()->Name();
+}
+
+}  // namespace
+
+const ULogPrefixer& LoadingHandler::Log() {
+  static const ULogPrefixer log = ULogPrefixer::Get<LoadingHandler>();
+  return log;
+}
+
+void LoadingHandler::OnCreate() {
+  // Number and date texts follow this from here on.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  SceneObject::SetActive(Background, IsFirstLoadAfterBoot());
+  // The first loading screen makes sure of the ad mediator too, once ads exist.
+  if (IsFirstLoadAfterBoot()) UserDataManager::EnsureCreated();
+}
+
+// The engine's notices of low memory and of the garbage collector's mode have no counterpart here: the script heap's
+// collector is always on.
+void LoadingHandler::OnEnable() {
+  ListenWhileEnabled(PlayHandler::PostAdWatch, &LoadingHandler::AllowGameToStart);
+  ListenWhileEnabled(PlayHandler::OnAdDismissed, &LoadingHandler::AdWasDismissed);
+  ListenWhileEnabled(PlatformGameManager::OnGameLoaded, &LoadingHandler::StartPlay);
+  ListenWhileEnabled(UIMessages::Received, &LoadingHandler::OnMessage);
+}
+
+void LoadingHandler::OnStart() {
+  // On the first load the title covers the screen; every later one begins under the clouds. They play only once
+  // their animator runs, which is why this is not done on creation.
+  if (!IsFirstLoadAfterBoot()) CloudsIn(IsFirstLoad() || !StartedInBootScene());
+  StartRoutine(WaitForBackendAndTerms());
+}
+
+Routine LoadingHandler::WaitForBackendAndTerms() {
+  co_await Wait::Until([] { return BackendManager::IsReady(true); });
+  if (!TermsAgreement::AreTermsAgreed()) Log().Log("waiting for terms agreement");
+  TermsAgreement::AgreedImmediate(this, [this] { LoadScene(); });
+  // The ad mediator, made here when missing, comes with ads.
+}
+
+void LoadingHandler::LoadScene() {
+  StartRoutine(LoadSceneCor());
+}
+
+Routine LoadingHandler::LoadSceneCor() {
+  AttWindowWaiter prompt(attWindowHandler);
+  co_await prompt;
+
+  if (IsFirstLoadAfterBoot()) {
+    // A launch from a notification will go to the dashboard too, once notifications exist.
+    if (Constants::Prefs::IsFirstRun() && !TestLoops::IsTestScenario()) {
+      Log().Log("First run detected, taking user directly to game scene");
+      // The ad mediator, once it exists, is told here to skip the next ad.
+      GameLoader->LoadSceneAsync();
+    } else {
+      Log().LogVerbose("First run not detected (first load only); taking user to dashboard");
+      DashboardLoader->LoadSceneAsync();
+    }
+    co_return;
+  }
+  if (attWindowHandler) EngineObjectExtensions::SmartDestroy(attWindowHandler->Item());
+  const QString active = ActiveSceneName();
+  const bool isLeavingAGame = active.contains("game") || active.contains("win-screen");
+  StartRoutine(StartLoading(isLeavingAGame ? SceneChecker::kDashboard : "game"));
+}
+
+Routine LoadingHandler::StartLoading(QString scene) {
+  if (SceneChecker::SceneLoaded(scene)) co_return;
+  _destinationScene = scene;
+  co_await Wait::Seconds(TimeLeftForCloudsIn());
+
+  const QString active = ActiveSceneName();
+  if (scene == "game") {
+    UIMessages::Send(ON_UNLOAD_DASHBOARD);
+  } else if (scene == SceneChecker::kDashboard && active.contains("game")) {
+    UIMessages::Send(ON_UNLOAD_GAME);
+  } else if (scene == SceneChecker::kDashboard && active.contains("win-screen")) {
+    UIMessages::Send(ON_UNLOAD_WIN_SCREEN);
+  }
+}
+
+void LoadingHandler::OnMessage(const QString& message) {
+  if (message == ON_DASHBOARD_UNLOADED) {
+    FreeResources();
+    GameLoader->LoadSceneAsync();
+  } else if (message == ON_GAME_UNLOADED || message == ON_UNLOAD_WIN_SCREEN) {
+    // The win screen's own request counts already: the dashboard does not wait for it to go.
+    FreeResources();
+    DashboardLoader->LoadSceneAsync();
+  } else if (message == ON_HIDE_LOADING_SCREEN) {
+    FreeResources();
+    StartRoutine(HideLoadingScreen());
+  }
+}
+
+void LoadingHandler::StartPlay() {
+  playHandler->ShowAd();
+}
+
+void LoadingHandler::AllowGameToStart() {
+  Log().Log("AllowGameToStart()");
+  StartRoutine(HideLoadingScreen());
+}
+
+void LoadingHandler::AdWasDismissed() {
+  if (SceneChecker::IsLoading()) StartRoutine(StartLoading(SceneChecker::kDashboard));
+}
+
+void LoadingHandler::FreeResources() const {
+  ResourceRelease::FreeResources(this);
+}
+
+#include "moc_LoadingHandler.cpp"
