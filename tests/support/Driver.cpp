@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
+#include "support/BootServices.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ Driver::Driver(const Options& options)
                                              .speaker = _speaker,
                                              .server = options.server});
   _hasAgreedToTerms = options.hasAgreedToTerms;
+  qmlRegisterType<BootServices>("Fixtures", 1, 0, "BootServices");
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
   Window().resize(Stage::kSize.toSize());
@@ -292,7 +294,7 @@ QUrl Driver::WriteQml(const QString& qml) {
   const QString folder = _scratch.filePath(Format("qml{0}", ++_qmlFileCount));
   QFile file(Format("{0}/Fixture{1}.qml", folder, _qmlFileCount));
   EXPECT_TRUE(QDir().mkpath(folder) && file.open(QIODevice::WriteOnly));
-  file.write(("import QtQuick; import Keltrum\n" + qml).toUtf8());
+  file.write(("import QtQuick; import Keltrum; import Fixtures\n" + qml).toUtf8());
   return QUrl::fromLocalFile(file.fileName());
 }
 

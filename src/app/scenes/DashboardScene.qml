@@ -9,7 +9,7 @@ Item {
 
     SoundEffectsPlayer {}
     SceneUnloader { request: "OnUnloadDashboard"; reply: "OnDashboardUnloaded" }
-    SceneLoader { id: loadingScreen; sceneName: "loading" }
+    SceneLoader { id: loadingScreen; sceneName: "loading"; makeActive: false }
     WebpageBrowser { id: browser }
     UIController { id: controller; dashboard: dashboardView; background: backgroundView }
     // Requests made in a game run here, once the dashboard is the active scene.

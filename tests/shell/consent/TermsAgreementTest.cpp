@@ -174,7 +174,7 @@ QStringList RecordOutcomes(const Driver& app) {
 
 TEST(TermsAgreement, AServerRecordThatFailsIsTriedAgainWithBackOff) {
   Driver app;
-  app.DefineScene("boot", "Item { ServiceStarter {} }");
+  app.DefineScene("boot", "Item { BootServices {} }");
   app.Start("boot");
   ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, 60));
 

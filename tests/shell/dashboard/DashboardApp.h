@@ -10,6 +10,7 @@
 #include "engine/views/UIMessages.h"
 #include "local/backend/LocalFunctions.h"
 #include "shell/dashboard/DashboardManager.h"
+#include "support/BootServices.h"
 #include "support/Driver.h"
 #include "support/InterceptedFunctions.h"
 #include "support/Matchers.h"
@@ -35,18 +36,13 @@ class DashboardApp {
   DashboardApp() : DashboardApp(Options()) {}
   explicit DashboardApp(const Options& options) : app(WithServerSettings(options)) {
     functions.Intercept();
-    // The stand-in also starts the services, which the boot scene makes in the app.
     app.DefineScene("loading", options.loadingScreen == LoadingScreen::Lifts ? R"(
       Item {
         objectName: "Loading Screen"
-        ServiceStarter {}
         SceneUnloader { request: "OnHideLoad"; reply: "OnLoadingScreenLifted" }
       })"
                                                                              : R"(
-      Item {
-        objectName: "Loading Screen"
-        ServiceStarter {}
-      })");
+      Item { objectName: "Loading Screen" })");
     UIMessages::Received.Subscribe(Owner::App(), [this](const QString& message) { messages << message; });
     DashboardManager::OnUIConfigured.Subscribe(Owner::App(), [this] { ++setups; });
   }
@@ -54,6 +50,7 @@ class DashboardApp {
   /// The loading screen and the services under it, until the backend is ready.
   void StartServices() {
     app.Start("loading");
+    BootServices::Create();
     ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, kStartUpSeconds));
   }
 

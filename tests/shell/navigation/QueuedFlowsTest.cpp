@@ -18,6 +18,7 @@ using Visibility = UIView::Visibility;
 namespace {
 
 constexpr auto kGame = R"(Item {
+    BootServices {}
     PlatformGameManager {}
     PlayHandler { id: gate }
     SceneLoader { id: exit; sceneName: "loading"; additive: false }
@@ -36,6 +37,8 @@ class QueuedFlows : public testing::Test {
     app.DefineScene("loading", "Item {}");
     app.DefineScene("dashboard", DashboardViewsQml(kDashboardFlows));
     app.Start("game");
+    // The end of the backend's start-up changes the identity, which would end a sign-in flow.
+    EXPECT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, 60));
     PlatformGameManager::OnGameLeave.Subscribe(Owner::App(), [this] { ++leaves; });
     CashOutFlow::Queued.Subscribe(Owner::App(), [this] { ++queued; });
     SignInFlow::Queued.Subscribe(Owner::App(), [this] { ++queued; });
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(, QueuedFlowsOnEachPlatform,
 
 TEST(SignInFlow, EndsAtOnceForAFullAccountAndASignInEndsItThroughTheChangeOfIdentity) {
   Driver app;
-  app.DefineScene("dashboard", DashboardViewsQml(QString("ServiceStarter {} ") + kDashboardFlows));
+  app.DefineScene("dashboard", DashboardViewsQml(QString("BootServices {} ") + kDashboardFlows));
   app.Start("dashboard");
   ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, 60));
   const SentMessages sent;

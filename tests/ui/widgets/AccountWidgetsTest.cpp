@@ -37,7 +37,7 @@ QString TextOf(const QQuickItem* label) {
 TEST(AccountUidDisplay, ShowsTheGuestWithoutItsSuffixAndFollowsASignIn) {
   Driver app;
   app.DefineScene("account", R"(Item {
-    ServiceStarter {}
+    BootServices {}
     Text { id: trimmed; objectName: "Trimmed"; AccountUidDisplay { accountUidLabel: trimmed } }
     Text { id: whole; objectName: "Whole"; AccountUidDisplay { accountUidLabel: whole; trimTrailingL: false } }
   })");

@@ -21,7 +21,7 @@ constexpr auto kCanvas = "Login Prompt Canvas";
 void DefineScenes(Driver& app) {
   app.DefineScene("game", R"(Item {
     anchors.fill: parent
-    ServiceStarter {}
+    BootServices {}
     PlatformGameManager {}
     PlayHandler { id: gate }
     SceneLoader { id: exit; sceneName: "loading"; makeActive: false }
