@@ -17,7 +17,9 @@ class ServerProgram {
  public:
   static constexpr int kLongestStartMs = 30'000;
 
-  explicit ServerProgram(const QString& folder) : _port(FreePort()) {
+  explicit ServerProgram(const QString& folder) : ServerProgram(folder, FreePort()) {}
+  /// On a port that the caller chose, for an app that was told of the server before it started.
+  ServerProgram(const QString& folder, quint16 port) : _port(port) {
     int output[2];
     EXPECT_EQ(pipe(output), 0);
     posix_spawn_file_actions_t actions;
@@ -25,8 +27,9 @@ class ServerProgram {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     const std::string data = folder.toStdString();
-    const std::string port = std::to_string(_port);
-    std::array<const char*, 6> argv = {ZORVO_SERVER_PROGRAM, "--data", data.c_str(), "--port", port.c_str(), nullptr};
+    const std::string portText = std::to_string(_port);
+    std::array<const char*, 6> argv = {ZORVO_SERVER_PROGRAM, "--data", data.c_str(), "--port",
+                                       portText.c_str(),     nullptr};
     EXPECT_EQ(posix_spawn(&_pid, ZORVO_SERVER_PROGRAM, &actions, nullptr, const_cast<char**>(argv.data()), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
@@ -50,7 +53,6 @@ class ServerProgram {
 
   QUrl Url() const { return QUrl(QString("http://127.0.0.1:%1").arg(_port)); }
 
- private:
   static quint16 FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -61,6 +63,7 @@ class ServerProgram {
     return ntohs(address.sin_port);
   }
 
+ private:
   quint16 _port;
   pid_t _pid = 0;
 };
