@@ -1,3 +1,4 @@
 keltrum_sources(
   links/AppLaunchCommand
+  links/OpenableUrl
 )

@@ -6,28 +6,30 @@
 
 class FakeNetwork final : public Network {
  public:
-  enum class Answer { Ok, HttpError, None };
-
   FakeNetwork() { Install(this); }
   ~FakeNetwork() override { Install(nullptr); }
   Q_DISABLE_COPY_MOVE(FakeNetwork)
 
   bool isReachable = true;
-  Answer answer = Answer::Ok;
+  /// Of the page's answer; 0 for none at all, which then comes with `error`.
+  int status = 200;
+  QString error = "Cannot resolve destination host";
   QList<QUrl> requests;
 
   void SetOnline(bool isOnline) {
     isReachable = isOnline;
-    answer = isOnline ? Answer::Ok : Answer::None;
+    status = isOnline ? 200 : 0;
   }
 
   bool IsInternetReachable() const override { return isReachable; }
 
-  Task<bool> GetAsync(QUrl url) override {
+  Task<Response> GetAsync(QUrl url) override {
     requests << url;
-    const Answer given = answer;
+    const int given = status;
+    const QString why = error;
     co_await Wait::NextFrame();
-    if (given == Answer::None) throw Error("Cannot resolve destination host");
-    co_return given == Answer::Ok;
+    if (given == 0) co_return Response{.error = why};
+    using enum Response::Result;
+    co_return Response{.status = given, .result = given / 100 == 2 ? Success : ProtocolError};
   }
 };

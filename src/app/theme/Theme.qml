@@ -43,6 +43,7 @@ QtObject {
     readonly property int iconSize: 28
     readonly property int buttonHeight: 60
     readonly property int buttonDepth: 5
+    readonly property int toolbarHeight: 96
     readonly property int sheetWidth: 440
     readonly property int longestMessage: 388
 
@@ -54,5 +55,8 @@ QtObject {
     // The splash as a whole, and each pass of the clouds across the screen.
     readonly property int splash: 900
     readonly property int clouds: 520
+    // What waits before it comes lets a new screen settle first; a reminder that repeats leaves long gaps.
+    readonly property int settle: 900
+    readonly property int nudgeGap: 3200
     readonly property real disabledOpacity: 0.4
 }

@@ -27,8 +27,10 @@ bool IsCheckConnected() {
   return CheckNetworkHandler::IsConnectedOnDemand();
 }
 
+/// Any answer of the page, whatever its status, as the network check judges it.
 Task<bool> ProbeAsync() {
-  co_return co_await Network::Get().GetAsync(AppSettings::NetworkCheckUrl());
+  const Network::Response response = co_await Network::Get().GetAsync(AppSettings::NetworkCheckUrl());
+  co_return response.ProvesConnection();
 }
 
 Task<> WaitUntilConnected(CancellationToken cancellationToken) {

@@ -83,7 +83,7 @@ const QStringList& ALL_BUNDLE_IDS() {
 }
 
 bool IsSelf(const QString& bundleId) {
-  return bundleId.toLower() == Application::Identifier().toLower();
+  return bundleId == Application::Identifier();
 }
 
 }  // namespace Constants::GameUnique::APP_BUNDLE_ID

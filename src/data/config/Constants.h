@@ -82,7 +82,7 @@ inline constexpr auto KELTRUM_MAHJONG_ANDROID = "com.tembrix.keltrummahjong";
 
 /// Every app of the maker, released or not, each once.
 const QStringList& ALL_BUNDLE_IDS();
-/// The running app, compared without regard to case.
+/// The running app, compared exactly.
 bool IsSelf(const QString& bundleId);
 
 }  // namespace Constants::GameUnique::APP_BUNDLE_ID

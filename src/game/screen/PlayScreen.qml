@@ -65,7 +65,7 @@ Item {
             id: toolbar
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
             width: tools.width + 2 * Theme.gap
-            height: 96
+            height: Theme.toolbarHeight
             radius: Theme.radiusLarge
             color: Theme.shade
             opacity: hint.visible ? 1 : 0

@@ -8,7 +8,7 @@ Rectangle {
     id: screen
 
     property string app
-    property var browser
+    property SimulatedBrowser browser
     signal backToApp()
     signal goHome()
 

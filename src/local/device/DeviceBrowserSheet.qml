@@ -7,7 +7,7 @@ import Keltrum
 Item {
     id: sheet
 
-    property var browser
+    property SimulatedBrowser browser
 
     anchors.fill: parent
     visible: browser !== null && browser.isOpen

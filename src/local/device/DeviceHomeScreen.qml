@@ -9,7 +9,7 @@ Rectangle {
     property var apps: []
     // The app in front of the home screen; empty when none is.
     property string frontApp
-    property var browser: null
+    property SimulatedBrowser browser
     signal back()
     signal goHome()
 

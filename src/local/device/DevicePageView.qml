@@ -6,7 +6,7 @@ import Keltrum
 Rectangle {
     id: view
 
-    property var browser
+    property SimulatedBrowser browser
 
     color: Theme.paper
     clip: true

@@ -8,7 +8,8 @@ class LocalInAppBrowser final : public InAppBrowser {
  public:
   explicit LocalInAppBrowser(SimulatedDevice& device) : _device(device) {}
 
-  /// Any other scheme than a web address is refused, with an error on the console.
+  /// The sheet opens in a later frame. Any other scheme than a web or store address is refused, with an error on the
+  /// console.
   void OpenURL(const QUrl& url, const Options& options) override;
   void ClearCache() override;
 

@@ -13,18 +13,18 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr int kHttpOk = 200;
 constexpr int kHttpMultipleChoices = 300;
 
-Task<bool> Offline() {
+Task<Network::Response> Offline() {
   co_await Wait::NextFrame();
-  throw Error("The simulated device is offline");
+  co_return Network::Response{.error = "The simulated device is offline"};
 }
 
 }  // namespace
 
-Task<bool> LocalNetwork::GetAsync(QUrl url) {
+Task<Network::Response> LocalNetwork::GetAsync(QUrl url) {
   return _device.IsOnline() ? Request(std::move(url)) : Offline();
 }
 
-Task<bool> LocalNetwork::Request(QUrl url) {
+Task<Network::Response> LocalNetwork::Request(QUrl url) {
   if (!_manager) _manager = std::make_unique<QNetworkAccessManager>();
   QNetworkRequest request(url);
   request.setTransferTimeout(kTransferTimeoutMs);
@@ -36,8 +36,9 @@ Task<bool> LocalNetwork::Request(QUrl url) {
     QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
     co_await finished.GetTask();
   }
-  // An answer with an error status still proves the connection; only a reply without one fails.
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status == 0) throw Error(reply->errorString());
-  co_return status >= kHttpOk&& status < kHttpMultipleChoices;
+  if (status == 0) co_return Response{.error = reply->errorString()};
+  using enum Response::Result;
+  co_return Response{.status = status,
+                     .result = status >= kHttpOk && status < kHttpMultipleChoices ? Success : ProtocolError};
 }

@@ -11,11 +11,11 @@ class LocalNetwork final : public Network {
   explicit LocalNetwork(SimulatedDevice& device) : _device(device) {}
 
   bool IsInternetReachable() const override { return _device.IsOnline(); }
-  /// Offline, it fails in the next frame without trying.
-  Task<bool> GetAsync(QUrl url) override;
+  /// Offline, it answers with no status in the next frame, without trying.
+  Task<Response> GetAsync(QUrl url) override;
 
  private:
-  Task<bool> Request(QUrl url);
+  Task<Response> Request(QUrl url);
 
   SimulatedDevice& _device;
   std::unique_ptr<QNetworkAccessManager> _manager;

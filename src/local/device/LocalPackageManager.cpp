@@ -1,5 +1,6 @@
 #include "local/device/LocalPackageManager.h"
 
+#include "engine/core/Errors.h"
 #include "local/device/DevicePanel.h"
 
 namespace {
@@ -10,12 +11,14 @@ class SisterAppIntent final : public PackageManager::LaunchIntent {
   SisterAppIntent(SimulatedDevice& device, QString bundleId) : _device(&device), _bundleId(std::move(bundleId)) {}
 
   void Start() override {
-    _device->Later(0, [device = _device, bundleId = _bundleId] {
+    if (!_device) return;
+    // The device's delayed calls end with it.
+    _device->Later(0, [&device = *_device, bundleId = _bundleId] {
       // The player may have removed it meanwhile.
-      SisterApp* app = device ? device->Sister(bundleId) : nullptr;
+      SisterApp* app = device.Sister(bundleId);
       if (!app || !app->IsInstalled()) return;
-      DevicePanel::Attach(*device);
-      device->Launch(*app);
+      DevicePanel::Attach(device);
+      device.Launch(*app);
     });
   }
 
@@ -28,6 +31,7 @@ class SisterAppIntent final : public PackageManager::LaunchIntent {
 
 std::unique_ptr<PackageManager::LaunchIntent> LocalPackageManager::GetLaunchIntentForPackage(
     const QString& packageName) {
+  if (_device.knobs.packageManagerFails) throw Error("The package manager is not answering");
   const SisterApp* app = _device.Sister(packageName);
   if (!app || !app->IsInstalled()) return nullptr;
   return std::make_unique<SisterAppIntent>(_device, app->BundleId());

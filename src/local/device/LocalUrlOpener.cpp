@@ -4,8 +4,8 @@
 #include "local/device/DevicePanel.h"
 
 void LocalUrlOpener::OpenUrl(const QUrl& url) {
-  if (!SimulatedBrowser::IsWebAddress(url)) {
-    Console::Error("The simulated device opens only web addresses, not " + url.toString());
+  if (!SimulatedBrowser::CanOpen(url)) {
+    Console::Error("The simulated device opens only web and store addresses, not " + url.toString());
     _device.GetJournal().Record("url_refused", {{"url", url.toString()}, {"by", "url_opener"}});
     return;
   }

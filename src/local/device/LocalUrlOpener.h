@@ -1,5 +1,5 @@
-// Stands in for the system's opener of addresses: a web address opens in the simulated device's browser, which comes
-// to the front; any other scheme is refused.
+// Stands in for the system's opener of addresses: a web address, or the store's address of an app's page, opens in the
+// simulated device's browser, which comes to the front; any other scheme is refused.
 #pragma once
 
 #include "local/device/SimulatedDevice.h"

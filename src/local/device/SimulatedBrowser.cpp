@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <QUrlQuery>
 
 #include "engine/core/Owner.h"
 #include "engine/core/PendingIo.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr int kTransferTimeoutMs = 30'000;
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
+
+constexpr auto kStoreScheme = "market";
+constexpr auto kStoreAppKey = "id";
+
+/// The app's identifier in the store's own address of its page; empty for any other address.
+QString StoreAppOf(const QUrl& url) {
+  if (url.scheme() != kStoreScheme || url.host() != "details") return {};
+  return QUrlQuery(url).queryItemValue(kStoreAppKey, QUrl::FullyDecoded);
+}
 
 QString TitleOf(const QString& html) {
   static const QRegularExpression kTitle("<title>(.*?)</title>", QRegularExpression::CaseInsensitiveOption |
@@ -36,11 +46,20 @@ bool SimulatedBrowser::IsWebAddress(const QUrl& url) {
   return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
+bool SimulatedBrowser::CanOpen(const QUrl& url) {
+  return IsWebAddress(url) || !StoreAppOf(url).isEmpty();
+}
+
+QUrl SimulatedBrowser::PageOf(const QUrl& url) const {
+  const QString app = StoreAppOf(url);
+  return app.isEmpty() ? url : _server.resolved(QUrl("/store/" + QUrl::toPercentEncoding(app)));
+}
+
 void SimulatedBrowser::Open(const QUrl& url, const QString& title, bool showsHistoryButtons) {
   _isOpen = true;
   _title = title;
   _showsHistoryButtons = showsHistoryButtons;
-  _history = {url};
+  _history = {PageOf(url)};
   _at = 0;
   Show();
 }

@@ -15,7 +15,8 @@ class SimulatedDevice;
 /// Main thread only. The device's screens bind to its properties.
 class SimulatedBrowser : public QObject {
   Q_OBJECT
-  QML_ANONYMOUS
+  QML_ELEMENT
+  QML_UNCREATABLE("A browser belongs to the simulated device")
   Q_PROPERTY(bool isOpen READ IsOpen NOTIFY changed)
   Q_PROPERTY(QString barTitle READ BarTitle NOTIFY changed)
   Q_PROPERTY(QString address READ Address NOTIFY changed)
@@ -31,13 +32,17 @@ class SimulatedBrowser : public QObject {
   SimulatedBrowser(SimulatedDevice& device, QObject* parent = nullptr);
   ~SimulatedBrowser() override;
 
-  /// An http or https address with a host: all that the device's browsers and its opener take.
+  /// An http or https address with a host.
   static bool IsWebAddress(const QUrl& url);
+  /// A web address, or the store's own address of an app's page, "market://details?id=PACKAGE": all that the
+  /// device's browsers and its opener take.
+  static bool CanOpen(const QUrl& url);
 
   /// Pages of this server are fetched; any other address is only named, since nothing here is online.
   void SetServer(const QUrl& server) { _server = server; }
 
-  /// A new history that starts with the page. An empty title shows the page's own.
+  /// A new history that starts with the page; the store's address of an app is its store page on the server. An empty
+  /// title shows the page's own.
   void Open(const QUrl& url, const QString& title, bool showsHistoryButtons);
   void ClearCache() { _cache.clear(); }
   int CachedPages() const { return static_cast<int>(_cache.size()); }
@@ -71,6 +76,7 @@ class SimulatedBrowser : public QObject {
   };
 
   QUrl Current() const { return _history.value(_at); }
+  QUrl PageOf(const QUrl& url) const;
   bool IsOnServer(const QUrl& url) const;
   void Show();
   void ShowProblem(const QString& problem, bool canRetry);

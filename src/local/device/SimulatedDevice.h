@@ -39,6 +39,8 @@ class SimulatedDevice : public QObject {
     bool providerFails = false;
     bool deviceCapsFail = false;
     bool watcherFails = false;
+    /// The package manager throws when asked for an app.
+    bool packageManagerFails = false;
     bool keepsExitRecords = true;
     IdAnswer advertisingId;
     IdAnswer appSetId;

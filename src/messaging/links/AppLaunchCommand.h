@@ -8,9 +8,9 @@
 /// Move-only. Destroying it releases what the system lent for the launch, as `Dispose` does.
 class AppLaunchCommand {
  public:
-  /// Nothing when the identifier is malformed or not one of the maker's apps, when no such app is installed, or
-  /// when the platform cannot launch apps; the reason then goes to the console. The identifier only ever serves to
-  /// look the app up: it is never run or passed on as a command.
+  /// Nothing when the identifier is malformed, when no such app is installed, or when the system cannot launch apps
+  /// or will not say; the reason then goes to the console. The identifier, which comes from the server's data, only
+  /// ever serves to look the app up: it is never run or passed on as a command.
   static std::optional<AppLaunchCommand> Create(const QString& bundleId);
 
   /// Starts the app; a command that was disposed of does nothing.

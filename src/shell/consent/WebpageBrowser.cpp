@@ -3,6 +3,7 @@
 #include "data/config/Constants.h"
 #include "data/config/GameConfig.h"
 #include "framework/logging/ULog.h"
+#include "messaging/links/OpenableUrl.h"
 #include "platform/InAppBrowser.h"
 #include "shell/sound/SoundEffects.h"
 
@@ -55,6 +56,10 @@ void WebpageBrowser::OpenTermsPage(const QString& url) {
 }
 
 void WebpageBrowser::OpenPage(const QString& title, const QString& url) {
+  if (!OpenableUrl::IsOpenable(QUrl(url))) {
+    ULog::LogError("WebpageBrowser: refusing to open " + url + ": only web and store addresses are opened");
+    return;
+  }
   LogOpening(url);
   InAppBrowser::Get().OpenURL(QUrl(url), {.pageTitle = title, .hidesHistoryButtons = true});
 }

@@ -15,7 +15,7 @@ class WebpageBrowser : public SingleInstance<WebpageBrowser> {
   Q_INVOKABLE void OnZorvoTermsButtonClicked();
   Q_INVOKABLE void OnDashboardTermsButtonClicked();
   Q_INVOKABLE void OnSupportButtonClicked();
-  /// Without the click sound and the analytics event.
+  /// Without the click sound and the analytics event. Only web and store addresses are opened (`OpenableUrl`).
   Q_INVOKABLE void OpenCustomURL(const QString& title, const QString& url);
   Q_INVOKABLE void OnClearCacheClicked();
 

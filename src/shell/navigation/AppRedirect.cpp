@@ -4,16 +4,12 @@
 #include "data/config/GameConfig.h"
 #include "framework/logging/ULog.h"
 #include "messaging/links/AppLaunchCommand.h"
+#include "messaging/links/OpenableUrl.h"
 #include "platform/UrlOpener.h"
 
 namespace {
 
 constexpr auto kEventName = "app_cross_promote";
-
-/// The store pages are web pages too; any other scheme could start whatever the system maps it to.
-bool IsWebAddress(const QUrl& url) {
-  return url.isValid() && (url.scheme() == "https" || url.scheme() == "http") && !url.host().isEmpty();
-}
 
 }  // namespace
 
@@ -56,8 +52,8 @@ void AppRedirect::OpenStoreLink(const QString& gameURL) {
   ULog::Log("AppRedirect: opening URL");
   const QString url = gameURL.isEmpty() ? GameConfig::RateURL() : gameURL;
   ULog::Log("AppRedirect: URL: " + url);
-  if (!IsWebAddress(QUrl(url))) {
-    ULog::LogError("AppRedirect: refusing to open " + url + ": only web addresses are opened");
+  if (!OpenableUrl::IsOpenable(QUrl(url))) {
+    ULog::LogError("AppRedirect: refusing to open " + url + ": only web and store addresses are opened");
     return;
   }
   UrlOpener::Get().OpenUrl(QUrl(url));

@@ -8,7 +8,7 @@
 /// Its operations are static. The instance, which the root object makes, is there to hear the app regain the focus.
 class AppRedirect : public Singleton<AppRedirect> {
  public:
-  /// Nothing happens for this app itself. An address that is not a web address is refused.
+  /// Nothing happens for this app itself. Only web and store addresses are opened (`OpenableUrl`).
   static void OpenAppOrStoreLink(const QString& bundleId, const QString& gameURL, bool isCrossPromote);
   /// Remembered until the app next regains the focus.
   static bool IsAppInstalled(const QString& bundleId);

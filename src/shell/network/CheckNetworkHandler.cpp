@@ -1,12 +1,13 @@
 #include "shell/network/CheckNetworkHandler.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QQuickWindow>
 
 #include "data/config/AppSettings.h"
 #include "data/config/GameConfig.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/Application.h"
+#include "engine/scene/Stage.h"
 #include "engine/tasks/Wait.h"
 #include "framework/logging/ULog.h"
 #include "game/lifecycle/PlatformGameManager.h"
@@ -35,17 +36,22 @@ void CheckNetworkHandler::OnCreate() {
   if (!WasInitialized()) return;
   Console::Log("Starting Check Network Timer...");
   StartRoutine(SetTimeout());
-  if (Application::Build().isDebug) QCoreApplication::instance()->installEventFilter(this);
+  if (Application::Build().isDebug) WatchLossKey();
+}
+
+void CheckNetworkHandler::WatchLossKey() {
+  // Whatever item has the keyboard, the window sees the key first.
+  _keyWindow = Stage::Get() ? Stage::Get()->window() : nullptr;
+  if (_keyWindow) _keyWindow->installEventFilter(this);
 }
 
 void CheckNetworkHandler::OnDestroy() {
-  if (QCoreApplication* qt = QCoreApplication::instance()) qt->removeEventFilter(this);
+  if (_keyWindow) _keyWindow->removeEventFilter(this);
   Singleton::OnDestroy();
 }
 
-bool CheckNetworkHandler::eventFilter(QObject* watched, QEvent* event) {
-  // A key reaches the window first and then the item in focus; only the first counts.
-  if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
+bool CheckNetworkHandler::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() == kSimulatedLossKey && !key->isAutoRepeat()) _wasLossKeyPressed = true;
   }
@@ -83,9 +89,12 @@ Routine CheckNetworkHandler::ConfirmStillConnected() {
 
 Routine CheckNetworkHandler::RunConnectionCheck() {
   for (int retries = 0;; ++retries) {
-    const Task<bool> request = co_await Network::Get().GetAsync(AppSettings::NetworkCheckUrl()).Settled();
+    const Task<Network::Response> request = co_await Network::Get().GetAsync(AppSettings::NetworkCheckUrl()).Settled();
+    // A request that broke down answered nothing.
+    const Network::Response response =
+        request.Succeeded() ? request.Result() : Network::Response{.error = MessageOf(request.Failure())};
     QString failReason;
-    if (WasInternetReachable(request, failReason)) {
+    if (WasInternetReachable(response, failReason)) {
       OnConnectionFound.Raise();
       _isConnected = true;
       co_return;
@@ -95,29 +104,25 @@ Routine CheckNetworkHandler::RunConnectionCheck() {
       _isConnected = false;
       co_return;
     }
-    // No answer came, so there is no response code but 0.
-    Console::Log(Format("CheckConnection(): Connection not found - 0, retry #{0}", retries));
+    Console::Log(Format("CheckConnection(): Connection not found - {0}, retry #{1}", response.status, retries));
     co_await Wait::Seconds(kRETRY_DELAY_IN_SCENARIO);
   }
 }
 
-bool CheckNetworkHandler::WasInternetReachable(const Task<bool>& finishedRequest, QString& failReason) {
+bool CheckNetworkHandler::WasInternetReachable(const Network::Response& finishedRequest, QString& failReason) {
   failReason.clear();
-  const Answer answer =
-      finishedRequest.Succeeded() ? (finishedRequest.Result() ? Answer::Success : Answer::HttpError) : Answer::NoAnswer;
-  if (std::exchange(_lastResponse, answer) != answer) {
-    if (answer == Answer::NoAnswer) {
-      ULog::LogWarning(
-          Format("CheckNetworkHandler: new error {0}, result ConnectionError", MessageOf(finishedRequest.Failure())));
+  if (std::exchange(_lastResponse, finishedRequest.status) != finishedRequest.status) {
+    if (finishedRequest.status != 0) {
+      ULog::Log(
+          Format("CheckNetworkHandler: new response {0}, result {1}", finishedRequest.status, finishedRequest.result));
     } else {
-      ULog::Log(Format("CheckNetworkHandler: new response {0}, result {1}",
-                       answer == Answer::Success ? "2xx" : "non-2xx",
-                       answer == Answer::Success ? "Success" : "ProtocolError"));
+      ULog::LogWarning(
+          Format("CheckNetworkHandler: new error {0}, result {1}", finishedRequest.error, finishedRequest.result));
     }
   }
-  if (answer != Answer::NoAnswer) return true;
-  const QString error = MessageOf(finishedRequest.Failure());
-  failReason = error.isEmpty() ? "unknown error: ConnectionError" : error;
+  if (finishedRequest.ProvesConnection()) return true;
+  failReason =
+      finishedRequest.error.isEmpty() ? Format("unknown error: {0}", finishedRequest.result) : finishedRequest.error;
   return false;
 }
 

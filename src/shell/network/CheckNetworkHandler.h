@@ -1,7 +1,10 @@
 // The periodic check of the internet connection, and the alert that tells the player it is lost.
 #pragma once
 
+#include <QWindow>
+
 #include "framework/lifetime/Singleton.h"
+#include "platform/Network.h"
 
 /// Every ten seconds of game time it asks the device and then fetches a public page; any answer at all proves the
 /// connection. A loss shows an alert whose "Retry" checks again; until then nothing else is checked.
@@ -35,18 +38,19 @@ class CheckNetworkHandler : public Singleton<CheckNetworkHandler> {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  /// What the last answer was, so that a change is logged once.
-  enum class Answer { None, Success, HttpError, NoAnswer };
-
   Routine SetTimeout();
   Routine ConfirmStillConnected();
   Routine RunConnectionCheck();
   /// False, with the reason, only when no answer came at all.
-  bool WasInternetReachable(const Task<bool>& finishedRequest, QString& failReason);
+  bool WasInternetReachable(const Network::Response& finishedRequest, QString& failReason);
   void ConnectionLost(const QString& reason);
   void CheckConnectionAsync();
+  /// The window's key presses, in debug builds only.
+  void WatchLossKey();
 
   bool _isConnected = true;
   bool _wasLossKeyPressed = false;
-  Answer _lastResponse = Answer::None;
+  /// The status of the last answer, so that a change is logged once.
+  long _lastResponse = -1;
+  QPointer<QWindow> _keyWindow;
 };

@@ -20,24 +20,42 @@ double SquaredDistance(const QColor& a, const QColor& b) {
 
 }  // namespace
 
-void BlurHelper::Blur(double distortionAmount, double duration, const QEasingCurve& ease,
+void BlurHelper::Blur(double distortionAmount, double duration, const QEasingCurve& ease, Owner owner,
                       std::function<void()> onComplete) {
   Tweens::Kill(this);
   QQuickItem* material = RuntimeMaterial();
   if (!material) throw InvalidOperationError("RuntimeMaterial is null!");
+  const auto complete = [owner = std::move(owner), onComplete = std::move(onComplete)] {
+    if (onComplete && !owner.IsGone()) onComplete();
+  };
   if (!SceneObject::IsActiveInHierarchy(Item())) {
-    DistortionAmount = distortionAmount;
-    if (onComplete) onComplete();
-    return;
+    SetDistortionAmount(distortionAmount);
+    return complete();
   }
   duration = std::max(duration, 0.0);
-  Tween tween = Tweens::To<double>(
-                    this, [this] { return DistortionAmount; }, [this](double amount) { DistortionAmount = amount; },
-                    distortionAmount, duration)
-                    .Ease(ease)
-                    .Id(this);
-  if (onComplete) tween.OnComplete(std::move(onComplete));
+  Tweens::To<double>(
+      this, [this] { return _distortionAmount; }, [this](double amount) { SetDistortionAmount(amount); },
+      distortionAmount, duration)
+      .Ease(ease)
+      .Id(this)
+      .OnComplete(complete);
   if (duration == 0) material->setProperty(kBumpAmt, distortionAmount);
+}
+
+void BlurHelper::Blur(double distortionAmount, double duration, const QEasingCurve& ease) {
+  Blur(distortionAmount, duration, ease, Owner::App(), {});
+}
+
+void BlurHelper::SetDistortionAmount(double amount) {
+  if (std::exchange(_distortionAmount, amount) != amount) emit distortionAmountChanged();
+}
+
+void BlurHelper::SetDistortionSize(double size) {
+  if (std::exchange(_distortionSize, size) != size) emit distortionSizeChanged();
+}
+
+void BlurHelper::SetDistortionColor(const QColor& color) {
+  if (std::exchange(_distortionColor, color) != color) emit distortionColorChanged();
 }
 
 QQuickItem* BlurHelper::RuntimeMaterial() {
@@ -64,17 +82,17 @@ void BlurHelper::OnLateUpdate() {
 void BlurHelper::SyncMaterial() {
   QQuickItem* material = RuntimeMaterial();
   if (!material) return;
-  if (DistortionAmount != _lastDistortion) {
-    material->setProperty(kBumpAmt, DistortionAmount);
-    _lastDistortion = DistortionAmount;
+  if (_distortionAmount != _lastDistortion) {
+    material->setProperty(kBumpAmt, _distortionAmount);
+    _lastDistortion = _distortionAmount;
   }
-  if (DistortionSize != _lastSize) {
-    material->setProperty(kSize, DistortionSize);
-    _lastSize = DistortionSize;
+  if (_distortionSize != _lastSize) {
+    material->setProperty(kSize, _distortionSize);
+    _lastSize = _distortionSize;
   }
-  if (SquaredDistance(DistortionColor, _lastColor) >= kSameColorDistance) {
-    material->setProperty(kColor, DistortionColor);
-    _lastColor = DistortionColor;
+  if (SquaredDistance(_distortionColor, _lastColor) >= kSameColorDistance) {
+    material->setProperty(kColor, _distortionColor);
+    _lastColor = _distortionColor;
   }
 }
 

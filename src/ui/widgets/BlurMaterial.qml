@@ -70,7 +70,8 @@ Item {
                 property real _BumpAmt: material._BumpAmt
                 property real _Size: material._Size
                 property color _Color: "transparent"
-                property point texel: Qt.point(1 / width, 0)
+                // A step of one pixel; none while the item has no size yet.
+                property point texel: Qt.point(width > 0 ? 1 / width : 0, 0)
                 fragmentShader: "qrc:/ui/widgets/shaders/blur.frag.qsb"
             }
             ShaderEffectSource {
@@ -86,7 +87,7 @@ Item {
                 property real _BumpAmt: material._BumpAmt
                 property real _Size: material._Size
                 property color _Color: material._Color
-                property point texel: Qt.point(0, 1 / height)
+                property point texel: Qt.point(0, height > 0 ? 1 / height : 0)
                 fragmentShader: "qrc:/ui/widgets/shaders/blur.frag.qsb"
             }
         }

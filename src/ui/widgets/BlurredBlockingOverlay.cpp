@@ -4,14 +4,23 @@
 #include "engine/scene/SceneObject.h"
 
 void BlurredBlockingOverlay::Blur(double initialDistortion, double finalDistortion, double duration,
-                                  const QEasingCurve& ease, std::function<void()> onComplete) {
-  Blurrer().DistortionAmount = initialDistortion;
-  Blurrer().Blur(finalDistortion, duration, ease, std::move(onComplete));
+                                  const QEasingCurve& ease, Owner owner, std::function<void()> onComplete) {
+  Blurrer().SetDistortionAmount(initialDistortion);
+  Blurrer().Blur(finalDistortion, duration, ease, std::move(owner), std::move(onComplete));
 }
 
-void BlurredBlockingOverlay::Blur(double distortionAmount, double duration, const QEasingCurve& ease,
+void BlurredBlockingOverlay::Blur(double initialDistortion, double finalDistortion, double duration,
+                                  const QEasingCurve& ease) {
+  Blur(initialDistortion, finalDistortion, duration, ease, Owner::App(), {});
+}
+
+void BlurredBlockingOverlay::Blur(double distortionAmount, double duration, const QEasingCurve& ease, Owner owner,
                                   std::function<void()> onComplete) {
-  Blurrer().Blur(distortionAmount, duration, ease, std::move(onComplete));
+  Blurrer().Blur(distortionAmount, duration, ease, std::move(owner), std::move(onComplete));
+}
+
+void BlurredBlockingOverlay::Blur(double distortionAmount, double duration, const QEasingCurve& ease) {
+  Blur(distortionAmount, duration, ease, Owner::App(), {});
 }
 
 bool BlurredBlockingOverlay::ShowLoadingIndicator() const {

@@ -10,11 +10,14 @@ class BlurredBlockingOverlay : public Component {
   Q_PROPERTY(QQuickItem* loadingIndicator MEMBER loadingIndicator)
 
  public:
-  /// From `initialDistortion` to `finalDistortion`.
-  void Blur(double initialDistortion, double finalDistortion, double duration, const QEasingCurve& ease,
-            std::function<void()> onComplete = {});
+  /// From `initialDistortion` to `finalDistortion`. `onComplete` is skipped once its owner, the caller, is gone.
+  void Blur(double initialDistortion, double finalDistortion, double duration, const QEasingCurve& ease, Owner owner,
+            std::function<void()> onComplete);
+  void Blur(double initialDistortion, double finalDistortion, double duration, const QEasingCurve& ease);
   /// From the strength that the blur has now.
-  void Blur(double distortionAmount, double duration, const QEasingCurve& ease, std::function<void()> onComplete = {});
+  void Blur(double distortionAmount, double duration, const QEasingCurve& ease, Owner owner,
+            std::function<void()> onComplete);
+  void Blur(double distortionAmount, double duration, const QEasingCurve& ease);
 
   BlurHelper* Helper() const { return blurHelper; }
   /// Whether the spinner's own switch is on, whatever its parents are.

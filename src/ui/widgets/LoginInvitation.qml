@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Keltrum
 
-// The game scene's ways to the dashboard's account screens: a card that invites a new guest to log in, over the
-// game and above its tool bar, and the flows that carry a sign-in or a cash-out request to the dashboard.
+// The game scene's way to the dashboard's sign-in: a card that invites a new guest to log in, over the game and above
+// its tool bar, and the flow that carries the request to the dashboard.
 Item {
     id: invitation
 
@@ -11,7 +11,6 @@ Item {
 
     anchors.fill: parent
 
-    CashOutFlow { gameHandler: invitation.gameHandler }
     SignInFlow { gameHandler: invitation.gameHandler }
     FirstRunLoginPrompt {
         id: prompt
@@ -28,8 +27,13 @@ Item {
         Item {
             id: container
             objectName: "Login Prompt"
+
+            // Far enough down to start off the screen.
+            readonly property real offScreen: invitation.height - y
+
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            anchors.bottomMargin: 132
+            // A gap above the game's tool bar, below the card's raised edge.
+            anchors.bottomMargin: Theme.toolbarHeight + 2 * Theme.gap + Theme.buttonDepth
             height: card.height
             visible: false
 
@@ -43,10 +47,10 @@ Item {
 
                     SequentialAnimation {
                         PropertyAction { target: card; property: "opacity"; value: 0 }
-                        PauseAnimation { duration: 900 }
+                        PauseAnimation { duration: Theme.settle }
                         ParallelAnimation {
                             NumberAnimation {
-                                target: slide; property: "y"; from: 220; to: 0
+                                target: slide; property: "y"; from: container.offScreen; to: 0
                                 duration: 2 * Theme.smooth; easing.type: Easing.OutBack
                             }
                             NumberAnimation { target: card; property: "opacity"; from: 0; to: 1; duration: Theme.smooth }
@@ -66,7 +70,7 @@ Item {
                     loop: true
 
                     SequentialAnimation {
-                        PauseAnimation { duration: 3200 }
+                        PauseAnimation { duration: Theme.nudgeGap }
                         ParallelAnimation {
                             SequentialAnimation {
                                 NumberAnimation { target: badge; property: "rotation"; to: -12; duration: Theme.quick }
@@ -86,7 +90,7 @@ Item {
                     SequentialAnimation {
                         ParallelAnimation {
                             NumberAnimation {
-                                target: slide; property: "y"; to: 220
+                                target: slide; property: "y"; to: container.offScreen
                                 duration: Theme.smooth; easing.type: Easing.InBack
                             }
                             NumberAnimation { target: card; property: "opacity"; to: 0; duration: Theme.smooth }

@@ -4,7 +4,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-/// Checked once a frame. A blur binds a texture source to each of the layers, placed at `stageOrigin`.
+#include <vector>
+
+/// Follows what the two properties depend on as it changes: the stage's children with their depth, visibility and
+/// opacity, and the place of this item's ancestors. A blur binds a texture source to each of the layers, placed at
+/// `stageOrigin`.
 class StageBackdrop : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -27,10 +31,16 @@ class StageBackdrop : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
-  void Refresh();
+  /// Connects to everything that the layers and the origin depend on, afresh, then refreshes both.
+  void Watch();
+  void WatchStage(QQuickItem& stage);
+  void WatchAncestors(QQuickItem& stage);
+  void WatchTransforms(QQuickItem& item);
+  void RefreshLayers();
+  Q_SLOT void RefreshOrigin();
   QList<QQuickItem*> FindLayers() const;
 
   QList<QPointer<QQuickItem>> _layers;
   QPointF _stageOrigin;
-  QMetaObject::Connection _frames;
+  std::vector<QMetaObject::Connection> _watches;
 };

@@ -114,7 +114,8 @@ TEST(Constants, KnowTheAppsProvidersAndEventNames) {
       APP_BUNDLE_ID::ALL_BUNDLE_IDS(),
       ElementsAre("com.tembrix.keltrumsolitaire", "com.tembrix.keltrum.solitaire", "com.tembrix.keltrummahjong"));
   const std::pair<QString, bool> selves[] = {{"com.tembrix.keltrumsolitaire", true},
-                                             {"COM.Tembrix.KeltrumSolitaire", true},
+                                             {"COM.Tembrix.KeltrumSolitaire", false},
+                                             {"com.tembrix.keltrumsolitaire ", false},
                                              {"com.tembrix.keltrummahjong", false},
                                              {"", false}};
   for (const auto& [bundleId, isSelf] : selves)

@@ -65,9 +65,9 @@ TEST_F(DeviceBrowsers, SayWhyAPageCannotBeShownAndTryAgain) {
   EXPECT_TRUE(Shows("Help Center"));
 }
 
-TEST_F(DeviceBrowsers, OnlyWebAddressesAreOpened) {
+TEST_F(DeviceBrowsers, OnlyWebAndStoreAddressesAreOpened) {
   for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", "intent://scan/#Intent;scheme=zxing;end",
-                              "tel:+15550100", "market://details?id=com.tembrix.keltrummahjong"}) {
+                              "tel:+15550100", "market://search?q=keltrum"}) {
     InAppBrowser::Get().OpenURL(QUrl(address), {});
     UrlOpener::Get().OpenUrl(QUrl(address));
   }
@@ -75,8 +75,9 @@ TEST_F(DeviceBrowsers, OnlyWebAddressesAreOpened) {
   EXPECT_THAT(app.Journal("url_refused"), SizeIs(10));
   EXPECT_THAT(app.Journal("url_opened"), IsEmpty());
   EXPECT_THAT(app.Journal("in_app_browser"), IsEmpty());
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains("The simulated device opens only web addresses, not "
-                                                                "file:///etc/passwd"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              Contains("The simulated device opens only web and store addresses, "
+                       "not file:///etc/passwd"));
   EXPECT_FALSE(app.Shown("In-App Browser"));
   EXPECT_TRUE(Application::HasFocus());
 }

@@ -58,10 +58,10 @@ TEST_F(DevicePanelTest, TheNetworkSwitchTakesTheDeviceOffline) {
   app.Tap("Network");
   EXPECT_TRUE(app.Shown("Offline"));
   EXPECT_FALSE(Network::Get().IsInternetReachable());
-  const Task<bool> request = Network::Get().GetAsync(QUrl("http://127.0.0.1:9/"));
+  const Task<Network::Response> request = Network::Get().GetAsync(QUrl("http://127.0.0.1:9/"));
   EXPECT_FALSE(request.IsFinished());
   app.Step();
-  EXPECT_EQ(MessageOf(request.Failure()), "The simulated device is offline");
+  EXPECT_EQ(request.Result().error, "The simulated device is offline");
   EXPECT_EQ(DeviceFiles::Read(app.Profile() + "/device/device.json")["online"], false);
 
   app.Tap("Network");

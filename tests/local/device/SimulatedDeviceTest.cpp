@@ -86,18 +86,28 @@ class Server {
 TEST(LocalNetwork, RequestsThePageWhileOnline) {
   Driver app;
   StartOnDevice(app);
+  using enum Network::Response::Result;
   Server good("204 No Content");
-  EXPECT_TRUE(app.Await(Network::Get().GetAsync(good.Url())));
+  const Network::Response found = app.Await(Network::Get().GetAsync(good.Url()));
+  EXPECT_EQ(found.status, 204);
+  EXPECT_EQ(found.result, Success);
   Server missing("404 Not Found");
-  EXPECT_FALSE(app.Await(Network::Get().GetAsync(missing.Url()))) << "an error status is still an answer";
-  const Task<bool> refused = Network::Get().GetAsync(QUrl("http://127.0.0.1:9/check"));
-  EXPECT_TRUE(app.WaitUntil([&] { return refused.IsFinished(); }));
-  EXPECT_THAT(MessageOf(refused.Failure()), HasText("refused"));
+  const Network::Response lost = app.Await(Network::Get().GetAsync(missing.Url()));
+  EXPECT_EQ(lost.status, 404);
+  EXPECT_EQ(lost.result, ProtocolError);
+  EXPECT_TRUE(lost.ProvesConnection()) << "an error status is still an answer";
+  const Network::Response refused = app.Await(Network::Get().GetAsync(QUrl("http://127.0.0.1:9/check")));
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.result, ConnectionError);
+  EXPECT_THAT(refused.error, HasText("refused"));
+  EXPECT_FALSE(refused.ProvesConnection());
 
   TheDevice().SetOnline(false);
-  const Task<bool> offline = Network::Get().GetAsync(good.Url());
+  const Task<Network::Response> offline = Network::Get().GetAsync(good.Url());
+  EXPECT_FALSE(offline.IsFinished());
   app.Step();
-  EXPECT_EQ(MessageOf(offline.Failure()), "The simulated device is offline");
+  EXPECT_EQ(offline.Result().status, 0);
+  EXPECT_EQ(offline.Result().error, "The simulated device is offline");
   EXPECT_EQ(good.requests, 1);
 }
 

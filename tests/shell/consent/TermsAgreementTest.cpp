@@ -1,4 +1,7 @@
+#include <QTemporaryDir>
+
 #include "backend/startup/BackendManager.h"
+#include "data/user_data/UserDataManager.h"
 #include "engine/storage/Preferences.h"
 #include "local/backend/LocalFunctions.h"
 #include "shell/consent/TermsAgreement.h"
@@ -172,11 +175,42 @@ QStringList RecordOutcomes(const Driver& app) {
   return outcomes;
 }
 
-TEST(TermsAgreement, AServerRecordThatFailsIsTriedAgainWithBackOff) {
-  Driver app;
+void StartServices(Driver& app) {
   app.DefineScene("boot", "Item { BootServices {} }");
   app.Start("boot");
   ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, 60));
+}
+
+TEST(TermsAgreement, TheServersCopyInTheRewardConfigurationIsBroughtUpToDateAndFoundCurrentInTheNextRun) {
+  const QTemporaryDir profile;
+  ASSERT_TRUE(InOtherProcess([&] {
+    Driver app({.profile = profile.path()});
+    StartServices(app);
+    const auto config = app.Await(UserDataManager::Instance()->GetUserRewardConfig(true));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->TermsVersion().value_or("?"), "") << "a new guest has agreed to nothing yet on the server";
+    ASSERT_TRUE(app.WaitUntil([&] { return RecordOutcomes(app) == QStringList{"ok"}; }));
+    for (const Json& call : app.Journal("server_call")) {
+      if (call.value("function", "") != "termsAgreement") continue;
+      EXPECT_EQ(call["request"]["termsAgreedVersion"], "1.0.3");
+      EXPECT_EQ(call["request"]["termsAgreedAt"].get<double>(), StoredTimestamp());
+    }
+  }));
+
+  Driver app({.profile = profile.path()});
+  StartServices(app);
+  const auto config = app.Await(UserDataManager::Instance()->GetUserRewardConfig(true));
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->TermsVersion(), "1.0.3");
+  EXPECT_EQ(config->TermsAgreedAt(), StoredTimestamp());
+  app.Advance(2);
+  EXPECT_THAT(RecordOutcomes(app), IsEmpty());
+  EXPECT_THAT(app.ConsoleLines().filter("recording terms agreement"), IsEmpty());
+}
+
+TEST(TermsAgreement, AServerRecordThatFailsIsTriedAgainWithBackOff) {
+  Driver app;
+  StartServices(app);
 
   dynamic_cast<LocalFunctions&>(FunctionsService::Get()).Link().FailNextCalls(2);
   TermsAgreement::RecordTermsAgreementFireAndForget();

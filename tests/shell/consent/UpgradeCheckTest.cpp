@@ -1,9 +1,12 @@
 #include "backend/remote_config/RemoteConfig.h"
+#include "backend/startup/BackendManager.h"
 #include "engine/scene/Scenes.h"
 #include "local/backend/LocalFunctions.h"
 #include "shell/consent/UpgradeCheck.h"
 #include "support/Driver.h"
+#include "support/InterceptedFunctions.h"
 #include "support/Matchers.h"
+#include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
 
@@ -37,6 +40,14 @@ void OpenDashboard(Driver& app) {
   app.DefineScene(kDashboard, "Item { UpgradeCheck {} }");
   app.Start(kDashboard);
   RemoteConfig::EnsureCreated();
+}
+
+/// The backend ready, and no dashboard yet.
+void StartBackend(Driver& app) {
+  app.DefineScene(kDashboard, "Item { UpgradeCheck {} }");
+  app.Start(Driver::kEmptyScene);
+  RemoteConfig::EnsureCreated();
+  ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(true); }, kStartUpSeconds));
 }
 
 void Revisit(Driver& app) {
@@ -125,5 +136,47 @@ INSTANTIATE_TEST_SUITE_P(, UpgradeCheckFaults,
                                       "requiresUpgrade is not a truth value"},
                                 Fault{"ANumber", Json{{"requiresUpgrade", 1}}, "requiresUpgrade is not a truth value"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct CallFault {
+  const char* name;
+  std::function<void()> breakTheCall;
+  const char* message;
+};
+
+class UpgradeCheckCallFaults : public TestWithParam<CallFault> {};
+
+TEST_P(UpgradeCheckCallFaults, LetThePlayerInAndAreReported) {
+  const CallFault& fault = GetParam();
+  Driver app;
+  StartBackend(app);
+  fault.breakTheCall();
+  Revisit(app);
+  const QString reported = QString("Failed to perform upgrade check. ") + fault.message;
+  ASSERT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines(Console::Level::Error).filter(reported).empty(); }));
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown(kTitle));
+  EXPECT_THAT(app.ConsoleLines().filter("App Requires upgrade?"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpgradeCheckCallFaults,
+                         Values(CallFault{"Unreachable", [] { Functions().Link().FailNextCalls(1); },
+                                          "The server could not be reached (a failure that was asked for)."},
+                                CallFault{"Offline", [] { TheDevice().SetOnline(false); },
+                                          "The Internet connection appears to be offline."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UpgradeCheck, ACallThatTheServiceCancelsIsReportedAsCancelledAndLetsThePlayerIn) {
+  InterceptedFunctions functions;
+  Driver app;
+  functions.Intercept();
+  functions.FailNext(UpgradeCheck::UpgradeCheckFunc, std::make_exception_ptr(CancelledError()));
+  OpenDashboard(app);
+  ASSERT_TRUE(app.WaitUntil(
+      [&] { return !app.ConsoleLines(Console::Level::Warning).filter("Upgrade check was cancelled.").empty(); },
+      kStartUpSeconds));
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown(kTitle));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("upgrade check"), IsEmpty());
+}
 
 }  // namespace

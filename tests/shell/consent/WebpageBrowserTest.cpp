@@ -83,25 +83,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WebpageBrowser, ACustomPageOpensUnderItsTitleWithoutSoundOrEventAndTheCacheCanBeCleared) {
   Driver app;
+  FrameworkHooks::Get().isBackendCreated = FrameworkHooks::Get().isAnalyticsEnabled = [] { return true; };
   app.Start(Driver::kEmptyScene);
   app.Instantiate("SoundEffectsPlayer {}");
   auto* pages = Find::On<WebpageBrowser>(app.Instantiate("Item { WebpageBrowser {} }"));
   const SimulatedBrowser& browser = TheDevice().InAppBrowser();
 
-  const QUrl mahjong = AppSettings::StoreListingUrl(false).resolved(QUrl("/store/com.tembrix.keltrummahjong"));
-  pages->OpenCustomURL("Another Game", mahjong.toString());
+  // The store's own address of an app's page, which the device shows as that page.
+  pages->OpenCustomURL("Another Game", "market://details?id=com.tembrix.keltrummahjong");
+  EXPECT_FALSE(browser.IsOpen()) << "the browser answers in a later frame";
   ASSERT_TRUE(app.WaitUntil([&] { return Find::Named("Browser Page"); }));
   app.Advance(0.5);
   EXPECT_TRUE(app.Shown("Another Game"));
   EXPECT_THAT(Find::Named("Browser Page")->property("text").toString().toStdString(), HasSubstr("Keltrum Mahjong"));
   EXPECT_THAT(app.Speaker().heard, IsEmpty());
-  EXPECT_THAT(app.Journal("analytics"), IsEmpty());
+  QStringList events;
+  for (const Json& event : app.Journal("analytics")) events << event["name"].get<QString>();
+  EXPECT_THAT(events, Contains("debug_log")) << "the analytics are on";
+  EXPECT_THAT(events, Each(Eq("debug_log")));
   EXPECT_EQ(browser.CachedPages(), 1);
 
   app.Tap("Close Browser");
   pages->OnClearCacheClicked();
   EXPECT_EQ(browser.CachedPages(), 0);
   EXPECT_THAT(app.Journal("in_app_browser_cache_cleared"), SizeIs(1));
+}
+
+TEST(WebpageBrowser, OpensOnlyWebAndStoreAddresses) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  auto* pages = Find::On<WebpageBrowser>(app.Instantiate("Item { WebpageBrowser {} }"));
+  for (const QString url : {"http://pages.example/terms", "javascript:alert(document.cookie)", "file:///etc/passwd",
+                            "intent://terms#Intent;package=com.example;end", "market://details?id=com.x;reboot"}) {
+    pages->OpenCustomURL("Terms", url);
+    EXPECT_THAT(
+        app.ConsoleLines(Console::Level::Error),
+        Contains(HasText("WebpageBrowser: refusing to open " + url + ": only web and store addresses are opened")));
+  }
+  app.Step();
+  EXPECT_THAT(app.Journal("in_app_browser"), IsEmpty());
+  EXPECT_FALSE(TheDevice().InAppBrowser().IsOpen());
 }
 
 }  // namespace

@@ -67,11 +67,36 @@ TEST_F(AppRedirectTest, AnAbsentAppOpensItsStorePageAndAnEmptyAddressThisGamesOw
   EXPECT_EQ(Json(app.Journal("url_opened")), Json({{{"kind", "url_opened"}, {"url", StorePage(Apps::kMahjong)}},
                                                    {{"kind", "url_opened"}, {"url", StorePage(Apps::kSelf)}}}));
   EXPECT_THAT(Launches(app), IsEmpty());
+  const QStringList told = app.ConsoleLines().filter("AppRedirect: ");
+  EXPECT_THAT(told.mid(told.size() - 3),
+              ElementsAre(HasText("AppRedirect: OpenAppOrStoreLink() for bundle[com.tembrix.keltrumpuzzle] and url[]"),
+                          HasText("AppRedirect: opening URL"), HasText("AppRedirect: URL: " + StorePage(Apps::kSelf))));
+}
+
+TEST_F(AppRedirectTest, TheStoresOwnAddressOpensTheAppsStorePage) {
+  AppRedirect::OpenAppOrStoreLink(Apps::kMahjong, "market://details?id=com.tembrix.keltrummahjong", false);
+  ASSERT_THAT(app.Journal("url_opened"), SizeIs(1));
+  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().FrontApp() == "Browser"; }));
+  EXPECT_EQ(TheDevice().Browser().Address(), StorePage(Apps::kMahjong));
+  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().Browser().Html().contains("Keltrum Mahjong"); }));
+}
+
+TEST_F(AppRedirectTest, WhenTheSystemWillNotSayWhatIsInstalledTheStorePageOpens) {
+  Install(Apps::kMahjong);
+  TheDevice().knobs.packageManagerFails = true;
+  AppRedirect::OpenAppOrStoreLink(Apps::kMahjong, StorePage(Apps::kMahjong), true);
+  app.Step();
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
+              Contains(HasText("error creating launch command for com.tembrix.keltrummahjong: "
+                               "The package manager is not answering")));
+  EXPECT_EQ(Events(app).back(), Json({{"download_app", Apps::kMahjong}}));
+  EXPECT_THAT(Launches(app), IsEmpty());
+  EXPECT_THAT(app.Journal("url_opened"), SizeIs(1));
 }
 
 TEST_F(AppRedirectTest, ThisAppIsNeverLaunched) {
   Install(Apps::kMahjong);
-  AppRedirect::OpenAppOrStoreLink("COM.tembrix.keltrumsolitaire", StorePage(Apps::kMahjong), true);
+  AppRedirect::OpenAppOrStoreLink(Apps::kSelf, StorePage(Apps::kMahjong), true);
   app.Step();
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
               Contains(HasText("AppRedirect: trying to launch ourselves, this is not allowed")));
@@ -84,42 +109,47 @@ struct Untrusted {
   const char* name;
   const char* bundleId;
   const char* landingUrl;
-  /// In the console's warning on why no launch command was made; empty when none is expected.
+  /// In the console's warning on why no launch command was made.
   const char* noLaunchBecause;
+  bool opensTheAddress;
 };
 
 class UntrustedRedirects : public AppRedirectTest, public WithParamInterface<Untrusted> {};
 
 TEST_P(UntrustedRedirects, NeitherLaunchNorOpenWhatTheyShouldNot) {
   const Untrusted& redirect = GetParam();
-  for (const char* installed : {Apps::kMahjong, Apps::kStranger}) Install(installed);
+  Install(Apps::kMahjong);
   AppRedirect::OpenAppOrStoreLink(redirect.bundleId, redirect.landingUrl, true);
   app.Step();
   EXPECT_THAT(Launches(app), IsEmpty());
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
               Contains(HasText(QString("error creating launch command for ") + redirect.bundleId + ": " +
                                redirect.noLaunchBecause)));
-  if (QUrl(redirect.landingUrl).scheme().startsWith("http")) {
-    EXPECT_THAT(app.Journal("url_opened"), SizeIs(1));
+  if (redirect.opensTheAddress) {
+    EXPECT_EQ(Json(app.Journal("url_opened")), Json({{{"kind", "url_opened"}, {"url", redirect.landingUrl}}}));
   } else {
     EXPECT_THAT(app.Journal("url_opened"), IsEmpty());
     EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
                 Contains(HasText("AppRedirect: refusing to open " + QString(redirect.landingUrl) +
-                                 ": only web addresses are opened")));
+                                 ": only web and store addresses are opened")));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, UntrustedRedirects,
-                         Values(Untrusted{"SomeoneElsesApp", Apps::kStranger, "https://store.example/lookalike",
-                                          "not one of the maker's apps"},
-                                Untrusted{"ACommandForAnId", "com.tembrix.keltrummahjong; rm -rf ~",
-                                          "https://store.example/x", "not a package identifier"},
-                                Untrusted{"AnIntentAddress", Apps::kWords,
-                                          "intent://details#Intent;package=com.example;end", "not installed"},
-                                Untrusted{"AScript", Apps::kWords, "javascript:alert(document.cookie)",
-                                          "not installed"},
-                                Untrusted{"AFile", "", "file:///etc/passwd", "not a package identifier"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , UntrustedRedirects,
+    Values(Untrusted{"ACommandForAnId", "com.tembrix.keltrummahjong; rm -rf ~", "https://store.example/x",
+                     "not a package identifier", true},
+           Untrusted{"AnIdWithANewLine", "com.tembrix.keltrummahjong\n",
+                     "market://details?id=com.tembrix.keltrummahjong", "not a package identifier", true},
+           Untrusted{"PlainHttpElsewhere", Apps::kWords, "http://store.example/x", "not installed", false},
+           Untrusted{"AStoreAddressWithACommand", Apps::kWords, "market://details?id=com.x;reboot", "not installed",
+                     false},
+           Untrusted{"AnotherStorePage", Apps::kWords, "market://search?q=com.tembrix", "not installed", false},
+           Untrusted{"AnIntentAddress", Apps::kWords, "intent://details#Intent;package=com.example;end",
+                     "not installed", false},
+           Untrusted{"AScript", Apps::kWords, "javascript:alert(document.cookie)", "not installed", false},
+           Untrusted{"AFile", "", "file:///etc/passwd", "not a package identifier", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppRedirectTest, WhatIsInstalledIsProbedAgainWhenThePlayerComesBack) {
   EXPECT_TRUE(AppRedirect::IsCreated());
@@ -131,7 +161,10 @@ TEST_F(AppRedirectTest, WhatIsInstalledIsProbedAgainWhenThePlayerComesBack) {
   TheDevice().ComeBack();
   app.Step();
   EXPECT_TRUE(AppRedirect::IsAppInstalled(Apps::kMahjong));
-  EXPECT_FALSE(AppRedirect::IsAppInstalled(Apps::kStranger));
+  EXPECT_FALSE(AppRedirect::IsAppInstalled(Apps::kWords));
+  // The maker's apps come from the server's data, so an identifier that this build does not know is looked up too.
+  Install(Apps::kStranger);
+  EXPECT_TRUE(AppRedirect::IsAppInstalled(Apps::kStranger));
   EXPECT_EQ(AppRedirect::GetUrlSchemeFromBundleId("com.Tembrix.keltrum_mahjong"), "comTembrixkeltrum_mahjong");
 }
 

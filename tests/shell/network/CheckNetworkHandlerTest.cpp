@@ -7,6 +7,7 @@
 #include "support/FakeTestLab.h"
 #include "support/Matchers.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -29,17 +30,26 @@ class NetworkCheck : public testing::Test {
   int lost = 0;
 };
 
-TEST_F(NetworkCheck, AnyAnswerAtAllProvesTheConnectionEveryTenSeconds) {
-  network.answer = FakeNetwork::Answer::HttpError;
+TEST_F(NetworkCheck, AnyAnswerAtAllProvesTheConnectionEveryTenSecondsAndANewStatusIsLoggedOnce) {
+  network.status = 404;
   Start();
   app.Advance(9.9);
   EXPECT_THAT(network.requests, SizeIs(0));
-  app.Advance(20.2);
+  // Checks at 10 and 20 seconds, then at 30 and 40.
+  app.Advance(15);
+  network.status = 500;
+  app.Advance(10);
+  network.status = 204;
+  app.Advance(10);
   const QUrl page = AppSettings::NetworkCheckUrl();
-  EXPECT_THAT(network.requests, ElementsAre(page, page, page));
+  EXPECT_THAT(network.requests, ElementsAre(page, page, page, page));
   EXPECT_TRUE(IsConnected());
-  EXPECT_EQ(found, 3);
-  EXPECT_THAT(app.ConsoleLines().filter("CheckNetworkHandler: new response"), ElementsAre(HasText("non-2xx")));
+  EXPECT_EQ(found, 4);
+  EXPECT_EQ(lost, 0);
+  EXPECT_THAT(app.ConsoleLines().filter("CheckNetworkHandler: new response"),
+              ElementsAre(HasText("CheckNetworkHandler: new response 404, result ProtocolError"),
+                          HasText("CheckNetworkHandler: new response 500, result ProtocolError"),
+                          HasText("CheckNetworkHandler: new response 204, result Success")));
 }
 
 TEST_F(NetworkCheck, ALostConnectionShowsAnAlertWhoseRetryChecksAgain) {
@@ -52,6 +62,11 @@ TEST_F(NetworkCheck, ALostConnectionShowsAnAlertWhoseRetryChecksAgain) {
   EXPECT_TRUE(
       app.Shown("We were unable to detect a network connection. A network connection is required to play "
                 "Keltrum Solitaire."));
+  EXPECT_THAT(
+      app.ConsoleLines(Console::Level::Warning),
+      Contains(HasText("CheckNetworkHandler: new error Cannot resolve destination host, result ConnectionError")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              Contains(HasText("No internet connection detected. Cannot resolve destination host")));
 
   // While lost, nothing is checked but what "Retry" asks for.
   app.Advance(30);
@@ -74,7 +89,8 @@ TEST_F(NetworkCheck, ALostConnectionShowsAnAlertWhoseRetryChecksAgain) {
 
 TEST_F(NetworkCheck, InATestLoopAFailedCheckIsTriedThreeTimesMoreASecondApart) {
   const FakeTestLab lab(1);
-  network.answer = FakeNetwork::Answer::None;
+  network.status = 0;
+  network.error.clear();
   Start();
   app.Advance(12.5);
   EXPECT_TRUE(IsConnected());
@@ -83,6 +99,8 @@ TEST_F(NetworkCheck, InATestLoopAFailedCheckIsTriedThreeTimesMoreASecondApart) {
   EXPECT_FALSE(IsConnected());
   EXPECT_THAT(network.requests, SizeIs(4));
   EXPECT_TRUE(app.Shown("Network Status"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              Contains(HasText("No internet connection detected. unknown error: ConnectionError")));
 }
 
 struct LossKey {
@@ -128,6 +146,25 @@ TEST(NetworkCheckReaders, TheBackendsWaitForTheNetworkMakesTheCheckOnItsFirstRea
   EXPECT_FALSE(CheckNetworkHandler::IsCreated());
   EXPECT_FALSE(app.Await(BackendUtil::WaitForNetworkAccessAsync("Test", {})));
   EXPECT_TRUE(CheckNetworkHandler::IsCreated());
+}
+
+TEST(NetworkCheckReaders, TheBackendsWaitTakesAnErrorStatusAsTheConnectionFound) {
+  Driver app;
+  FakeNetwork network;
+  app.Start(Driver::kEmptyScene);
+  network.SetOnline(false);
+  CheckNetworkHandler::EnsureCreated();
+  ASSERT_TRUE(app.WaitUntil([] { return !CheckNetworkHandler::Instance()->IsConnected(); }, 15));
+
+  // The device is back, and the page answers, though not with success; the check itself has not looked again.
+  network.SetOnline(true);
+  network.status = 404;
+  const auto requests = network.requests.size();
+  const Task<bool> wait = BackendUtil::WaitForNetworkAccessAsync("Test", {});
+  ASSERT_TRUE(app.WaitUntil([&] { return wait.IsFinished(); }, 1));
+  EXPECT_TRUE(wait.Result()) << "it waited";
+  EXPECT_EQ(network.requests.size(), requests + 1);
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("Test:WaitForNetworkAccess: network access restored")));
 }
 
 }  // namespace
