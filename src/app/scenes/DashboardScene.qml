@@ -189,6 +189,7 @@ Item {
                     objectName: "Cash Out Card"
                     anchors.fill: parent
                     grayFace: "qrc:/art/dashboard/cashout-grey.svg"
+                    takesPresses: manager.cashOutTakesPresses
                     visible: false
                     onCashOutPressed: manager.OnCashoutButtonPressed()
                 }
