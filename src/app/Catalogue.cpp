@@ -10,6 +10,7 @@
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/UIController.h"
 #include "ui/widgets/BlockingOverlay.h"
+#include "ui/widgets/RawImageUvScroller.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void Catalogue::Register() {
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
   Resources::Register(BlockingOverlay::kResourceLocation, Qml("ui/widgets/BlockingOverlayAsset.qml"));
+  Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
 
   RegisterSlidePresets();

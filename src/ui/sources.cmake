@@ -40,5 +40,6 @@ keltrum_sources(
   widgets/Shine
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay
 )

@@ -29,25 +29,22 @@ Item {
                 GradientStop { position: 1; color: Theme.feltDark }
             }
         }
-        Item {
+        // The scroller shows the pattern through a moving copy, and gives it back to this image, still, when it stops.
+        Image {
             id: pattern
             anchors.fill: parent
             clip: true
+            fillMode: Image.Tile
+            sourceSize: Qt.size(patternTile, patternTile)
+
+            readonly property int patternTile: 160
 
             RawImageUvScroller {
                 target: pattern
                 textureToScroll: "qrc:/art/dashboard/pattern.svg"
-                uvRect: Qt.rect(0, 0, pattern.width / 160, pattern.height / 160)
+                uvRect: Qt.rect(0, 0, pattern.width / pattern.patternTile, pattern.height / pattern.patternTile)
                 scrollSpeed: Qt.point(0.02, 0.012)
             }
-        }
-        Art {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
-            width: 460
-            height: 460
-            name: "dashboard/glow"
-            detail: 0.25
         }
     }
 
@@ -60,6 +57,15 @@ Item {
         height: Stage.safeArea.height
 
         UIView { id: dashboardView; showOn: ["dashboard"]; hideOn: ["auth", "account", "cashout"] }
+
+        // Behind everything else on the dashboard, around the logo.
+        Art {
+            anchors.centerIn: title
+            width: 460
+            height: 460
+            name: "dashboard/glow"
+            detail: 0.25
+        }
 
         Item {
             id: topBar
@@ -114,13 +120,18 @@ Item {
             }
         }
 
+        // The logo stands in the middle of whatever room the panels below leave it.
+        Item {
+            id: hero
+            anchors { left: parent.left; right: parent.right; top: statusRow.bottom; bottom: lower.top }
+        }
         Column {
             id: title
-            anchors { horizontalCenter: parent.horizontalCenter; top: statusRow.bottom; topMargin: Theme.gapLarge }
+            anchors.centerIn: hero
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 150
+                width: 180
                 source: "qrc:/art/logo.svg"
                 sourceSize.width: Math.ceil(width * Stage.pixelRatio)
 
@@ -148,8 +159,8 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: footer.top; margins: Theme.gap }
             spacing: Theme.gap
 
-            // Room for the streak panel.
-            Item { objectName: "Streak Panel Room"; width: parent.width; height: 64 }
+            // Room for the streak panel, which takes no space, and so no spacing, while it is empty.
+            Item { objectName: "Streak Panel Room"; width: parent.width; height: childrenRect.height }
 
             Item {
                 width: parent.width
@@ -189,6 +200,7 @@ Item {
                     objectName: "Cash Out Card"
                     anchors.fill: parent
                     grayFace: "qrc:/art/dashboard/cashout-grey.svg"
+                    takesPresses: manager.cashOutTakesPresses
                     visible: false
                     onCashOutPressed: manager.OnCashoutButtonPressed()
                 }
@@ -202,9 +214,9 @@ Item {
             }
 
             // Room for the follow panel.
-            Item { objectName: "Follow Panel Room"; width: parent.width; height: 48 }
+            Item { objectName: "Follow Panel Room"; width: parent.width; height: childrenRect.height }
             // The more-games panel of cross-promotion fills it.
-            Item { id: crossPromotion; objectName: "Cross Promotion Panel"; width: parent.width; height: 64; visible: false }
+            Item { id: crossPromotion; objectName: "Cross Promotion Panel"; width: parent.width; height: childrenRect.height; visible: false }
         }
 
         Item {

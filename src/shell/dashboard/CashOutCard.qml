@@ -16,6 +16,7 @@ DashboardCard {
     readonly property alias unavailableButton: unavailable
     readonly property alias waitingCaptions: waiting
     property url grayFace
+    property bool takesPresses
     signal cashOutPressed()
 
     art: "dashboard/coins"
@@ -70,8 +71,6 @@ DashboardCard {
         width: 150
         height: Theme.buttonHeight
 
-        // The cash-out view comes with cash-out itself; until then only a pending review, whose alert needs no view,
-        // can be asked about.
         PillButton {
             id: available
             objectName: "Cash Out Button"
@@ -81,7 +80,7 @@ DashboardCard {
             icon: interactable ? "" : "lock"
             opacity: interactable ? 1 : 0.7
             visible: false
-            interactable: pending.visible
+            interactable: card.takesPresses
             onClicked: card.cashOutPressed()
         }
         CashOutFace {
@@ -90,7 +89,7 @@ DashboardCard {
             anchors.fill: parent
             source: card.grayFace
             visible: false
-            interactable: pending.visible
+            interactable: card.takesPresses
             onClicked: card.cashOutPressed()
         }
     }

@@ -1,6 +1,7 @@
 #include "shell/dashboard/CursorEffect.h"
 
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Resources.h"
@@ -15,23 +16,52 @@ void CursorEffect::OnEnable() {
 void CursorEffect::OnDisable() {
   if (_window) _window->removeEventFilter(this);
   _wentDown = _isHeld = false;
+  _primaryTouch.reset();
 }
 
 bool CursorEffect::eventFilter(QObject* /*watched*/, QEvent* event) {
-  const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
-  if (!mouse) return false;
-  const bool isPrimary = mouse->button() == Qt::LeftButton || mouse->buttons().testFlag(Qt::LeftButton);
+  // Every event of the window passes here, so the type alone decides what it is.
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (mouse->button() == Qt::LeftButton) _wentDown = _isHeld = true;
-      break;
     case QEvent::MouseButtonRelease:
-      if (mouse->button() == Qt::LeftButton) _isHeld = false;
-      break;
+    case QEvent::MouseMove: FollowMouse(static_cast<const QMouseEvent&>(*event)); break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: FollowTouch(static_cast<const QTouchEvent&>(*event)); break;
     default: break;
   }
-  if (isPrimary) _pointer = mouse->scenePosition();
   return false;
+}
+
+void CursorEffect::FollowMouse(const QMouseEvent& event) {
+  // A touch that no item takes comes back as a mouse event made from it, which has counted already.
+  if (event.device()->type() == QInputDevice::DeviceType::TouchScreen) return;
+  if (event.button() == Qt::LeftButton) {
+    _wentDown |= event.type() == QEvent::MouseButtonPress;
+    _isHeld = event.type() == QEvent::MouseButtonPress;
+  }
+  if (event.button() == Qt::LeftButton || event.buttons().testFlag(Qt::LeftButton)) _pointer = event.scenePosition();
+}
+
+void CursorEffect::FollowTouch(const QTouchEvent& event) {
+  if (event.device()->type() != QInputDevice::DeviceType::TouchScreen) return;
+  for (const QEventPoint& point : event.points()) {
+    if (!_primaryTouch && point.state() == QEventPoint::Pressed) {
+      _primaryTouch = point.id();
+      _wentDown = _isHeld = true;
+    }
+    if (point.id() != _primaryTouch) continue;
+    _pointer = point.scenePosition();
+    if (point.state() == QEventPoint::Released) {
+      _isHeld = false;
+      _primaryTouch.reset();
+    }
+  }
+  if (event.type() == QEvent::TouchCancel) {
+    _isHeld = false;
+    _primaryTouch.reset();
+  }
 }
 
 void CursorEffect::OnUpdate() {

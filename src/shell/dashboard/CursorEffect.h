@@ -3,10 +3,16 @@
 
 #include <QQmlComponent>
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
-/// It watches the window's pointer without taking it, so every tap still reaches what lies beneath. A spawned effect
-/// is played by calling its `play()`, and removed after its `lifetime` in seconds (1 without one).
+class QMouseEvent;
+class QTouchEvent;
+
+/// It watches the window's pointer without taking it, so every tap still reaches what lies beneath. The pointer is the
+/// mouse's left button, or the first finger on a touch screen. A spawned effect is played by calling its `play()`, and
+/// removed after its `lifetime` in seconds (1 without one).
 class CursorEffect : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +36,8 @@ class CursorEffect : public Component {
  private:
   enum class Kind { Touch, Drag };
 
+  void FollowMouse(const QMouseEvent& event);
+  void FollowTouch(const QTouchEvent& event);
   void Spawn(Kind kind);
 
   QPointer<QQmlComponent> _touchParticle;
@@ -44,6 +52,8 @@ class CursorEffect : public Component {
   QPointer<QQuickWindow> _window;
   bool _wentDown = false;
   bool _isHeld = false;
+  /// The finger that went down first, while it is down.
+  std::optional<int> _primaryTouch;
   /// In the window's coordinates.
   QPointF _pointer;
 };

@@ -72,8 +72,16 @@ void DashboardManager::ToggleCashOutAvailability(const UserCashoutConfig& config
   } else {
     HandleCashoutUnavailableType(config.ErrorCode().value_or(""), config.LastCashOut());
   }
-  // Nothing else shows the pending review: it is shown while the server has a message about it.
-  SetActive(CashOutPendingReview, !config.PendingReviewMessage().value_or("").isEmpty());
+  // The setup itself never shows the pending-review group, and without it the press that explains a review could
+  // never come: it is shown while the server has a message about a review.
+  const bool isUnderReview = !config.PendingReviewMessage().value_or("").isEmpty();
+  SetActive(CashOutPendingReview, isUnderReview);
+  // The cash-out view arrives with cash-out itself; until then a press leads somewhere only to explain a review.
+  SetCashOutTakesPresses(isUnderReview);
+}
+
+void DashboardManager::SetCashOutTakesPresses(bool takesPresses) {
+  if (std::exchange(_cashOutTakesPresses, takesPresses) != takesPresses) emit cashOutTakesPressesChanged();
 }
 
 void DashboardManager::HandleCashoutUnavailableType(const QString& code,
@@ -119,7 +127,8 @@ void DashboardManager::ApplyCashOutState(const CashOutState& state) {
   SetActive(CashOutTimers, state.timers);
   SetActive(CashOutButtons, state.buttons);
   SetActive(CashOutUnavailableButtons, state.unavailable);
-  // After the groups: a shine can only start on a button that is shown, and the first setup shows it only now.
+  // After the groups, though the shine is meant to come first: it plays only on a button that is shown already, so
+  // before them a finished cash-out would never shine when its button first appears, the first setup's included.
   if (state.background != Unchanged) SetShine(CashOutUnavailableButtons, state.background == Green);
 }
 

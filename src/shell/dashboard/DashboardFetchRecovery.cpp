@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/startup/BackendUtil.h"
 #include "engine/Application.h"
+#include "engine/tasks/Wait.h"
 #include "framework/environment/AppUtil.h"
 #include "framework/logging/ExceptionExtensions.h"
 #include "framework/logging/ULog.h"
@@ -60,13 +61,19 @@ void DashboardManager::HandleUserRewardConfigInitFailure(ConfigSource tcs, std::
 }
 
 Task<> DashboardManager::WaitForConnectionThenRetry(ConfigSource tcs) {
-  // The check may not have noticed the loss yet and still call the player connected: only a check made after this
-  // failure can tell that the connection is back, and retrying before it would only fail again, frame after frame.
-  const TaskSource<> found;
-  const Lifetime listening;
-  CheckNetworkHandler::OnConnectionFound.Subscribe(listening, [found] { found.SetResult(); });
-  CheckNetworkHandler::EnsureCreated();
-  co_await found.GetTask();
+  CheckNetworkHandler::EnsureWatching();
+  // Waiting only until the check calls the player connected is not enough: while it has not noticed the loss yet, that
+  // retries at once, fails again and waits again, a fetch and a recovery every frame. So a verdict from before this
+  // failure counts only when it is a loss; a "connected" waits for the check's next round, at most its interval away.
+  if (CheckNetworkHandler::IsConnectedOnDemand()) {
+    const TaskSource<bool> found;
+    const Lifetime listening;
+    CheckNetworkHandler::OnConnectionFound.Subscribe(listening, [found] { found.SetResult(true); });
+    CheckNetworkHandler::OnConnectionLost.Subscribe(listening, [found] { found.SetResult(false); });
+    // The check records a loss once its listeners have heard of it.
+    if (!co_await found.GetTask()) co_await Wait::NextFrame();
+  }
+  co_await Wait::Until(CheckNetworkHandler::IsConnectedOnDemand);
   ULog::Log("user appears to be online again, proceeding");
   co_await Retry(tcs, true);
 }
@@ -82,7 +89,12 @@ Task<> DashboardManager::Retry(ConfigSource tcs, bool allowRetryHandler) {
 }
 
 Task<> DashboardManager::Logout(ConfigSource tcs, bool finish) {
-  co_await Auth::User().SwitchToLimitedAccountAsync();
+  const auto switched = co_await Auth::User().SwitchToLimitedAccountAsync().Settled();
+  if (!switched.Succeeded()) {
+    // Or the fetch would wait for ever; this way the setup fails, and the player is asked again.
+    Fail(tcs, switched.Failure());
+    co_return;
+  }
   if (finish) Finish(tcs, nullptr);
 }
 
@@ -97,22 +109,48 @@ Alert DashboardManager::LoadFailedAlert(Alert::Action retry, Alert::Action logOu
       .SetNegativeButton("Log out", std::move(logOut));
 }
 
-Task<bool> DashboardManager::AskToRetryFirstSetup() {
-  // A failure that no recovery saw, such as an answer that could not be read: without this the player would wait
-  // behind the loading screen for ever.
-  const TaskSource<bool> answer;
-  ShowOwnAlert(
-      LoadFailedAlert({this, [answer] { answer.SetResult(true); }}, {this, [answer] {
-                                                                       answer.SetResult(false);
-                                                                       // The identity change that follows sets the
-                                                                       // screen up for the guest.
-                                                                       Auth::User().SwitchToLimitedAccountAsync();
-                                                                     }}));
-  co_return co_await answer.GetTask();
+void DashboardManager::OfferToRetryFirstLoad() {
+  // A failure that no recovery answered, such as an answer that could not be read, or a setup that a refresh, an
+  // update or an identity change started: without this the player would wait behind the loading screen for ever. A
+  // setup still under way may yet lift it, and says so itself if it fails too.
+  if (!FirstLoad || _runningSetups > 0 || _firstLoadAlert || !Application::IsPlaying()) return;
+  _firstLoadAlert = LoadFailedAlert({this, [this] { RetryFirstLoad(); }}, {this, [this] { LogOutFromFirstLoad(); }});
+  ShowOwnAlert(*_firstLoadAlert);
 }
 
-void DashboardManager::ShowOwnAlert(const Alert& alert) {
-  _ownAlerts.push_back(alert);
+void DashboardManager::WithdrawFirstLoadOffer() {
+  if (const auto offer = std::exchange(_firstLoadAlert, std::nullopt)) offer->Dismiss();
+}
+
+Task<> DashboardManager::RetryFirstLoad() {
+  _firstLoadAlert.reset();
+  // One that began meanwhile is already trying, and offers again if it fails.
+  if (_runningSetups > 0) co_return;
+  const Task<> setup = co_await SetupUI().Settled();
+  if (!setup.Succeeded()) ULog::Log(setup.Failure(), "DashboardManager:RetryFirstLoad");
+}
+
+Task<> DashboardManager::LogOutFromFirstLoad() {
+  _firstLoadAlert.reset();
+  const auto switched = co_await Auth::User().SwitchToLimitedAccountAsync().Settled();
+  if (!switched.Succeeded()) {
+    ULog::Log(switched.Failure(), "DashboardManager:LogOutFromFirstLoad");
+    OfferToRetryFirstLoad();
+    co_return;
+  }
+  // The identity change has set the screen up for the guest, and offers again if that failed; without one, nothing
+  // would.
+  if (FirstLoad && _runningSetups == 0 && !_firstLoadAlert) co_await RetryFirstLoad();
+}
+
+void DashboardManager::ShowOwnAlert(Alert alert) {
+  const int id = ++_lastOwnAlertId;
+  // By its number, as the alert itself would keep itself alive through its own callback.
+  alert.SetOnDismiss(this, [this, id, onDismiss = alert.OnDismiss()] {
+    std::erase_if(_ownAlerts, [id](const auto& own) { return own.first == id; });
+    onDismiss();
+  });
+  _ownAlerts.emplace_back(id, alert);
   alert.Show();
 }
 

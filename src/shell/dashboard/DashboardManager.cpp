@@ -95,7 +95,7 @@ void DashboardManager::OnDestroy() {
   // no alert offers what a dashboard that is gone would have done, and no fetch waits for it for ever. Silenced
   // first, or the fetch that ends here would resume this dashboard's own setup.
   Owner::Silence(this);
-  for (const Alert& alert : std::exchange(_ownAlerts, {})) alert.Dismiss();
+  for (const auto& [id, alert] : std::exchange(_ownAlerts, {})) alert.Dismiss();
   for (const ConfigSource& tcs : std::exchange(_openRecoveries, {})) tcs.SetResult(nullptr);
   SingleInstance::OnDestroy();
 }
@@ -121,6 +121,8 @@ void DashboardManager::ShowLoadingScreen(bool show) {
   if (show || !FirstLoad) return;
   Console::Log("Hide Loading");
   FirstLoad = false;
+  // Its "Log out" would sign out a player whose dashboard works.
+  WithdrawFirstLoadOffer();
   StartRoutine(HideLoadingScreen());
 }
 

@@ -45,6 +45,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   Q_PROPERTY(SceneLoader* loader MEMBER Loader)
   /// Party power as a share of its maximum, for the bar's fill.
   Q_PROPERTY(double partyPowerFill READ PartyPowerFill NOTIFY partyPowerFillChanged)
+  /// Whether a press of the cash-out buttons leads anywhere.
+  Q_PROPERTY(bool cashOutTakesPresses READ CashOutTakesPresses NOTIFY cashOutTakesPressesChanged)
 
  public:
   using DashboardUIEvent = Event<>;
@@ -104,10 +106,12 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   Q_INVOKABLE void OnToggleWindowButtonPressed(QQuickItem* window);
 
   double PartyPowerFill() const { return _partyPowerFill; }
+  bool CashOutTakesPresses() const { return _cashOutTakesPresses; }
   bool IsSettingUpUI() const { return _settingUpUI; }
 
  signals:
   void partyPowerFillChanged();
+  void cashOutTakesPressesChanged();
 
  protected:
   void OnCreate() override;
@@ -157,9 +161,12 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   Task<> Logout(ConfigSource tcs, bool finish);
   /// Guests may quit, signed-in players may log out.
   static Alert LoadFailedAlert(Alert::Action retry, Alert::Action logOut);
-  /// After a first setup that failed with nobody left to tell the player: true to try again.
-  Task<bool> AskToRetryFirstSetup();
-  void ShowOwnAlert(const Alert& alert);
+  /// While the loading screen is up and no setup is under way: asks the player to try again after a failed setup.
+  void OfferToRetryFirstLoad();
+  void WithdrawFirstLoadOffer();
+  Task<> RetryFirstLoad();
+  Task<> LogOutFromFirstLoad();
+  void ShowOwnAlert(Alert alert);
   void Finish(const ConfigSource& tcs, const std::shared_ptr<UserRewardConfig>& config);
   void Fail(const ConfigSource& tcs, const std::exception_ptr& error);
 
@@ -177,6 +184,7 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void ToggleCashOutAvailability(const UserCashoutConfig& config);
   void HandleCashoutUnavailableType(const QString& code, const std::optional<LastCashOut>& lastCashout);
   void ApplyCashOutState(const CashOutState& state);
+  void SetCashOutTakesPresses(bool takesPresses);
   static void SetActive(const QList<QPointer<QQuickItem>>& objects, bool active);
   static void SetSprite(const QList<QPointer<QQuickItem>>& objects, const QUrl& sprite);
   static void SetShine(const QList<QPointer<QQuickItem>>& objects, bool startShine);
@@ -198,6 +206,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   bool HasClickedPlay = false;
   bool FirstLoad = true;
   bool _settingUpUI = false;
+  /// Unlike `_settingUpUI`, which the first of overlapping setups to end clears, it counts them all.
+  int _runningSetups = 0;
   std::shared_ptr<UserRewardConfig> _userRewardConfig;
   std::optional<Auth::UserSnapshot> _userSnapshot;
   int _numLoadingRetries = 0;
@@ -207,11 +217,15 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   /// The play lock holds the play button back whichever button the last setup chose.
   bool _isPlayLocked = false;
   double _partyPowerFill = 0;
+  bool _cashOutTakesPresses = false;
   /// The handlers of the refreshes, from the end of the first setup to the first disable.
   Lifetime _subscriptions;
   bool _hasSubscribed = false;
   /// Recoveries that still owe the user data manager an answer.
   std::vector<ConfigSource> _openRecoveries;
-  /// The alerts whose buttons need this dashboard; those still up or waiting go with it.
-  std::vector<Alert> _ownAlerts;
+  /// The alerts whose buttons need this dashboard, while they are up or waiting, by number; they go with it.
+  std::vector<std::pair<int, Alert>> _ownAlerts;
+  int _lastOwnAlertId = 0;
+  /// The offer to try again, while it is up or waiting.
+  std::optional<Alert> _firstLoadAlert;
 };

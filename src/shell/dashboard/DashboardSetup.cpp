@@ -18,28 +18,27 @@ void SetText(QQuickItem* label, const QString& text) {
 }  // namespace
 
 Task<> DashboardManager::FirstSetupUI() {
-  for (;;) {
-    const Auth::UserSnapshot user = Auth::User().Snapshot();
-    const Task<> setup = co_await SetupUI().Settled();
-    // Even after a failure: a later identity change or refresh is what lifts the loading screen then.
-    SubscribeEvents();
-    if (setup.Succeeded() || setup.IsCancelled() || !Application::IsPlaying()) break;
-
+  const Auth::UserSnapshot user = Auth::User().Snapshot();
+  const Task<> setup = co_await SetupUI().Settled();
+  // Even after a failure: a later identity change or refresh is what lifts the loading screen then.
+  SubscribeEvents();
+  if (!setup.Succeeded() && Application::IsPlaying()) {
     ULog::Log(setup.Failure(), "DashboardManager:FirstSetupUI");
-    if (!Auth::User().IsSame(user)) {
+    if (Auth::User().IsSame(user)) {
+      OfferToRetryFirstLoad();
+    } else {
       // A sign-out during the recovery changed the player while nothing listened for it yet.
-      Console::Log("user identity changed; clearing previous user reward config");
-      _userRewardConfig.reset();
-      continue;
+      OnUserIdentityChanged();
     }
-    if (!co_await AskToRetryFirstSetup()) co_return;
   }
   // Here the notifications and links that waited for the dashboard run; they arrive with the notification centre.
 }
 
 Task<> DashboardManager::SetupUI() {
   _settingUpUI = true;
+  ++_runningSetups;
   const Task<> pipeline = co_await SetupUIWithSDK().Settled();
+  --_runningSetups;
   if (pipeline.Succeeded() && Application::IsPlaying()) {
     ULog::Log("DashboardManager: SetupUI is complete!");
     ShowLoadingScreen(false);
@@ -49,6 +48,9 @@ Task<> DashboardManager::SetupUI() {
     OnUIConfigured.Raise();
     // Here the link router is made sure of; it arrives with links and notifications.
   }
+  // Whatever started it, a setup that fails while the loading screen is still up must not leave the player behind it;
+  // before the events are subscribed, the first setup decides what comes next.
+  if (!pipeline.Succeeded() && _hasSubscribed) OfferToRetryFirstLoad();
   pipeline.Result();
 }
 
@@ -87,8 +89,6 @@ Task<> DashboardManager::InitUserRewardData() {
     const auto fetch = co_await _userDataManager->GetUserRewardConfig(false, RecoveryHandler()).Settled();
     if (fetch.Succeeded()) {
       _userRewardConfig = fetch.Result();
-      // Or the next update, however equal, would count as one for another user and set the screen up again.
-      if (_userRewardConfig) _userSnapshot = _userRewardConfig->User();
     } else {
       ULog::LogError("Failed Fetch user reward data. " + MessageOf(fetch.Failure()));
     }

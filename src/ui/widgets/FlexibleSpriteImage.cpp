@@ -26,13 +26,10 @@ QString FlexibleSpriteImage::ProblemWithSprite() const {
 void FlexibleSpriteImage::OnEnable() {
   QQuickItem* image = Item();
   const auto resize = [this] { Resize(); };
-  // The size along the flexible axis is this component's own, so only the other one is followed.
-  if (_flexibleAxis == Axis::Vertical) {
-    _connections << connect(image, &QQuickItem::widthChanged, this, resize);
-  } else {
-    _connections << connect(image, &QQuickItem::heightChanged, this, resize);
-  }
-  _connections << connect(image, &QQuickItem::parentChanged, this, resize)
+  // Any change of its size, the flexible side's too: that side is this component's, and goes back to its value.
+  _connections << connect(image, &QQuickItem::widthChanged, this, resize)
+               << connect(image, &QQuickItem::heightChanged, this, resize)
+               << connect(image, &QQuickItem::parentChanged, this, resize)
                << connect(image, &QQuickItem::implicitWidthChanged, this, resize)
                << connect(image, &QQuickItem::implicitHeightChanged, this, resize);
   Resize();
@@ -40,7 +37,8 @@ void FlexibleSpriteImage::OnEnable() {
 
 void FlexibleSpriteImage::OnDisable() {
   for (const auto& connection : std::exchange(_connections, {})) disconnect(connection);
-  if (QQuickItem* layout = Item()->parentItem()) layout->polish();
+  // The size stays as it is, now free for others to set. Rows, columns and layouts follow their items' sizes by
+  // themselves, so none of them needs telling to place its items again.
 }
 
 void FlexibleSpriteImage::Resize() {

@@ -16,8 +16,12 @@ void RawImageUvScroller::SetUvRect(const QRectF& uvRect) {
 }
 
 void RawImageUvScroller::OnEnable() {
-  if (_textureToScroll.isEmpty() || !_target) {
+  if (_textureToScroll.isEmpty()) {
     Console::Error("RawImageUvScroller: textureToScroll is null, can't scroll UVs");
+    return SetEnabled(false);
+  }
+  if (!_target) {
+    Console::Error("RawImageUvScroller: target is null, can't scroll UVs");
     return SetEnabled(false);
   }
   PrepareTexture();
@@ -25,14 +29,12 @@ void RawImageUvScroller::OnEnable() {
 
 void RawImageUvScroller::PrepareTexture() {
   if (_copy) return;
-  if (!_tiled) {
-    _tiled = std::make_unique<QQmlComponent>(qmlEngine(_target));
-    _tiled->setData("import QtQuick\nImage { fillMode: Image.Tile; smooth: true }", QUrl("qrc:/RawImageUvScroller"));
-  }
-  _copy = Resources::Instantiate(_tiled.get(), _target, [this](QQuickItem& copy) {
+  _copy = Resources::Instantiate(Resources::LoadTemplate(kTileTemplate), _target, [this](QQuickItem& copy) {
     copy.setObjectName(_target->objectName() + " (scrolling copy)");
     copy.setProperty("source", _textureToScroll);
   });
+  // The copy takes the picture's place, rather than covering it.
+  ShowOnTarget({});
   Place();
 }
 
@@ -46,15 +48,23 @@ void RawImageUvScroller::OnUpdate() {
 void RawImageUvScroller::Place() {
   if (!_copy || !_target || _uvRect.width() <= 0 || _uvRect.height() <= 0) return;
   const QSizeF tile(_target->width() / _uvRect.width(), _target->height() / _uvRect.height());
-  _copy->setProperty("sourceSize", tile.toSize());
-  // One tile more than is shown, so that a shift by up to a tile leaves no gap.
-  _copy->setSize(_target->size() + tile);
-  _copy->setPosition({-_uvRect.x() * tile.width(), -_uvRect.y() * tile.height()});
+  _copy->setProperty("tileSize", tile);
+  // The tiles repeat, so a shift by the position's share of one tile shows what a shift by all of it would; one tile
+  // more than is shown then leaves no gap.
+  _copy->setProperty("coverSize", _target->size() + tile);
+  const QPointF share(_uvRect.x() - std::floor(_uvRect.x()), _uvRect.y() - std::floor(_uvRect.y()));
+  _copy->setPosition({-share.x() * tile.width(), -share.y() * tile.height()});
 }
 
 void RawImageUvScroller::ReleaseCopy() {
-  if (_copy) SceneObject::Destroy(_copy);
+  if (!_copy) return;
+  SceneObject::Destroy(_copy);
   _copy = nullptr;
+  ShowOnTarget(_textureToScroll);
+}
+
+void RawImageUvScroller::ShowOnTarget(const QUrl& picture) {
+  if (_target && _target->metaObject()->indexOfProperty("source") >= 0) _target->setProperty("source", picture);
 }
 
 #include "moc_RawImageUvScroller.cpp"

@@ -1,25 +1,29 @@
-// Scrolls a picture endlessly across an item, as a window onto a texture whose UV rectangle keeps moving.
+// Scrolls a picture endlessly across an image, as a window onto a texture whose UV rectangle keeps moving.
 #pragma once
 
-#include <QQmlComponent>
 #include <QRectF>
 
 #include "engine/scene/Component.h"
 
 /// Qt's images have no wrap mode of their own, so the picture is always shown through a tiled copy that this
-/// component makes inside `target` when it is enabled and removes when it is disabled. `target` should clip.
+/// component makes inside `target` when it is enabled; `target` shows the picture itself again, through its `source`,
+/// once the copy has gone. `target` should clip.
 class RawImageUvScroller : public Component {
   Q_OBJECT
   QML_ELEMENT
+  /// An `Image`, or any item; only one with a `source` is given the picture back.
   Q_PROPERTY(QQuickItem* target MEMBER _target)
   Q_PROPERTY(QUrl textureToScroll MEMBER _textureToScroll)
   /// In UV units a second: a whole tile is 1.
   Q_PROPERTY(QPointF scrollSpeed MEMBER _scrollSpeed)
   Q_PROPERTY(bool useUnscaledTime MEMBER _useUnscaledTime)
-  /// Its size is the share of a tile that `target` shows along each axis.
+  /// Its size is the number of tiles that `target` shows along each axis.
   Q_PROPERTY(QRectF uvRect READ UvRect WRITE SetUvRect)
 
  public:
+  /// The template of the tiled copy, which takes a `tileSize` and the `coverSize` that it must fill.
+  static constexpr auto kTileTemplate = "UV Scroller/Tile";
+
   /// Into [0, size]: 1.25 in a size of 1 is 0.25, and -0.25 is 0.75.
   static double Wrap(double position, double size);
 
@@ -38,6 +42,8 @@ class RawImageUvScroller : public Component {
   void PrepareTexture();
   void ReleaseCopy();
   void Place();
+  /// Into the target's `source`, when it has one.
+  void ShowOnTarget(const QUrl& picture);
 
   QPointer<QQuickItem> _target;
   QUrl _textureToScroll;
@@ -45,6 +51,5 @@ class RawImageUvScroller : public Component {
   bool _useUnscaledTime = false;
   QRectF _uvRect{0, 0, 1, 1};
 
-  std::unique_ptr<QQmlComponent> _tiled;
   QPointer<QQuickItem> _copy;
 };

@@ -43,8 +43,8 @@ class DashboardApp {
       })"
                                                                              : R"(
       Item { objectName: "Loading Screen" })");
-    UIMessages::Received.Subscribe(Owner::App(), [this](const QString& message) { messages << message; });
-    DashboardManager::OnUIConfigured.Subscribe(Owner::App(), [this] { ++setups; });
+    UIMessages::Received.Subscribe(counting, [this](const QString& message) { messages << message; });
+    DashboardManager::OnUIConfigured.Subscribe(counting, [this] { ++setups; });
   }
 
   /// The loading screen and the services under it, until the backend is ready.
@@ -123,6 +123,9 @@ class DashboardApp {
   int setups = 0;
 
  private:
+  /// Ends the counting before what it counts into has gone.
+  const Lifetime counting;
+
   static Driver::Options WithServerSettings(const Options& options) {
     Driver::Options driver = options.driver;
     if (!options.serverSettings) return driver;

@@ -19,12 +19,13 @@ const QStringList kCashOutParts{"Cash Out Ready",
                                 "Cash Out Timer",
                                 "Cash Out Pending Review"};
 
-TEST(DashboardButtons, TwoQuickPressesOfPlayLeaveForTheGameOnce) {
+TEST(DashboardButtons, TwoQuickPressesOfPlayLeaveForTheGameOnceAndKeepItsLoadingScreen) {
   DashboardApp dashboard;
   dashboard.Open();
   Driver& app = dashboard.app;
   int loadingScreens = 0;
-  Scenes::Loaded.Subscribe(Owner::App(), [&](const QString& scene) { loadingScreens += scene == "loading"; });
+  const Lifetime counting;
+  Scenes::Loaded.Subscribe(counting, [&](const QString& scene) { loadingScreens += scene == "loading"; });
   Preferences::SetInt("PlaySession", 3);
 
   app.Tap("Play");
@@ -39,6 +40,11 @@ TEST(DashboardButtons, TwoQuickPressesOfPlayLeaveForTheGameOnce) {
     return event["name"] == "clicked_play" && event["parameters"]["signed_in"] == 1;
   });
   EXPECT_EQ(presses, 2);
+
+  app.Advance(DashboardManager::kLoadingScreenCheckSeconds);
+  EXPECT_EQ(dashboard.Count("OnHideLoad"), 1) << "the loading screen that play brought is the game's";
+  EXPECT_TRUE(dashboard.LoadingScreenIsUp());
+  EXPECT_THAT(app.ConsoleLines().filter("Loading screen has successfully unloaded!"), SizeIs(1));
 }
 
 TEST(DashboardButtons, TheInfoWindowOfPartyPowerOpensAndCloses) {
@@ -161,10 +167,11 @@ TEST(DashboardButtons, ACashOutStateGivesWayToTheNextOne) {
   card.Show(Code("NONE"));
   EXPECT_EQ(card.Shown(), QStringList({kReady, kButton})) << "the not-enough caption goes with the unavailable button";
   card.Show(Code("TOO_SOON", Record("COMPLETE", false)));
-  card.Show(Code("TOO_SOON", Record("COMPLETE", false)));
   EXPECT_EQ(card.Shown(), QStringList({kUnavailable, "Cash Out Complete"}));
-  card.Show(Code("TOO_SOON", Record("COMPLETE", true)));
   const auto* shine = Find::On<Shine>(Find::Named(kUnavailable));
+  card.app.Advance(0.7);
+  EXPECT_TRUE(shine->IsSweeping()) << "a finished cash-out shines on the button that it brings back";
+  card.Show(Code("TOO_SOON", Record("COMPLETE", true)));
   card.app.Advance(2);
   EXPECT_FALSE(shine->IsSweeping()) << "the grey face does not shine";
   EXPECT_THAT(card.app.ConsoleLines(Console::Level::Error), testing::IsEmpty());
@@ -185,6 +192,10 @@ TEST(DashboardButtons, APendingReviewIsExplainedWhenThePlayerAsksAboutIt) {
   EXPECT_THAT(card.app.Speaker().heard, testing::Contains("cashOutButton"));
   card.app.Tap("Okay");
   EXPECT_FALSE(card.app.Shown("Pending Review"));
+
+  card.Show(Code("NONE"));
+  EXPECT_FALSE(card.dashboard.IsShown("Cash Out Pending Review"));
+  EXPECT_FALSE(button->IsInteractable()) << "once the review is over, nothing to ask about";
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ TEST(DashboardSetup, ADashboardThatGoesTakesItsAlertWithItAndLeavesNoFetchWaitin
   dashboard.LoadDashboard();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kGuestLoadFailed); }));
   int updates = 0;
-  UserDataManager::UserRewardConfigUpdated.Subscribe(Owner::App(), [&](auto) { ++updates; });
+  const Lifetime counting;
+  UserDataManager::UserRewardConfigUpdated.Subscribe(counting, [&](auto) { ++updates; });
 
   app.Await(Scenes::Unload("dashboard"));
   app.Step();
@@ -167,6 +168,47 @@ TEST(DashboardSetup, AFailureThatNoRecoverySawStillOffersToRetry) {
   EXPECT_EQ(dashboard.TextOf("Balance"), "0");
 }
 
+TEST(DashboardSetup, AfterLoggingOutTheGuestIsOfferedToRetryWhenItsOwnSetupFails) {
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+  dashboard.StartServices();
+  SignUp(app);
+  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [1]})");
+  dashboard.LoadDashboard();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kSignedInLoadFailed); }));
+
+  // The guest's setup, which the identity change starts, fails in the same way.
+  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [2]})");
+  app.Tap("Log out");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kGuestLoadFailed); }));
+  EXPECT_TRUE(Auth::User().IsLimitedAccount());
+  EXPECT_TRUE(dashboard.LoadingScreenIsUp());
+  EXPECT_THAT(app.TakeUncaught(), testing::ElementsAre(HasText("no user reward configuration")))
+      << "the identity change's own setup, which leaves its failure to the engine's log";
+
+  app.Tap("Retry");
+  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
+  EXPECT_EQ(dashboard.TextOf("Balance"), "0");
+  EXPECT_EQ(dashboard.Count("OnHideLoad"), 1);
+  EXPECT_FALSE(app.Shown("Oops!"));
+}
+
+TEST(DashboardSetup, TheOfferToRetryGoesWhenAnotherSetupLiftsTheLoadingScreen) {
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+  dashboard.StartServices();
+  SignUp(app);
+  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [1]})");
+  dashboard.LoadDashboard();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kSignedInLoadFailed); }));
+
+  dashboard.Refresh(true);
+  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
+  EXPECT_FALSE(app.Shown("Oops!")) << "its Log out would sign out a player whose dashboard works";
+  EXPECT_TRUE(Auth::User().IsStandardAccount());
+  EXPECT_TRUE(dashboard.IsShown("Cash Out Card"));
+}
+
 TEST(DashboardSetup, AnExpiredTokenSignsThePlayerOutAndTheGuestIsShown) {
   DashboardApp dashboard;
   Driver& app = dashboard.app;
@@ -186,28 +228,37 @@ TEST(DashboardSetup, AnExpiredTokenSignsThePlayerOutAndTheGuestIsShown) {
   EXPECT_EQ(dashboard.TextOf("Balance"), "0");
 }
 
-TEST(DashboardSetup, OfflineItWaitsForTheNetworkCheckToFindTheConnection) {
+/// Offline, the fetch waits for the network check: one that has noticed the loss already, or one that has not yet.
+struct AnOfflineFetch : testing::TestWithParam<bool> {};
+
+TEST_P(AnOfflineFetch, IsRetriedOnlyOnceTheNetworkCheckFindsTheConnection) {
+  const bool hasNoticedTheLoss = GetParam();
   DashboardApp dashboard;
   Driver& app = dashboard.app;
   FakeNetwork network;
   dashboard.StartServices();
   network.SetOnline(false);
+  // The network check notices the loss at its next round, and then checks again only when asked to.
+  if (hasNoticedTheLoss) ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Network Status"); }, 15));
   dashboard.LoadDashboard();
   ASSERT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines().filter("user is offline. Waiting").isEmpty(); }));
   const int calls = dashboard.RewardConfigCalls();
+  if (!hasNoticedTheLoss) ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Network Status"); }, 15));
 
-  // The network check notices the loss at its next round, and then checks again only when asked to.
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Network Status"); }, 15));
   network.SetOnline(true);
   app.Advance(12);
   EXPECT_EQ(dashboard.RewardConfigCalls(), calls) << "nothing is retried before the connection is found";
   EXPECT_TRUE(dashboard.LoadingScreenIsUp());
 
   app.Tap("Retry");
-  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }, 2));
   EXPECT_EQ(dashboard.RewardConfigCalls(), calls + 1);
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("user appears to be online again, proceeding")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AnOfflineFetch, testing::Bool(), [](const auto& noticed) {
+  return noticed.param ? "AfterTheCheckNoticedTheLoss" : "BeforeTheCheckNoticedTheLoss";
+});
 
 TEST(DashboardSetup, APlayerWhoChangesDuringTheFirstSetupIsShownAfterASecondRun) {
   DashboardApp dashboard;

@@ -32,6 +32,8 @@ TEST(FlexibleSpriteImage, SizesTheFreeSideFromTheOtherAndThePicturesShape) {
   EXPECT_EQ(tall->height(), 200);
   tall->setWidth(100);
   EXPECT_EQ(tall->height(), 50) << "it follows the other side";
+  tall->setHeight(10);
+  EXPECT_EQ(tall->height(), 50) << "and keeps its own";
   EXPECT_EQ(make("height: 25", "Horizontal")->width(), 50);
 }
 
@@ -57,42 +59,78 @@ TEST(RawImageUvScroller, WrapsAPositionIntoTheRectangle) {
   }
 }
 
-TEST(RawImageUvScroller, ScrollsATiledCopyThatItRemovesWhenItIsDisabled) {
+/// An image that scrolls the wide picture at `speed` tiles a second, `tiles` of them at a time.
+struct Scrolling {
+  explicit Scrolling(const char* tiles, const char* speed) {
+    app.Start(Driver::kEmptyScene);
+    window = app.Instantiate(QString(R"(
+      Image {
+        id: window
+        width: 100
+        height: 100
+        clip: true
+        RawImageUvScroller { target: window; textureToScroll: '%1'; uvRect: Qt.rect(0, 0, %2); scrollSpeed: Qt.point(%3) }
+      })")
+                                 .arg(WidePicture(folder), tiles, speed));
+    scroller = Find::On<RawImageUvScroller>(window);
+  }
+
+  /// Where the copy is drawn, in the window's coordinates.
+  QRectF Drawn() const {
+    QQuickItem* copy = scroller->Copy();
+    return copy->mapRectToItem(window, QRectF(0, 0, copy->width(), copy->height()));
+  }
+
   Driver app;
-  app.Start(Driver::kEmptyScene);
   const QTemporaryDir folder;
-  QQuickItem* window = app.Instantiate(QString(R"(
-    Item {
-      id: window
-      width: 100
-      height: 100
-      clip: true
-      RawImageUvScroller { target: window; textureToScroll: '%1'; scrollSpeed: Qt.point(0.25, 0) }
-    })")
-                                           .arg(WidePicture(folder)));
-  auto* scroller = Find::On<RawImageUvScroller>(window);
-  const QPointer<QQuickItem> copy = scroller->Copy();
+  QQuickItem* window;
+  RawImageUvScroller* scroller;
+};
+
+TEST(RawImageUvScroller, ScrollsATiledCopyInPlaceOfThePictureAndGivesThePictureBack) {
+  Scrolling scrolling("1, 1", "0.25, 0");
+  const QPointer<QQuickItem> copy = scrolling.scroller->Copy();
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->property("source").toUrl().fileName(), "wide.png");
+  EXPECT_TRUE(scrolling.window->property("source").toUrl().isEmpty()) << "the copy takes its place";
 
-  app.Advance(1);
-  EXPECT_NEAR(scroller->UvRect().x(), 0.25, 0.02);
+  scrolling.app.Advance(1);
+  EXPECT_NEAR(scrolling.scroller->UvRect().x(), 0.25, 0.02);
   EXPECT_NEAR(copy->x(), -25, 2);
-  app.Advance(3.1);
-  EXPECT_NEAR(scroller->UvRect().x(), 0.02, 0.02) << "a whole tile on, it starts again";
+  scrolling.app.Advance(3.1);
+  EXPECT_NEAR(scrolling.scroller->UvRect().x(), 0.02, 0.02) << "a whole tile on, it starts again";
 
-  scroller->SetEnabled(false);
-  app.Step();
+  scrolling.scroller->SetEnabled(false);
+  scrolling.app.Step();
   EXPECT_FALSE(copy);
-  EXPECT_FALSE(scroller->Copy());
+  EXPECT_FALSE(scrolling.scroller->Copy());
+  EXPECT_EQ(scrolling.window->property("source").toUrl().fileName(), "wide.png");
 }
 
-TEST(RawImageUvScroller, WithoutATextureItSaysSoAndTurnsItselfOff) {
+TEST(RawImageUvScroller, CoversTheImageWhereverManyTilesHaveScrolledTo) {
+  Scrolling scrolling("2.5, 1.5", "0.9, -0.35");
+  for (int second = 0; second < 40; ++second) {
+    scrolling.app.Advance(0.5);
+    // Within what the scene graph's single precision gives.
+    const QRectF drawn = scrolling.Drawn().adjusted(-0.01, -0.01, 0.01, 0.01);
+    ASSERT_TRUE(drawn.contains(QRectF(0, 0, 100, 100)))
+        << "at " << scrolling.scroller->UvRect().x() << ", " << scrolling.scroller->UvRect().y() << " it is drawn from "
+        << drawn.left() << ", " << drawn.top() << " to " << drawn.right() << ", " << drawn.bottom();
+  }
+  EXPECT_NEAR(scrolling.Drawn().width(), 100 + 40, 0.01) << "one tile more than is shown";
+}
+
+TEST(RawImageUvScroller, WithoutATextureOrATargetItSaysWhichAndTurnsItselfOff) {
   Driver app;
   app.Start(Driver::kEmptyScene);
-  QQuickItem* window = app.Instantiate("Item { id: window; RawImageUvScroller { target: window } }");
-  EXPECT_FALSE(Find::On<RawImageUvScroller>(window)->IsEnabled());
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), testing::Contains(HasText("textureToScroll is null")));
+  const std::pair<const char*, const char*> cases[] = {
+      {"Item { id: window; RawImageUvScroller { target: window } }", "textureToScroll is null"},
+      {"Item { RawImageUvScroller { textureToScroll: 'qrc:/art/dashboard/pattern.svg' } }", "target is null"},
+  };
+  for (const auto& [qml, error] : cases) {
+    EXPECT_FALSE(Find::On<RawImageUvScroller>(app.Instantiate(qml))->IsEnabled()) << qml;
+    EXPECT_THAT(app.ConsoleLines(Console::Level::Error), testing::Contains(HasText(error)));
+  }
 }
 
 }  // namespace
