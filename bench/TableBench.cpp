@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "StartProbe.h"
 #include "app/App.h"
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
@@ -23,10 +24,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Wait.h"
+#include "game/lifecycle/GameHandler.h"
 #include "game/screen/PlayGameController.h"
 #include "game/table/Compute.h"
 #include "game/table/Table.h"
 #include "shell/consent/TermsAgreement.h"
+#include "shell/dashboard/DashboardManager.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
@@ -50,6 +53,16 @@ class TimedApplication final : public QGuiApplication {
 
   void Watch(QQuickWindow& window) {
     connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { _drawingSince = Milliseconds(); });
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { _swaps.push_back(Milliseconds()); });
+  }
+
+  /// The longest wait between two pictures on screen since `since`, in milliseconds.
+  double LongestFrameSince(double since) const {
+    double longest = 0;
+    for (size_t swap = 1; swap < _swaps.size(); ++swap) {
+      if (_swaps[swap - 1] >= since) longest = std::max(longest, _swaps[swap] - _swaps[swap - 1]);
+    }
+    return longest;
   }
 
   bool notify(QObject* receiver, QEvent* event) override {
@@ -71,12 +84,13 @@ class TimedApplication final : public QGuiApplication {
 
  private:
   std::map<qint64, double> _workByFrame;
+  std::vector<double> _swaps;
   std::optional<double> _drawingSince;
   bool _isInsideEvent = false;
 };
 
 void Report(const char* figure, const std::string& value, const char* target) {
-  fmt::print("{:<52}{:<34}{}\n", figure, value, target);
+  fmt::print("{:<56}{:<30}{}\n", figure, value, target);
 }
 
 void ReportWork(const char* figure, const std::vector<double>& work) {
@@ -152,20 +166,43 @@ Task<> MeasureRequests() {
   Report("both together", fmt::format("{:.3f} ms", (signing + parsing) / 1000), "under 1 ms");
 }
 
+/// From the game to the dashboard and back, under the clouds, as a player taps through.
+Task<> MeasureSceneMoves(TimedApplication* qt) {
+  const auto hasArrivedIn = [](const char* scene) {
+    return [scene] { return Scenes::IsLoaded(scene) && !Scenes::IsLoaded("loading"); };
+  };
+  const double start = Milliseconds();
+  const qint64 first = Time::FrameCount();
+  GameHandler::Instance()->BackToDashboard();
+  co_await Wait::Until(hasArrivedIn("dashboard"));
+  co_await Wait::Until([] { return DashboardManager::Instance() && !DashboardManager::Instance()->IsSettingUpUI(); });
+  DashboardManager::Instance()->OnPlayButtonPressed();
+  co_await Wait::Until(hasArrivedIn("game"));
+  co_await Wait::Until([] { return Table::Instance()->IsStill(); });
+  const std::vector<double> work = qt->WorkIn(first, Time::FrameCount());
+  Report("longest frame while moving to the dashboard and back", fmt::format("{:.1f} ms", qt->LongestFrameSince(start)),
+         "under 50 ms");
+  Report("of which main-thread work, the most in one frame", fmt::format("{:.1f} ms", work.back()), "");
+  Report("the whole trip there and back", fmt::format("{:.2f} s", (Milliseconds() - start) / 1000), "");
+}
+
 Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
   // A first run goes from the boot straight into a game, which begins once the loading screen has lifted.
   co_await Wait::Until(
       [] { return Scenes::IsLoaded("game") && !Scenes::IsLoaded("loading") && Table::Instance()->IsStill(); });
-  Report("figure", "measured", "target");
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt, window);
   co_await MeasureStillTable();
   co_await MeasureRequests();
+  co_await MeasureSceneMoves(qt);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (IsStartProbe(argc, argv)) return RunStartProbe(argc, argv);
+  Report("figure", "measured", "target");
+  MeasureStart(QString::fromLocal8Bit(argv[0]), Report);
   TimedApplication qt(argc, argv);
   const QTemporaryDir profile;
   App app({.profile = profile.path(),
