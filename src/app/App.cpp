@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <QLocale>
+
 #include "app/Catalogue.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/functions/CloudFunctions.h"
@@ -49,6 +51,10 @@ void ConnectFrameworkHooks() {
 }
 
 }  // namespace
+
+App::DefaultLocale::DefaultLocale() {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 App::App(const Settings& settings)
     : _platform(settings.profile, {.server = settings.server,

@@ -28,6 +28,13 @@ class App {
   Engine& GetEngine() { return _engine; }
 
  private:
+  /// Fixes the locale that number and date texts follow. Qt wants that done before other threads exist, so it comes
+  /// ahead of the stand-ins, which start theirs.
+  struct DefaultLocale {
+    DefaultLocale();
+  };
+
+  DefaultLocale _defaultLocale;
   LocalPlatform _platform;
   Engine _engine;
   DevicePanelKey _devicePanelKey{_engine.Window(), _platform.Device()};

@@ -32,24 +32,43 @@ TEST(Event, ListenersAreRemovedByOwnerAndFunctionOneAtATime) {
   EXPECT_EQ(b.heard, "first1 ");
 }
 
-TEST(Event, MayChangeWhileRaisedAndAnErrorEndsTheRaise) {
+/// Hears one raise: it removes itself as it runs.
+struct OneShot : QObject {
+  explicit OneShot(Event<int>& event) : event(event) {}
+  void Heard() {
+    ++calls;
+    event.Unsubscribe(this, &OneShot::Heard);
+  }
+
+  Event<int>& event;
+  int calls = 0;
+};
+
+TEST(Event, ChangesWhileRaisedCountFromTheNextRaiseButAListenerWhoseOwnerWentIsSkipped) {
   Event<int> event;
   Listener kept;
   auto deleted = std::make_unique<Listener>();
   event.Subscribe(&kept, [&](int value) {
     if (value == 2) throw Error("stop");
+    if (value != 1) return;
     deleted.reset();
     event.Unsubscribe(&kept, &Listener::Second);
     event.Subscribe(&kept, &Listener::First);
   });
   event.Subscribe(deleted.get(), &Listener::First);
   event.Subscribe(&kept, &Listener::Second);
+  OneShot oneShot(event);
+  event.Subscribe(&oneShot, &OneShot::Heard);
 
   event.Raise(1);
+  EXPECT_EQ(kept.heard, "second ") << "removed by an earlier listener of the same raise";
+  EXPECT_EQ(oneShot.calls, 1);
   EXPECT_THAT([&] { event.Raise(2); }, Fails<Error>("stop"));
-  EXPECT_EQ(kept.heard, "");
+  EXPECT_EQ(kept.heard, "second ");
   event.Raise(3);
-  EXPECT_EQ(kept.heard, "first3 ");
+  EXPECT_EQ(kept.heard, "second first3 ");
+  EXPECT_EQ(oneShot.calls, 1);
+  EXPECT_EQ(event.ListenerCount(), 2);
 }
 
 TEST(Numbers, AreWrittenAndRoundedTheSameEverywhere) {

@@ -73,7 +73,8 @@ Task<> UpdateLoadedScenes() {
 }
 
 void SetDeviceKeys() {
-  const QLocale locale;
+  // The device's own: the app's default locale is fixed for its number texts.
+  const QLocale locale = QLocale::system();
   CrashReportKeys::Set(Key::Language, QLocale::languageToString(QLocale::system().language()));
   CrashReportKeys::Set(Key::Culture, locale.name().replace('_', '-'));
   CrashReportKeys::Set(Key::Region, QLocale::territoryToCode(locale.territory()));

@@ -1,9 +1,11 @@
 // A list of listeners, each with an owner. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -76,12 +78,14 @@ class Event {
     RemoveIf([](const Listener&) { return true; });
   }
 
-  /// Calls the listeners in subscription order. One added meanwhile waits for the next raise; one removed meanwhile
-  /// is skipped. An error from a listener ends the raise and reaches the caller.
+  /// Calls the listeners of this moment in subscription order: one added or removed meanwhile counts from the next
+  /// raise, so a listener may remove itself as it runs. One whose owner goes meanwhile is skipped. An error from a
+  /// listener ends the raise and reaches the caller.
   void Raise(Args... args) {
-    const auto snapshot = _listeners;
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    std::ranges::copy_if(_listeners, std::back_inserter(snapshot), &Listener::IsLive);
     for (const auto& listener : snapshot) {
-      if (listener->IsLive()) listener->handler(args...);
+      if (!listener->owner.IsGone()) listener->handler(args...);
     }
   }
 

@@ -26,6 +26,11 @@ BootLoader::Service SingletonRow(const QString& label, int framesAfter) {
   return {label, &T::EnsureCreated, &T::IsCreated, framesAfter};
 }
 
+/// The frames of a service that is still to come, so that the rows after it keep their place.
+BootLoader::Service FramesKeptFor(const QString& label, int framesAfter) {
+  return {label, {}, {}, framesAfter};
+}
+
 /// Until the ad mediator exists, this row does what the mediator does when its SDK cannot start in a run: its first
 /// reading of the remote settings makes them, and without an agreement it opens the app's own terms window.
 void CreateWhatTheAdMediatorWould() {
@@ -45,7 +50,9 @@ const std::vector<BootLoader::Service>& BootLoader::Services() {
       SingletonRow<BackendManager>("BackendManager", 3),
       SingletonRow<UserDataManager>("UserDataManager", 1),
       {"RemoteConfig", &CreateWhatTheAdMediatorWould, &RemoteConfig::IsCreated, 3},
-      // The notifications and the attribution handler come with their own features, each with one frame after it.
+      // The notifications and the attribution handler come with their own features; their frames are kept meanwhile.
+      FramesKeptFor("GameNotifications", 1),
+      FramesKeptFor("AttributionHandler", 1),
       {"AssetBootstrapper", &AssetBootstrapper::InitializeFireAndForget, [] { return false; }, 1},
   };
   return services;
@@ -96,6 +103,10 @@ Routine BootLoader::Boot() {
 }
 
 Routine BootLoader::Initialize(Service service) {
+  if (service.IsPlaceholder()) {
+    for (int frame = 0; frame < service.framesAfter; ++frame) co_await Wait::NextFrame();
+    co_return;
+  }
   const auto reportExisting = [&](const QString& detail) { _log->LogError(service.label + detail); };
   if (service.alreadyExists()) {
     reportExisting(" unexpectedly already exists - something else might have created it");

@@ -1,11 +1,12 @@
 #include "shell/boot/LoadingHandler.h"
 
-#include <QLocale>
-
 #include "backend/startup/BackendManager.h"
 #include "data/config/Constants.h"
 #include "data/user_data/UserDataManager.h"
 #include "devtools/test_loops/TestLoops.h"
+#include "engine/core/Console.h"
+#include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Wait.h"
 #include "engine/views/UIMessages.h"
@@ -35,8 +36,8 @@ const ULogPrefixer& LoadingHandler::Log() {
 }
 
 void LoadingHandler::OnCreate() {
-  // Number and date texts follow this from here on.
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  // Number and date texts follow US English already: the app sets that at start-up, before any thread but the main
+  // one exists, as Qt requires.
   SceneObject::SetActive(Background, IsFirstLoadAfterBoot());
   // The first loading screen makes sure of the ad mediator too, once ads exist.
   if (IsFirstLoadAfterBoot()) UserDataManager::EnsureCreated();
@@ -83,12 +84,15 @@ Routine LoadingHandler::LoadSceneCor() {
       Log().LogVerbose("First run not detected (first load only); taking user to dashboard");
       DashboardLoader->LoadSceneAsync();
     }
-    co_return;
+  } else {
+    if (attWindowHandler) EngineObjectExtensions::SmartDestroy(attWindowHandler->Item());
+    const QString active = ActiveSceneName();
+    const bool isLeavingAGame = active.contains("game") || active.contains("win-screen");
+    StartRoutine(StartLoading(isLeavingAGame ? SceneChecker::kDashboard : "game"));
   }
-  if (attWindowHandler) EngineObjectExtensions::SmartDestroy(attWindowHandler->Item());
-  const QString active = ActiveSceneName();
-  const bool isLeavingAGame = active.contains("game") || active.contains("win-screen");
-  StartRoutine(StartLoading(isLeavingAGame ? SceneChecker::kDashboard : "game"));
+  // There is nothing to switch back on here.
+  Console::Log(
+      Format("{0}: GC mode: Enabled; the script engine's collector is always on", ShortTypeName<LoadingHandler>()));
 }
 
 Routine LoadingHandler::StartLoading(QString scene) {
@@ -122,6 +126,10 @@ void LoadingHandler::OnMessage(const QString& message) {
 
 void LoadingHandler::StartPlay() {
   playHandler->ShowAd();
+}
+
+void LoadingHandler::DashboardSceneLoaded() {
+  Log().Log("Dashboard scene was loaded at 90%");
 }
 
 void LoadingHandler::AllowGameToStart() {

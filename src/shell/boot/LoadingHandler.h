@@ -57,6 +57,8 @@ class LoadingHandler : public Component {
 
   /// The game scene has loaded beneath: the play gate runs its ad.
   void StartPlay();
+  /// For a binding of the scene; only says so.
+  Q_INVOKABLE void DashboardSceneLoaded();
 
  signals:
   /// True as the clouds come in, false as they leave.

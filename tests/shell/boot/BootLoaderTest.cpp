@@ -63,7 +63,7 @@ TEST(BootLoader, MakesTheServicesInOrderEachInFramesOfItsOwnAndThenHandsOverToTh
   EXPECT_EQ(started.front().label, "TermsAgreement");
   EXPECT_THAT(Gaps(started),
               ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1", "UserTrackingManager+1",
-                          "BackendManager+2", "UserDataManager+3", "RemoteConfig+1", "AssetBootstrapper+3"));
+                          "BackendManager+2", "UserDataManager+3", "RemoteConfig+1", "AssetBootstrapper+5"));
   EXPECT_TRUE(TermsAgreement::IsCreated() && PrivacyManager::IsCreated() && ULog::QueuedLogMessages::IsCreated() &&
               UserTrackingManager::IsCreated() && BackendManager::IsCreated() && UserDataManager::IsCreated() &&
               RemoteConfig::IsCreated());

@@ -10,6 +10,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -98,6 +99,7 @@ TEST_F(LoadingScreen, LaterTripsGoWhereTheActiveSceneSaysAndBeginUnderTheClouds)
   EXPECT_THAT(messages, ElementsAre("OnUnloadGame in game", "OnGameUnloaded in loading", "OnHideLoad in dashboard",
                                     "OnUnloadDashboard in dashboard", "OnDashboardUnloaded in loading"));
   EXPECT_THAT(outs, ElementsAre(true, false, false));
+  EXPECT_THAT(app.ConsoleLines().filter("LoadingHandler: GC mode: "), SizeIs(3)) << "one line after each load";
 }
 
 /// A profile on which the app has run before.
