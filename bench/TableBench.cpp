@@ -30,6 +30,7 @@
 #include "game/table/Table.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/dashboard/DashboardManager.h"
+#include "ui/widgets/FirstRunLoginPrompt.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
@@ -135,6 +136,8 @@ Task<> MeasureDrag(TimedApplication* qt, QQuickWindow* window) {
 
 Task<> MeasureStillTable() {
   constexpr double kSeconds = 10;
+  // A first run invites the guest to log in, and the invitation nudges now and then: it is no part of the table.
+  if (auto* invitation = Find::OfType<FirstRunLoginPrompt>()) invitation->OnCloseButtonPressed();
   co_await Wait::Seconds(1);
   const double before = ProcessorSeconds();
   co_await Wait::Seconds(kSeconds, TimeBase::Real);
