@@ -53,6 +53,7 @@ keltrum_sources(
   navigation/AppRedirect
   navigation/CashOutFlow
   navigation/HideViewBehaviour
+  navigation/QueuedFlow
   navigation/SignInFlow
   navigation/UIController
   navigation/ViewController

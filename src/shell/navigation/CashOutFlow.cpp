@@ -2,7 +2,6 @@
 
 #include "engine/tasks/Wait.h"
 #include "framework/environment/EnvironmentHelper.h"
-#include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "shell/navigation/SignInFlow.h"
 
@@ -11,46 +10,23 @@ const ULogPrefixer& CashOutFlow::Log() {
   return log;
 }
 
-void CashOutFlow::OnStart() {
-  if (SceneChecker::IsInDashboard() && _isQueued) StartRoutine(RunOnceTheDashboardIsActive());
-}
-
 void CashOutFlow::QueueForExecution() {
-  if (_isQueued) return;
-  if (EnvironmentHelper::IsAndroid() && std::exchange(SignInFlow::_isQueued, false)) {
+  if (IsQueued()) return;
+  if (EnvironmentHelper::IsAndroid() && std::exchange(SignInFlow::_request.isQueued, false)) {
     Log().LogError("SignInFlow is already queued but cash out flow will override it");
   }
-  if (!SceneChecker::IsInDashboard()) {
-    GameHandler* game = gameHandler ? gameHandler.data() : GameHandler::Instance();
-    if (!game) throw InvalidOperationError("there is no GameHandler to leave the game with");
-    _isQueued = true;
-    game->BackToDashboard();
-    Queued.Raise();
-    return;
-  }
-  if (const UIController* controller = Controller(); controller && controller->IsViewingDashboard()) {
-    RunFireAndForget();
-  }
+  QueueOrRun();
 }
 
 void CashOutFlow::RunFireAndForget() {
   TaskExtensions::FireAndForget(Run(), [](const std::exception_ptr& error) { Log().Log(error, "CashOutFlow"); });
 }
 
-UIController* CashOutFlow::Controller() const {
-  return uiController ? uiController.data() : UIController::Instance();
-}
-
 Task<> CashOutFlow::Run() {
   Log().Log("beginning cash out flow");
-  _isQueued = false;
+  _request.isQueued = false;
   co_await Wait::NextFrame();
   if (UIController* controller = Controller()) controller->ToCashOut();
-}
-
-Routine CashOutFlow::RunOnceTheDashboardIsActive() {
-  co_await Wait::Until(SceneChecker::IsDashboardActive);
-  RunFireAndForget();
 }
 
 #include "moc_CashOutFlow.cpp"

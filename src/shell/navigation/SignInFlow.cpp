@@ -26,26 +26,11 @@ void SignInFlow::OnEnable() {
   ListenWhileEnabled(FirstRunLoginPrompt::Pressed, &SignInFlow::QueueForExecution);
 }
 
-void SignInFlow::OnStart() {
-  if (SceneChecker::IsInDashboard() && _isQueued) StartRoutine(RunOnceTheDashboardIsActive());
-}
-
 void SignInFlow::QueueForExecution() {
   if (EnvironmentHelper::IsAndroid() && CashOutFlow::IsQueued()) {
     return Log().LogError("SignInFlow should not be queued if cash out flow is already queued");
   }
-  if (_isQueued) return;
-  if (!SceneChecker::IsInDashboard()) {
-    GameHandler* game = gameHandler ? gameHandler.data() : GameHandler::Instance();
-    if (!game) throw InvalidOperationError("there is no GameHandler to leave the game with");
-    _isQueued = true;
-    game->BackToDashboard();
-    Queued.Raise();
-    return;
-  }
-  if (const UIController* controller = Controller(); controller && controller->IsViewingDashboard()) {
-    RunFireAndForget();
-  }
+  QueueOrRun();
 }
 
 void SignInFlow::RunFireAndForget() {
@@ -55,13 +40,9 @@ void SignInFlow::RunFireAndForget() {
   });
 }
 
-UIController* SignInFlow::Controller() const {
-  return uiController ? uiController.data() : UIController::Instance();
-}
-
 Task<> SignInFlow::Run() {
   Log().Log("beginning sign in flow");
-  _isQueued = false;
+  _request.isQueued = false;
   const ScopedToken destroyed = ComponentExtensions::DestroyedOrExitedCancellationToken(this);
   const ScopedToken leftTheDashboard = TaskUtil::CreateSceneLoadedCancellationToken(SceneChecker::kLoading);
   const ScopedToken identityChanged = Auth::CreateIdentityChangedCancellationToken();
@@ -100,11 +81,6 @@ Task<> SignInFlow::SignInIfRequiredAsync(std::shared_ptr<CancellationSource> can
     cancelSource->Cancel();
     token.ThrowIfCancelled();
   }
-}
-
-Routine SignInFlow::RunOnceTheDashboardIsActive() {
-  co_await Wait::Until(SceneChecker::IsDashboardActive);
-  RunFireAndForget();
 }
 
 #include "moc_SignInFlow.cpp"
