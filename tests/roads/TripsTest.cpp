@@ -1,10 +1,13 @@
 // Many visits to the dashboard and the game leave nothing behind: every object that a trip makes goes with it.
 
+#include <gmock/gmock.h>
+
 #include <private/qhooks_p.h>
 
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneChecker.h"
@@ -54,6 +57,27 @@ class ObjectCensus {
   static inline std::set<const QObject*> _live;
 };
 
+/// The classes whose counts differ between two censuses, with both counts, so that a failure names what grew.
+std::map<std::string, std::pair<int, int>> Growth(const std::map<std::string, int>& before,
+                                                  const std::map<std::string, int>& after) {
+  std::map<std::string, std::pair<int, int>> growth;
+  for (const auto& [name, count] : before) growth[name].first = count;
+  for (const auto& [name, count] : after) growth[name].second = count;
+  std::erase_if(growth, [](const auto& entry) { return entry.second.first == entry.second.second; });
+  return growth;
+}
+
+/// The census once late answers and deferred deletions have settled: two takes a second apart agree.
+std::map<std::string, int> SettledCensus(Driver& driver) {
+  std::map<std::string, int> census = ObjectCensus::Take();
+  EXPECT_TRUE(driver.WaitUntil([&] {
+    driver.Advance(1);
+    const std::map<std::string, int> earlier = std::exchange(census, ObjectCensus::Take());
+    return earlier == census;
+  }));
+  return census;
+}
+
 bool IsOnDashboard() {
   return Driver::HasArrived() && Scenes::IsLoaded(SceneChecker::kDashboard);
 }
@@ -84,11 +108,12 @@ TEST(Trips, TwoHundredBetweenDashboardAndGameLeaveAsManyObjectsAsTwo) {
     game.Tap("Back");
     game.Tap("Leave Game");
     ASSERT_TRUE(game.WaitUntil([&] { return IsOnDashboard() && game.Shown("Play"); })) << "trip " << trip;
-    // Late answers and deferred deletions settle before the count.
     game.Advance(2);
-    if (trip == 2) afterSecond = ObjectCensus::Take();
+    if (trip == 2) afterSecond = SettledCensus(game);
   }
-  EXPECT_EQ(ObjectCensus::Take(), afterSecond);
+  // A slow machine may still hold a late answer or a deferred deletion; a leak never goes away.
+  EXPECT_TRUE(game.WaitUntil([&] { return Growth(afterSecond, ObjectCensus::Take()).empty(); }, 10));
+  EXPECT_THAT(Growth(afterSecond, ObjectCensus::Take()), testing::IsEmpty());
 }
 
 }  // namespace
