@@ -174,6 +174,8 @@ Task<> MeasureSceneMoves(TimedApplication* qt) {
   const auto hasArrivedIn = [](const char* scene) {
     return [scene] { return Scenes::IsLoaded(scene) && !Scenes::IsLoaded("loading"); };
   };
+  // A fresh frame, so that the work of the figures before is not counted as this one's.
+  co_await Wait::NextFrame();
   const double start = Milliseconds();
   const qint64 first = Time::FrameCount();
   GameHandler::Instance()->BackToDashboard();

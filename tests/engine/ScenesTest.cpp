@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/tasks/TaskSource.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Time.h"
 #include "engine/views/UIMessages.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -81,11 +82,26 @@ TEST_F(SceneTests, AnUnloadedSceneTouchesNothingAfterwards) {
   EXPECT_EQ(Busy::touches, 0);
 }
 
+// So that no one frame holds all the work of a large scene; the player sees it only once it has started.
+TEST_F(SceneTests, ANewSceneIsMadeInOneFrameAndStartsAndShowsInTheNext) {
+  app.Start("one");
+  QList<std::pair<qint64, double>> seen;
+  Probe::react = [&](const Probe& probe, const QString& hook) {
+    if (hook == "create" || hook == "start") seen.append({Time::FrameCount(), Scenes::Of(probe.Item())->opacity()});
+  };
+  app.Await(Scenes::Load("two"));
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[1].first, seen[0].first + 1);
+  EXPECT_EQ(seen[0].second, 0) << "made, it is not drawn";
+  EXPECT_EQ(Scenes::Named("two")->opacity(), 1) << "started, it is";
+  Probe::react = nullptr;
+}
+
 TEST_F(SceneTests, ASingleLoadReplacesAllButThePersistentScene) {
   Application::BeforeFirstScene.Subscribe(Owner::App(), [] { Probe::log << "before"; });
   Application::AfterFirstScene.Subscribe(Owner::App(), [] { Probe::log << "after"; });
   app.Start("one");
-  EXPECT_EQ(TakeWithoutUpdates(), "before one.create one.enable active:one loaded:one after one.start");
+  EXPECT_EQ(TakeWithoutUpdates(), "before one.create one.enable active:one loaded:one one.start after");
 
   const QPointer kept = SceneObject::Create("kept");
   const QPointer lost = SceneObject::Create("lost");

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "app/Profile.h"
+#include "engine/Application.h"
 #include "engine/core/PendingIo.h"
 #include "engine/core/Text.h"
 #include "engine/input/AbstractButton.h"
@@ -137,8 +138,10 @@ void Driver::Boot() {
 }
 
 void Driver::Start(const QString& scene) {
+  const auto hasStarted = std::make_shared<bool>(false);
+  Application::AfterFirstScene.Subscribe(Owner::App(), [hasStarted] { *hasStarted = true; });
   Launch(scene);
-  ASSERT_TRUE(WaitUntil([&] { return Scenes::IsLoaded(scene); }, 1));
+  ASSERT_TRUE(WaitUntil([&] { return *hasStarted; }, 1)) << scene.toStdString() << " has not started";
 }
 
 bool Driver::HasArrived() {
@@ -252,7 +255,31 @@ void Driver::Type(const QString& text) {
   Step();
 }
 
+namespace {
+
+bool IsPicture(const QQuickItem* item) {
+  for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+    if (qstrcmp(type->className(), "QQuickImageBase") == 0) return true;
+  }
+  return false;
+}
+
+/// Whether a picture below `item` is still being rasterised on Qt's picture thread.
+bool IsPictureLoading(const QQuickItem* item) {
+  constexpr int kLoading = 2;
+  if (IsPicture(item) && item->property("status").toInt() == kLoading) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::ranges::any_of(children, IsPictureLoading);
+}
+
+}  // namespace
+
 QImage Driver::Screenshot(const QString& name) {
+  QDeadlineTimer deadline(kLongestIo);
+  while (IsPictureLoading(Window().contentItem()) && !deadline.hasExpired()) {
+    QThread::usleep(100);
+    QCoreApplication::processEvents();
+  }
   const Drawing drawing;
   const QImage image = Window().grabWindow();
   if (!name.isEmpty()) EXPECT_TRUE(QDir().mkpath(KELTRUM_SCREENS) && image.save(KELTRUM_SCREENS "/" + name + ".png"));

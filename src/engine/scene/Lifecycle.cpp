@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Find.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ struct State {
   Components created;
   Components expected;
   Components awaitingStart;
+  /// Newcomers under a held root, and those roots with the frame that holds them.
+  Components held;
+  std::vector<std::pair<QPointer<const QQuickItem>, qint64>> heldRoots;
   std::vector<QPointer<QObject>> doomed;
   /// Collects the components to refresh while `ChangeActivity` runs.
   QList<Component*>* affected = nullptr;
@@ -36,6 +40,21 @@ void ForEach(const Components& components, auto step) {
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     if (Component* component = components[i]) Console::Guarded([&] { step(*component); });
   }
+}
+
+bool IsHeld(const Component& component) {
+  return std::ranges::any_of(TheState().heldRoots,
+                             [&](const auto& held) { return SceneObject::IsWithin(component.Item(), held.first); });
+}
+
+void ReleaseEarlierFramesHolds() {
+  State& state = TheState();
+  std::erase_if(state.heldRoots, [](const auto& held) { return !held.first || held.second < Time::FrameCount(); });
+  Components stillHeld;
+  for (const QPointer<Component>& component : std::exchange(state.held, {})) {
+    if (component) (IsHeld(*component) ? stillHeld : state.awaitingStart).push_back(component);
+  }
+  state.held = std::move(stillHeld);
 }
 
 void ForEachOnActiveObject(auto step) {
@@ -124,16 +143,27 @@ void Lifecycle::DestroyTogether(QList<Component*> components) {
 
 void Lifecycle::StartNewcomers() {
   State& state = TheState();
+  ReleaseEarlierFramesHolds();
   while (!state.expected.empty() || !state.awaitingStart.empty()) {
     QList<Component*> stragglers;
     ForEach(std::exchange(state.expected, {}), [&](Component& component) { stragglers << &component; });
     Awaken(stragglers);
 
     QList<Component*> newcomers;
-    ForEach(std::exchange(state.awaitingStart, {}), [&](Component& component) { newcomers << &component; });
+    ForEach(std::exchange(state.awaitingStart, {}), [&](Component& component) {
+      if (IsHeld(component)) {
+        state.held.emplace_back(&component);
+      } else {
+        newcomers << &component;
+      }
+    });
     SortByDeclaration(newcomers);
     ForEach({newcomers.begin(), newcomers.end()}, Start);
   }
+}
+
+void Lifecycle::HoldStartsUntilNextFrame(const QQuickItem* root) {
+  TheState().heldRoots.emplace_back(root, Time::FrameCount());
 }
 
 void Lifecycle::Update() {

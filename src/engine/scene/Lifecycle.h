@@ -30,6 +30,10 @@ class Lifecycle {
   /// For a component whose delegate a Repeater, view or Loader is about to delete.
   static void DropByQml(Component& component);
 
+  /// Keeps the components on `root` and below from starting until the next frame begins, so that a large tree can be
+  /// made in one frame and started in the next.
+  static void HoldStartsUntilNextFrame(const QQuickItem* root);
+
   static void StartNewcomers();
   static void Update();
   static void LateUpdate();

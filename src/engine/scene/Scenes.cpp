@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
@@ -34,6 +35,14 @@ Scene* OpenEmpty(const QString& name) {
 Scene* FirstOpen(auto matches) {
   const auto found = std::ranges::find_if(TheState().open, matches);
   return found == TheState().open.end() ? nullptr : *found;
+}
+
+/// Makes and awakens the scene's objects in this frame but starts them in the next, so that neither frame holds all
+/// the work. Until they have started the scene is not drawn.
+void Build(Scene* scene, QQmlComponent* content) {
+  scene->setOpacity(0);
+  Lifecycle::HoldStartsUntilNextFrame(scene);
+  Resources::Instantiate(content, scene, [scene](QQuickItem& root) { root.setSize(scene->size()); });
 }
 
 void Announce(Event<const QString&>& event, const QString& name) {
@@ -71,10 +80,12 @@ Task<> Scenes::Load(QString name, Mode mode) {
     }
     TheState().active = scene;
   }
-  Resources::Instantiate(content, scene, [scene](QQuickItem& root) { root.setSize(scene->size()); });
+  Build(scene, content);
   scene->_isLoaded = true;
   if (mode == Mode::Single) Announce(ActiveChanged, name);
   Announce(Loaded, name);
+  co_await Wait::NextFrame();
+  if (scene) scene->setOpacity(1);
 }
 
 Task<> Scenes::Unload(QString name) {

@@ -22,9 +22,11 @@ Item {
         name: card.value < 0 ? "" : `cards/face-${card.value}`
         visible: card.isFlip
     }
+    // A new back is chosen in front of the player. It is one picture for all the cards, rasterised once.
     CardArt {
         name: card.value < 0 ? "" : `cards/back-${card.indexCardBack}`
         visible: !card.isFlip
+        asynchronous: false
     }
     HintBorder { visible: card.isHinted }
 }

@@ -57,6 +57,7 @@ AbstractButton {
                 width: Theme.iconSize
                 height: Theme.iconSize
                 name: button.icon ? `icons/${button.icon}` : ""
+                asynchronous: false
             }
         }
     }

@@ -21,6 +21,7 @@ Rectangle {
         width: 22
         height: 22
         name: track.icon ? `icons/${track.icon}` : ""
+        asynchronous: false
     }
     Rectangle {
         x: track.checked ? parent.width - width - y : y

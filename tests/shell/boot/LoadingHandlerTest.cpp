@@ -42,9 +42,11 @@ class LoadingScreen : public testing::Test {
   /// The loading screen is up over the scene beneath, with its clouds in.
   void ExpectCovered(const QString& name) {
     ASSERT_TRUE(app.WaitUntil([] { return Scenes::IsLoaded("loading"); }));
-    app.Advance(0.6);
-    app.Screenshot(name);
+    app.Advance(0.5);
     EXPECT_NE(Scenes::Active()->Name(), "loading");
+    // Fully in; the scene beneath may go from now on.
+    app.Advance(0.1);
+    app.Screenshot(name);
   }
 
   Driver app;

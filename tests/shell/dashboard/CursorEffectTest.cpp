@@ -27,6 +27,9 @@ constexpr auto kScene = R"(
     }
   })";
 
+/// Long enough for one spawn, whichever frame of its interval the drag began in.
+constexpr int kFramesOfASpawn = 5;
+
 struct Sparkles {
   Sparkles() {
     app.DefineScene("sparkles", kScene);
@@ -54,10 +57,10 @@ TEST(CursorEffect, ATouchAlwaysSparklesAndADragOnlyOnceItHasMovedFarEnough) {
       << "the touch's sparkle has gone, and the trail's were never kept";
 
   app.MoveTo({100, 170});
-  app.Step(3);
+  app.Step(kFramesOfASpawn);
   EXPECT_EQ(count("trail"), 1);
   app.MoveTo({100, 200});
-  app.Step(3);
+  app.Step(kFramesOfASpawn);
   EXPECT_EQ(count("trail"), 1) << "measured from the last kept sparkle";
   app.Release({100, 200});
   app.Advance(1);
@@ -83,7 +86,7 @@ TEST(CursorEffect, OnATouchScreenTheFirstFingerIsThePointer) {
   EXPECT_EQ(sparkling.Count("touches"), 1) << "a second finger is not the pointer";
 
   QTest::touchEvent(&app.Window(), screen).move(0, at({100, 200})).move(1, at({400, 800}));
-  app.Step(3);
+  app.Step(kFramesOfASpawn);
   EXPECT_EQ(sparkling.Count("trail"), 1);
   QTest::touchEvent(&app.Window(), screen).release(0, at({100, 200})).stationary(1);
   QTest::touchEvent(&app.Window(), screen).move(1, at({200, 600}));
