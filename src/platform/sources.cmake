@@ -1,4 +1,7 @@
 keltrum_sources(
+  AdMediation
+  AdNetworkSettings
+  AdQuality
   Analytics
   AndroidEngineLog
   AndroidSide
