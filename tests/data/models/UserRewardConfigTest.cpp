@@ -56,8 +56,8 @@ TEST(UserRewardConfig, AFullAnswerFillsEveryField) {
             "Multiplier: 1.5, MultiplierExpiresAt: 1772456400000, ZorvoPoints: 48250, ZorvoPointsQRVValue: 0.0004825, "
             "ZorvoPointsUSDValue: $0.48, TermsAgreedAt: 1769904000000, TermsVersion: 1.0.3, IsRatingAvailable: True, "
             "FollowNetwork: tiktok, FollowZorvoReward: 500, NotifyRewardFollowNetwork: instagram, "
-            "NotifyRewardFollowZorvoReward: 250, AdUnits: Rewarded: ks-rewarded-android-01, Interstitial: "
-            "ks-interstitial-android-01, Banner: NA");
+            "NotifyRewardFollowZorvoReward: 250, AdUnits: AdUnitIds: Rewarded 'ks-rewarded-android-01', "
+            "Interstitial 'ks-interstitial-android-01', Banner 'NA, Limited: True");
 }
 
 TEST(UserRewardConfig, AnAnswerWithOnlyAdUnitIdsIsZerosAbsentTextsAndEmptyModels) {
