@@ -1,3 +1,5 @@
 keltrum_sources(
   config/AdUnitConfig
+  controllers/AdType
+  mediator/AdCycle
 )
