@@ -2,4 +2,5 @@ keltrum_sources(
   config/AdUnitConfig
   controllers/AdType
   mediator/AdCycle
+  quality/AdQualityMediator
 )
