@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "ads/config/AdUnitConfig.h"
+#include "backend/functions/CloudFunctions.h"
+#include "data/user_data/UserDataManager.h"
 #include "local/server/ServerHarness.h"
+#include "support/Driver.h"
 
 using namespace testing;
 
@@ -27,6 +31,20 @@ TEST(GameAdUnitIdList, ASettingsFileWhoseIdIsNoTextStopsTheStart) {
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), HasSubstr("adUnits/banner must be a text"));
   }
+}
+
+TEST(GameAdUnitIdList, ReachesTheAppBeforeSignInAndAgreesWithItsRewardConfiguration) {
+  Driver app;
+  app.Boot();
+  // As the app asks at start: without waiting for the backend, without tracking fields and without a uid.
+  const CloudFunctions::Options bare{.WaitUntilBackendReady = false, .InsertTrackingData = false, .InsertUid = false};
+  const auto answer = app.Await(CloudFunctions::CallHttpsFunctionAsync("getGameAdUnitIdList", {}, bare));
+  const AdUnitConfig fetched = AdUnitConfig::From(answer.Data);
+  EXPECT_EQ(fetched, AdUnitConfig("local-rewarded", "local-interstitial", "local-banner"));
+
+  const auto rewardConfig = app.Await(UserDataManager::Instance()->GetUserRewardConfig(true), 60);
+  ASSERT_TRUE(rewardConfig);
+  EXPECT_EQ(rewardConfig->AdUnits(), fetched);
 }
 
 }  // namespace
