@@ -75,6 +75,34 @@ Item {
                         }
                     }
                     DeviceSection {
+                        title: "Simulated ads"
+                        visible: adKnobs.rows.length > 0
+
+                        AdKnobs { id: adKnobs }
+
+                        GridLayout {
+                            Layout.fillWidth: true
+                            columns: 2
+                            columnSpacing: Theme.gapSmall
+                            rowSpacing: Theme.gapSmall
+
+                            Repeater {
+                                model: adKnobs.rows
+
+                                AdKnobChip {
+                                    required property var modelData
+                                    objectName: "Ad Knob " + modelData.text
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    text: modelData.text
+                                    isOn: modelData.isOn
+                                    value: modelData.isSwitch ? (modelData.isOn ? "On" : "Off") : modelData.value
+                                    onClicked: adKnobs.Toggle(modelData.key)
+                                }
+                            }
+                        }
+                    }
+                    DeviceSection {
                         title: "Installed apps"
 
                         Repeater {
