@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "local/ads/AdScreens.h"
 #include "local/device/DeviceFiles.h"
+#include "local/device/DevicePanel.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ void LocalAdMediation::InitializeSdk(const QStringList& adUnitIds) {
   if (_isStarting || _isStarted) return Console::Warning("the simulated mediation is started already");
   _isStarting = true;
   if (knobs.silent) return;
-  if (DeviceFiles::Read(_consentFile).value("agreed", false)) return _later.Post(kStartSeconds, [this] { FinishStart(); });
+  if (const Json consent = DeviceFiles::Read(_consentFile); consent.is_object() && consent.value("agreed", false)) {
+    return _later.Post(kStartSeconds, [this] { FinishStart(); });
+  }
   _later.Post(0, [this] {
     AttachScreens();
     _isConsentOpen = true;
@@ -127,6 +130,7 @@ void LocalAdMediation::AgreeToConsent() {
 }
 
 void LocalAdMediation::OpenPage(const QString& path) {
+  DevicePanel::Attach(_device);
   _device.InAppBrowser().Open(_server.resolved(QUrl(path)), {}, true);
 }
 
@@ -155,13 +159,13 @@ void LocalAdMediation::RequestLoad(Kind kind, const QString& adUnitId) {
   Unit& unit = UnitFor(kind, adUnitId);
   if (knobs.silent) return;
   if (!_isStarted) {
-    return _later.Post(0, [this, kind, adUnitId] {
-      FailLoad(kind, adUnitId, ErrorOf(kNotStarted, "The SDK has not started", 0));
-    });
+    return _later.Post(
+        0, [this, kind, adUnitId] { FailLoad(kind, adUnitId, ErrorOf(kNotStarted, "The SDK has not started", 0)); });
   }
-  // One load at a time for each unit, and an ad that is held already is announced again.
+  // One load at a time for each unit. A full-screen ad that is held already is announced again; a banner load always
+  // brings a new creative, while the one on screen stays until it arrives.
   if (unit.state == Unit::State::Loading || unit.state == Unit::State::Showing) return;
-  if (unit.state == Unit::State::Ready && unit.creative) {
+  if (kind != Kind::Banner && unit.state == Unit::State::Ready && unit.creative) {
     return _later.Post(0, [this, kind, adUnitId, creative = *unit.creative] { FinishLoad(kind, adUnitId, creative); });
   }
   StartLoad(unit);
@@ -179,9 +183,8 @@ void LocalAdMediation::StartLoad(Unit& unit) {
     });
   }
   const Creative creative = NextCreative(unit.kind, seconds);
-  static constexpr AdQuality::AdFormat kQualityFormats[] = {AdQuality::AdFormat::Rewarded,
-                                                            AdQuality::AdFormat::Interstitial,
-                                                            AdQuality::AdFormat::Banner};
+  static constexpr AdQuality::AdFormat kQualityFormats[] = {
+      AdQuality::AdFormat::Rewarded, AdQuality::AdFormat::Interstitial, AdQuality::AdFormat::Banner};
   _quality.Analyse(kQualityFormats[static_cast<int>(unit.kind)], unit.id, creative.network, creative.id, seconds);
   _later.Post(seconds, [this, kind = unit.kind, id = unit.id, creative] {
     Unit& loaded = UnitFor(kind, id);
@@ -255,8 +258,8 @@ void LocalAdMediation::DropBlocked(const AdQuality::IncidentData& incident) {
 
 // Full-screen ads.
 
-void LocalAdMediation::ShowAd(FullScreenFormat format, const QString& adUnitId,
-                              const std::optional<QString>& placement, const std::optional<QString>& customData) {
+void LocalAdMediation::ShowAd(FullScreenFormat format, const QString& adUnitId, const std::optional<QString>& placement,
+                              const std::optional<QString>& customData) {
   const Kind kind = KindOf(format);
   // Custom data is the app's own; only its presence is kept.
   RecordCall("ShowAd", {{"format", NameOf(kind)},
@@ -352,11 +355,17 @@ void LocalAdMediation::ClickAd() {
     CallbacksOf(shown.kind == Kind::Rewarded ? FullScreenFormat::Rewarded : FullScreenFormat::Interstitial)
         .Clicked.Raise(shown.unitId, info);
   });
-  if (!_showing->creative.link.isEmpty()) _device.OpenInBrowser(QUrl(_showing->creative.link));
+  if (!_showing->creative.link.isEmpty()) OpenInDeviceBrowser(_showing->creative.link);
 }
 
 void LocalAdMediation::GoHomeFromAd() {
+  DevicePanel::Attach(_device);
   _device.GoHome();
+}
+
+void LocalAdMediation::OpenInDeviceBrowser(const QString& link) {
+  DevicePanel::Attach(_device);
+  _device.OpenInBrowser(QUrl(link));
 }
 
 void LocalAdMediation::FollowDevice() {
@@ -445,7 +454,7 @@ void LocalAdMediation::ClickBanner() {
     RecordNotice("Clicked", Kind::Banner, &info);
     banner.Clicked.Raise(unitId, info);
   });
-  if (!_banner.creative->link.isEmpty()) _device.OpenInBrowser(QUrl(_banner.creative->link));
+  if (!_banner.creative->link.isEmpty()) OpenInDeviceBrowser(_banner.creative->link);
 }
 
 // The debugger.
@@ -481,7 +490,9 @@ QStringList LocalAdMediation::Settings() const {
   const auto shown = [](const std::optional<bool>& value) {
     return !value ? QString("not set") : *value ? QString("yes") : QString("no");
   };
-  QStringList lines{QString("SDK: ") + (_isStarted ? "started" : _isStarting ? "starting" : "not started"),
+  QStringList lines{QString("SDK: ") + (_isStarted    ? "started"
+                                        : _isStarting ? "starting"
+                                                      : "not started"),
                     "User id: " + (_userId.isEmpty() ? QString("not set") : _userId),
                     "User consent: " + shown(_hasUserConsent),
                     QString("Verbose logging: ") + (_isVerbose ? "on" : "off"),
@@ -492,12 +503,8 @@ QStringList LocalAdMediation::Settings() const {
 QVariantMap LocalAdMediation::Ad() const {
   if (!_showing) return {};
   const Creative& shown = _showing->creative;
-  return {{"format", NameOf(_showing->kind)},
-          {"network", shown.network},
-          {"title", shown.title},
-          {"tagline", shown.tagline},
-          {"style", shown.style},
-          {"canClick", !shown.link.isEmpty()}};
+  return {{"format", NameOf(_showing->kind)}, {"network", shown.network}, {"title", shown.title},
+          {"tagline", shown.tagline},         {"style", shown.style},     {"canClick", !shown.link.isEmpty()}};
 }
 
 QVariantMap LocalAdMediation::BannerAd() const {
@@ -532,9 +539,8 @@ LocalAdMediation::Unit& LocalAdMediation::UnitFor(Kind kind, const QString& adUn
 }
 
 const LocalAdMediation::Unit* LocalAdMediation::FindUnit(Kind kind, const QString& adUnitId) const {
-  const auto found = std::ranges::find_if(_units, [&](const Unit& unit) {
-    return unit.kind == kind && unit.id == adUnitId;
-  });
+  const auto found =
+      std::ranges::find_if(_units, [&](const Unit& unit) { return unit.kind == kind && unit.id == adUnitId; });
   return found == _units.end() ? nullptr : &*found;
 }
 
@@ -551,8 +557,8 @@ AdMediation::AdInfo LocalAdMediation::InfoOf(const QString& adUnitId, const std:
 
 AdMediation::ErrorInfo LocalAdMediation::ErrorOf(int code, const QString& message, qint64 latencyMillis) const {
   ErrorInfo error{.code = code, .message = message};
-  if (latencyMillis > 0) error.waterfallInfo = WaterfallInfo{.name = "Simulated default waterfall",
-                                                             .latencyMillis = latencyMillis};
+  if (latencyMillis > 0)
+    error.waterfallInfo = WaterfallInfo{.name = "Simulated default waterfall", .latencyMillis = latencyMillis};
   return error;
 }
 

@@ -171,6 +171,8 @@ class LocalAdMediation final : public QObject, public AdMediation {
   void BeginShowing(Kind kind, const QString& adUnitId, const Creative& creative);
   void EndCountdown();
   void FollowDevice();
+  /// The sponsor's page, in the device's browser, which takes the player away from the app.
+  void OpenInDeviceBrowser(const QString& link);
   void DisplayBanner(const Creative& creative);
   void KeepBannerStrip(bool isKept);
 

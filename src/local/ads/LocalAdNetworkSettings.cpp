@@ -27,8 +27,7 @@ void LocalAdNetworkSettings::SetDataProcessingOptions(const QStringList& options
 }
 
 QStringList LocalAdNetworkSettings::Lines() const {
-  return {"Advertiser id collection: " + Shown(_collectsAdvertiserId),
-          "Automatic app events: " + Shown(_logsAppEvents),
+  return {"Advertiser id collection: " + Shown(_collectsAdvertiserId), "Automatic app events: " + Shown(_logsAppEvents),
           "Data processing: " + (_dataProcessingOptions.isEmpty() ? "none" : _dataProcessingOptions.join(", "))};
 }
 

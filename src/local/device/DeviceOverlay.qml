@@ -40,7 +40,7 @@ Item {
             Flickable {
                 id: scroller
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(contentHeight, 520)
+                Layout.preferredHeight: Math.min(contentHeight, 600)
                 contentHeight: sections.implicitHeight
                 interactive: contentHeight > height
                 clip: interactive
@@ -75,6 +75,19 @@ Item {
                         }
                     }
                     DeviceSection {
+                        title: "Installed apps"
+
+                        Repeater {
+                            model: device.apps
+
+                            DeviceAppRow {
+                                required property int index
+                                onInstallToggled: device.ToggleInstalled(index)
+                                onAccountToggled: device.ToggleSignedIn(index)
+                            }
+                        }
+                    }
+                    DeviceSection {
                         title: "Simulated ads"
                         visible: adKnobs.rows.length > 0
 
@@ -99,19 +112,6 @@ Item {
                                     value: modelData.isSwitch ? (modelData.isOn ? "On" : "Off") : modelData.value
                                     onClicked: adKnobs.Toggle(modelData.key)
                                 }
-                            }
-                        }
-                    }
-                    DeviceSection {
-                        title: "Installed apps"
-
-                        Repeater {
-                            model: device.apps
-
-                            DeviceAppRow {
-                                required property int index
-                                onInstallToggled: device.ToggleInstalled(index)
-                                onAccountToggled: device.ToggleSignedIn(index)
                             }
                         }
                     }

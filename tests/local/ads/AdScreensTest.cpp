@@ -22,12 +22,12 @@ TEST_F(AdScreensTest, TheDebuggerListsTheUnitsTheSwitchesAndTheLatestNotificatio
   app.Step();
   ASSERT_TRUE(app.Shown("Mediation Debugger"));
   EXPECT_TRUE(app.Shown("Interstitial · Idle\nin-unit\n1 loads · No fill"));
-  EXPECT_TRUE(app.Shown("Rewarded · Ready\nrw-unit\n1 loads · Lumen Exchange · sim-rewarded-2"));
+  EXPECT_TRUE(app.Shown("Rewarded · Ready\nrw-unit\n1 loads · Pebble Ads · sim-rewarded-1"));
   EXPECT_TRUE(app.Shown("User id: uid-42"));
   EXPECT_TRUE(app.Shown("Advertiser id collection: off"));
   EXPECT_TRUE(app.Shown("Automatic app events: not set"));
   EXPECT_TRUE(app.Shown("Data processing: LDU"));
-  EXPECT_TRUE(app.Shown("Loaded · Rewarded · Lumen Exchange · sim-rewarded-2"));
+  EXPECT_TRUE(app.Shown("Loaded · Rewarded · Pebble Ads · sim-rewarded-1"));
   app.Advance(0.5);
   app.Screenshot("mediation-debugger");
   app.Tap("Mediation Debugger Close");

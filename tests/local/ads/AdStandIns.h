@@ -19,9 +19,10 @@ class AdStandIns : public testing::Test {
 
   /// Starts the mediation, whose consent the player gave in an earlier run, and the ad quality for all three units.
   void StartBoth() {
-    quality.Initialize({.apiKey = "quality-key-5f2e9", .watchedAds = {{AdQuality::AdFormat::Rewarded, kRewarded},
-                                                                      {AdQuality::AdFormat::Interstitial, kInterstitial},
-                                                                      {AdQuality::AdFormat::Banner, kBanner}}});
+    quality.Initialize({.apiKey = "quality-key-5f2e9",
+                        .watchedAds = {{AdQuality::AdFormat::Rewarded, kRewarded},
+                                       {AdQuality::AdFormat::Interstitial, kInterstitial},
+                                       {AdQuality::AdFormat::Banner, kBanner}}});
     mediation.InitializeSdk({kRewarded, kInterstitial, kBanner});
     ASSERT_TRUE(app.WaitUntil([&] { return mediation.IsInitialized() && quality.IsStarted(); }, 2));
     heard.clear();
@@ -31,6 +32,8 @@ class AdStandIns : public testing::Test {
   void LoadRewarded() {
     mediation.LoadAd(AdMediation::FullScreenFormat::Rewarded, kRewarded);
     ASSERT_TRUE(app.WaitUntil([&] { return mediation.IsAdReady(AdMediation::FullScreenFormat::Rewarded, kRewarded); }));
+    // And its verdict with it.
+    app.Advance(LocalAdQuality::kPromptSeconds);
   }
 
   /// Whether one of the journal's entries holds all these fields.
@@ -92,7 +95,7 @@ class AdStandIns : public testing::Test {
   void Listen() {
     const Owner owner(&_listener);
     mediation.SdkInitialized.Subscribe(owner, [this](const AdMediation::SdkConfiguration& configuration) {
-      Hear(Format("SdkInitialized {0}", configuration.isSuccessfullyInitialized));
+      Hear(configuration.isSuccessfullyInitialized ? "SdkInitialized true" : "SdkInitialized false");
     });
     ListenTo(mediation.rewarded, "Rewarded");
     ListenTo(mediation.interstitial, "Interstitial");
@@ -115,11 +118,12 @@ class AdStandIns : public testing::Test {
           });
     }
     for (auto* event : {&quality.AdAnalyzed, &quality.AdBlocked, &quality.AdIncident}) {
-      const QString name = event == &quality.AdAnalyzed ? "AdAnalyzed" : event == &quality.AdBlocked ? "AdBlocked"
-                                                                                                      : "AdIncident";
+      const QString name = event == &quality.AdAnalyzed  ? "AdAnalyzed"
+                           : event == &quality.AdBlocked ? "AdBlocked"
+                                                         : "AdIncident";
       event->Subscribe(owner, [=, this](const AdQuality::IncidentData& incident) {
         Hear(Format("{0} {1} {2} {3} {4}", name, AdQuality::NameOf(incident.adFormat), incident.creativeId,
-                    AdQuality::NameOf(incident.analyzeResult), incident.shouldLoadNewAd));
+                    AdQuality::NameOf(incident.analyzeResult), incident.shouldLoadNewAd ? "new" : "same"));
       });
     }
   }

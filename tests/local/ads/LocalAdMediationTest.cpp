@@ -20,8 +20,9 @@ TEST_F(ConsentFirst, TheSdkReportsItsStartOnlyOnceThePlayerHasAgreed) {
   EXPECT_FALSE(app.Shown("Ad Consent"));
   app.Advance(1);
   ASSERT_TRUE(app.Shown("Ad Consent"));
-  EXPECT_TRUE(app.Shown("This game is free because it shows ads. By tapping Agree you accept the terms and the "
-                        "privacy policy under which ads are chosen and measured.\nSimulated ad SDK"));
+  EXPECT_TRUE(
+      app.Shown("This game is free because it shows ads. By tapping Agree you accept the terms and the "
+                "privacy policy under which ads are chosen and measured.\nSimulated ad SDK"));
   EXPECT_THAT(heard, IsEmpty());
   app.Screenshot("ad-consent");
 
@@ -48,8 +49,9 @@ TEST_F(Mediation, ALoadIsAnsweredInALaterFrameWithTheWholeAdRecord) {
   EXPECT_FALSE(mediation.IsAdReady(Format::Rewarded, kRewarded));
 
   app.StepBy(LocalAdMediation::kLoadSeconds);
-  EXPECT_EQ(Heard("Loaded"), "Loaded Rewarded rw-unit Pebble Ads sim-rewarded-1 0.018 estimated "
-                             "Simulated default waterfall/600");
+  EXPECT_EQ(Heard("Loaded"),
+            "Loaded Rewarded rw-unit Pebble Ads sim-rewarded-1 0.018 estimated "
+            "Simulated default waterfall/600");
   EXPECT_TRUE(mediation.IsAdReady(Format::Rewarded, kRewarded));
   EXPECT_FALSE(mediation.IsAdReady(Format::Interstitial, kRewarded));
   EXPECT_TRUE(HasEntry(app.Journal("ad_notice"),
@@ -70,6 +72,7 @@ struct KnobCase {
   LocalAdMediation::Knobs knobs;
   double seconds;
   std::vector<const char*> expected;
+  bool shows = false;
 };
 
 class Knobs : public AdStandIns, public WithParamInterface<KnobCase> {};
@@ -79,7 +82,7 @@ TEST_P(Knobs, TellTheSdkWhatToGetWrong) {
   mediation.knobs = GetParam().knobs;
   mediation.LoadAd(Format::Interstitial, kInterstitial);
   app.Advance(GetParam().seconds);
-  if (mediation.IsAdReady(Format::Interstitial, kInterstitial)) {
+  if (GetParam().shows) {
     mediation.ShowAd(Format::Interstitial, kInterstitial, std::nullopt, std::nullopt);
     app.Step(2);
   }
@@ -93,10 +96,7 @@ TEST_P(Knobs, TellTheSdkWhatToGetWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     LocalAdMediation, Knobs,
-    Values(KnobCase{"NoFill",
-                    {.noFill = true},
-                    1,
-                    {"LoadFailed Interstitial in-unit error 204 No fill 600"}},
+    Values(KnobCase{"NoFill", {.noFill = true}, 1, {"LoadFailed Interstitial in-unit error 204 No fill 600"}},
            KnobCase{"SlowLoadsStillLoadingWhenTheAppGivesUp", {.slowLoads = true}, 6, {}},
            KnobCase{"SlowLoadsEndLater",
                     {.slowLoads = true},
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Loaded Interstitial in-unit Pebble Ads sim-interstitial-1 0.009 estimated "
                      "Simulated default waterfall/600",
                      "DisplayFailed Interstitial error -23 The simulated ad could not be displayed 0 in-unit Pebble "
-                     "Ads sim-interstitial-1 0.009 estimated Simulated default waterfall/600"}},
+                     "Ads sim-interstitial-1 0.009 estimated Simulated default waterfall/600"},
+                    true},
            KnobCase{"Silent", {.silent = true}, 30, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -149,8 +150,8 @@ TEST_F(Mediation, ARewardedAdPausesTheAppUntilItClosesAndRewardsAFullWatch) {
   app.Tap("Close Ad");
   EXPECT_FALSE(app.Shown("Full-Screen Ad"));
   app.Step();
-  EXPECT_THAT(Notices(), ElementsAre("Displayed Rewarded", "RevenuePaid Rewarded", "ReceivedReward Rewarded",
-                                     "Hidden Rewarded"));
+  EXPECT_THAT(Notices(),
+              ElementsAre("Displayed Rewarded", "RevenuePaid Rewarded", "ReceivedReward Rewarded", "Hidden Rewarded"));
   EXPECT_FALSE(Application::IsPaused());
   EXPECT_TRUE(Application::HasFocus());
   EXPECT_TRUE(HasEntry(app.Journal("ad_call"), {{"call", "ShowAd"}, {"hasCustomData", true}}));
@@ -180,7 +181,7 @@ TEST_F(Mediation, AClickOpensTheSponsorsStorePageAndTheAdWaitsWhileThePlayerIsAw
   app.Advance(2);
   app.Tap("Ad Click");
   EXPECT_TRUE(app.Shown("Home Screen"));
-  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().Browser().Address().startsWith("market://"); }));
+  EXPECT_THAT(TheDevice().Browser().Address().toStdString(), EndsWith("/store/com.tembrix.keltrummahjong"));
   app.Advance(LocalAdMediation::kRewardedSeconds);
   EXPECT_FALSE(mediation.HasEarnedReward());
 
@@ -189,7 +190,8 @@ TEST_F(Mediation, AClickOpensTheSponsorsStorePageAndTheAdWaitsWhileThePlayerIsAw
   EXPECT_TRUE(Application::IsPaused());
   app.Tap("Ad Go Home");
   EXPECT_TRUE(app.Shown("Home Screen"));
-  app.Tap("Back To App");
+  app.Screenshot("home-during-ad");
+  app.Tap("Open Keltrum Solitaire");
   app.Advance(LocalAdMediation::kRewardedSeconds);
   EXPECT_TRUE(mediation.HasEarnedReward());
   app.Tap("Close Ad");
@@ -204,6 +206,7 @@ TEST_F(Mediation, TheBannerTakesAStripBelowTheSafeAreaWhileItShows) {
   mediation.CreateBanner(kBanner, AdMediation::BannerPosition::BottomCenter);
   mediation.StopBannerAutoRefresh(kBanner);
   ASSERT_TRUE(app.WaitUntil([&] { return !Heard("Loaded Banner").isEmpty(); }));
+  app.Advance(LocalAdQuality::kPromptSeconds);
   EXPECT_FALSE(app.Shown("Ad Banner"));
 
   mediation.ShowBanner(kBanner);
@@ -218,7 +221,7 @@ TEST_F(Mediation, TheBannerTakesAStripBelowTheSafeAreaWhileItShows) {
   heard.clear();
   mediation.LoadBanner(kBanner);
   app.Advance(1);
-  EXPECT_THAT(Notices(), ElementsAre("Loaded Banner", "AdAnalyzed Banner", "RevenuePaid Banner"));
+  EXPECT_THAT(Notices(), ElementsAre("Loaded Banner", "RevenuePaid Banner", "AdAnalyzed Banner"));
 
   app.Tap("Ad Banner");
   EXPECT_TRUE(app.Shown("Home Screen"));

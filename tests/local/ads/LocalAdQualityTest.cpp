@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QRegularExpression>
 
 #include "local/ads/AdStandIns.h"
 
@@ -30,17 +31,29 @@ TEST_P(Verdicts, ComeBeforeAfterOrWithoutTheLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     LocalAdQuality, Verdicts,
-    Values(VerdictCase{"PromptAfterTheLoad", Verdict::Clean, Timing::AfterLoad, 1.5,
+    Values(VerdictCase{"PromptAfterTheLoad",
+                       Verdict::Clean,
+                       Timing::AfterLoad,
+                       1.5,
                        {"Loaded Interstitial", "AdAnalyzed Interstitial"}},
-           VerdictCase{"BeforeTheLoad", Verdict::Clean, Timing::BeforeLoad, 1.5,
+           VerdictCase{"BeforeTheLoad",
+                       Verdict::Clean,
+                       Timing::BeforeLoad,
+                       1.5,
                        {"AdAnalyzed Interstitial", "Loaded Interstitial"}},
            VerdictCase{"LaterThanTheAppWaits", Verdict::Clean, Timing::Late, 11, {"Loaded Interstitial"}},
-           VerdictCase{"LateStillComes", Verdict::Clean, Timing::Late, 13,
-                       {"Loaded Interstitial", "AdAnalyzed Interstitial"}},
+           VerdictCase{
+               "LateStillComes", Verdict::Clean, Timing::Late, 13, {"Loaded Interstitial", "AdAnalyzed Interstitial"}},
            VerdictCase{"Missing", Verdict::Clean, Timing::Missing, 30, {"Loaded Interstitial"}},
-           VerdictCase{"Reported", Verdict::Reported, Timing::AfterLoad, 1.5,
+           VerdictCase{"Reported",
+                       Verdict::Reported,
+                       Timing::AfterLoad,
+                       1.5,
                        {"Loaded Interstitial", "AdAnalyzed Interstitial", "AdIncident Interstitial"}},
-           VerdictCase{"Blocked", Verdict::Blocked, Timing::AfterLoad, 1.5,
+           VerdictCase{"Blocked",
+                       Verdict::Blocked,
+                       Timing::AfterLoad,
+                       1.5,
                        {"Loaded Interstitial", "AdBlocked Interstitial", "AdIncident Interstitial"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -55,7 +68,8 @@ TEST_F(Quality, ABlockedCreativeIsNeverShownWhetherTheBlockCameFirstOrLast) {
     mediation.LoadAd(Format::Rewarded, kRewarded);
     app.Advance(1.5);
     ASSERT_THAT(Notices(), Contains("Loaded Rewarded"));
-    EXPECT_EQ(Heard("AdBlocked"), "AdBlocked Rewarded " + Heard("Loaded").section(' ', 4, 4) + " Blocked true");
+    const QString creative = QRegularExpression("sim-\\S+").match(Heard("Loaded")).captured();
+    EXPECT_EQ(Heard("AdBlocked"), "AdBlocked Rewarded " + creative + " Blocked new");
     EXPECT_FALSE(mediation.IsAdReady(Format::Rewarded, kRewarded));
 
     mediation.ShowAd(Format::Rewarded, kRewarded, std::nullopt, std::nullopt);
