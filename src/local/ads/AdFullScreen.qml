@@ -70,7 +70,8 @@ Item {
             Layout.preferredWidth: 180
             Layout.preferredHeight: 180
             radius: Theme.radiusLarge
-            color: Theme.paper
+            color: Theme.gold
+            border { color: Theme.goldLight; width: 6 }
             rotation: -4
 
             Art {
