@@ -3,6 +3,7 @@
 
 #include "engine/time/Clock.h"
 #include "local/Journal.h"
+#include "local/attribution/LocalAttribution.h"
 #include "local/backend/LocalBackendSdk.h"
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidSide.h"
@@ -69,4 +70,5 @@ class LocalPlatform {
   Installed<LocalFunctions> _functions;
   Installed<LocalRemoteConfig> _remoteConfig;
   Installed<LocalBackendSdk> _backendSdk;
+  Installed<LocalAttribution> _attribution;
 };

@@ -2,6 +2,8 @@ keltrum_sources(
   Journal
   LocalPlatform
 
+  attribution/LocalAttribution
+
   device/AppStore
   device/DeviceFiles
   device/DevicePanel
