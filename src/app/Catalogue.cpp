@@ -1,5 +1,6 @@
 #include "app/Catalogue.h"
 
+#include "ads/attribution/AttributionHandler.h"
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
@@ -49,6 +50,7 @@ void Catalogue::Register() {
   Resources::Register(SerializedGameConfig::kResourceLocation, Qml("data/config/GameConfigAsset.qml"));
 
   Resources::Register(Constants::Templates::ALERT, Qml("shell/alerts/AlertWindow.qml"));
+  Resources::Register(AttributionHandler::kRESOURCE_PATH, Qml("ads/attribution/AttributionHandlerTemplate.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
   Resources::Register(BlockingOverlay::kResourceLocation, Qml("ui/widgets/BlockingOverlayAsset.qml"));
   Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));

@@ -13,6 +13,7 @@ keltrum_sources(
   ads/AdFullScreen.qml
   ads/AdOverlay.qml
   ads/AdToolSheet.qml
+  attribution/LocalAttribution
 
   device/AppStore
   device/DeviceFiles

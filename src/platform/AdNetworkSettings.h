@@ -11,4 +11,6 @@ class AdNetworkSettings : public Service<AdNetworkSettings> {
   virtual void SetAutoLogAppEventsEnabled(bool isEnabled) = 0;
   /// Options such as "LDU", limited data use; an empty list lifts them.
   virtual void SetDataProcessingOptions(const QStringList& options) = 0;
+  /// iOS only: whether the player lets the networks track them across apps.
+  virtual void SetAdvertiserTrackingEnabled(bool isEnabled) = 0;
 };

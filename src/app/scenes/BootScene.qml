@@ -7,6 +7,7 @@ Rectangle {
     color: Theme.night
 
     BootLoader {}
+    MilestoneEvents {}
     Item {
         objectName: "TestLoops"
         TestLoops {}

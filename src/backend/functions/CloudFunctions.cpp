@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include "ads/attribution/AttributionHandler.h"
 #include "backend/auth/IProxyUser.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/functions/RequestSignature.h"
@@ -262,6 +263,9 @@ CloudFunctions::Request CloudFunctions::AddAppInfo(Request data, const QString& 
     if (EnvironmentHelper::IsAndroid()) fields["appsetid"] = tracking ? tracking->AppSetId() : QString();
     if (const auto pseudoId = Tracking::BackendPseudoId(); pseudoId && !pseudoId->isEmpty()) {
       fields["user_pseudo_id"] = *pseudoId;
+    }
+    if (const auto& attributionId = AttributionHandler::AttributionId(); attributionId && !attributionId->isEmpty()) {
+      fields["attributionid"] = *attributionId;
     }
     fields["instanceId"] = Tracking::BackendInstanceId().value_or(QString());
   } else {

@@ -40,6 +40,14 @@ QString AttributionAppToken() {
   return Text("/attributionAppToken"_json_pointer);
 }
 
+std::vector<NetworkApp> AdNetworkApps() {
+  std::vector<NetworkApp> apps;
+  for (const Json& app : Settings().value("adNetworkApps", Json::array())) {
+    apps.push_back({app.at("label").get<QString>(), app.at("appId").get<QString>()});
+  }
+  return apps;
+}
+
 QUrl NotificationCenterUrl() {
   return Text("/notificationCenterUrl"_json_pointer);
 }

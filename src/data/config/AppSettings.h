@@ -3,6 +3,8 @@
 
 #include <QUrl>
 
+#include <vector>
+
 /// Read from the resource "AppSettings" on first use and kept for the run. Main thread only. A missing resource, or
 /// one that lacks a setting, throws when that setting is read.
 namespace AppSettings {
@@ -11,6 +13,14 @@ inline constexpr auto kResourcePath = "AppSettings";
 
 /// The attribution service's token for this app.
 QString AttributionAppToken();
+
+/// One app of the maker as the ad network's SDK knows it: its label there, and its app id.
+struct NetworkApp {
+  QString label;
+  QString appId;
+};
+/// The maker's apps in the ad network's settings, in their order there.
+std::vector<NetworkApp> AdNetworkApps();
 QUrl NotificationCenterUrl();
 /// The hosted Apple web sign-in page of the production or the staging backend.
 QUrl AppleWebSignInUrl(bool isProduction);

@@ -26,8 +26,14 @@ void LocalAdNetworkSettings::SetDataProcessingOptions(const QStringList& options
   Record("SetDataProcessingOptions", values);
 }
 
+void LocalAdNetworkSettings::SetAdvertiserTrackingEnabled(bool isEnabled) {
+  _allowsAdvertiserTracking = isEnabled;
+  Record("SetAdvertiserTrackingEnabled", isEnabled);
+}
+
 QStringList LocalAdNetworkSettings::Lines() const {
   return {"Advertiser id collection: " + Shown(_collectsAdvertiserId), "Automatic app events: " + Shown(_logsAppEvents),
+          "Advertiser tracking: " + Shown(_allowsAdvertiserTracking),
           "Data processing: " + (_dataProcessingOptions.isEmpty() ? "none" : _dataProcessingOptions.join(", "))};
 }
 

@@ -15,10 +15,12 @@ class LocalAdNetworkSettings final : public QObject, public AdNetworkSettings {
   void SetAdvertiserIdCollectionEnabled(bool isEnabled) override;
   void SetAutoLogAppEventsEnabled(bool isEnabled) override;
   void SetDataProcessingOptions(const QStringList& options) override;
+  void SetAdvertiserTrackingEnabled(bool isEnabled) override;
 
   /// Unset until the app sets it.
   std::optional<bool> CollectsAdvertiserId() const { return _collectsAdvertiserId; }
   std::optional<bool> LogsAppEvents() const { return _logsAppEvents; }
+  std::optional<bool> AllowsAdvertiserTracking() const { return _allowsAdvertiserTracking; }
   QStringList DataProcessingOptions() const { return _dataProcessingOptions; }
   /// One line for each switch, as the debugger lists them.
   QStringList Lines() const;
@@ -32,5 +34,6 @@ class LocalAdNetworkSettings final : public QObject, public AdNetworkSettings {
   Journal& _journal;
   std::optional<bool> _collectsAdvertiserId;
   std::optional<bool> _logsAppEvents;
+  std::optional<bool> _allowsAdvertiserTracking;
   QStringList _dataProcessingOptions;
 };

@@ -88,6 +88,7 @@ Item {
                         }
                     }
                     DeviceSection {
+<<<<<<< HEAD
                         title: "Simulated ads"
                         visible: adKnobs.rows.length > 0
 
@@ -113,6 +114,31 @@ Item {
                                     onClicked: adKnobs.Toggle(modelData.key)
                                 }
                             }
+=======
+                        title: "Attribution service (simulated)"
+                        visible: device.attribution !== null
+
+                        SettingRow {
+                            objectName: "Attribution Events"
+                            Layout.fillWidth: true
+                            text: "Tracked events"
+                            onClicked: device.attribution.NextOutcome()
+
+                            Label { text: device.attribution ? device.attribution.outcomeText : ""; color: Theme.greenDark }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: device.attribution ? device.attribution.stateText : ""
+                            color: Theme.inkSoft
+                        }
+                        SettingRow {
+                            objectName: "Attribution Device Id"
+                            Layout.fillWidth: true
+                            text: "Reports a device id"
+                            onClicked: device.attribution.ToggleDeviceId()
+
+                            Switch { checked: device.attribution ? device.attribution.reportsDeviceId : false }
+>>>>>>> attrib
                         }
                     }
                 }

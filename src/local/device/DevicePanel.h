@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "local/attribution/LocalAttribution.h"
 #include "local/device/SimulatedDevice.h"
 
 class DevicePanel : public Component {
@@ -16,6 +17,7 @@ class DevicePanel : public Component {
   Q_PROPERTY(SimulatedBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
+  Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
 
  public:
   static constexpr auto kTemplate = "Device/Panel";
@@ -33,6 +35,7 @@ class DevicePanel : public Component {
   SimulatedBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
   SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
+  static LocalAttribution* Attribution() { return LocalAttribution::Current(); }
 
   Q_INVOKABLE void ToggleOnline();
   Q_INVOKABLE void GoHome();

@@ -1,5 +1,6 @@
 #include "shell/boot/BootLoader.h"
 
+#include "ads/attribution/AttributionHandler.h"
 #include "backend/remote_config/RemoteConfig.h"
 #include "backend/startup/BackendManager.h"
 #include "data/identifiers/UserTrackingManager.h"
@@ -50,9 +51,9 @@ const std::vector<BootLoader::Service>& BootLoader::Services() {
       SingletonRow<BackendManager>("BackendManager", 3),
       SingletonRow<UserDataManager>("UserDataManager", 1),
       {"RemoteConfig", &CreateWhatTheAdMediatorWould, &RemoteConfig::IsCreated, 3},
-      // The notifications and the attribution handler come with their own features; their frames are kept meanwhile.
+      // The notifications come with their own feature; their frames are kept meanwhile.
       FramesKeptFor("GameNotifications", 1),
-      FramesKeptFor("AttributionHandler", 1),
+      SingletonRow<AttributionHandler>("AttributionHandler", 1),
       {"AssetBootstrapper", &AssetBootstrapper::InitializeFireAndForget, [] { return false; }, 1},
   };
   return services;

@@ -2,22 +2,28 @@
 
 #include <QSysInfo>
 
+#include "ads/attribution/AttributionHandler.h"
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/helpers/TabletHelper.h"
 
+void AttWindowHandler::OnStart() {
+  AttributionHandler::EnsureCreated();
+}
+
 void AttWindowHandler::OnContinueButtonPressed() {
   Console::Log("ATTWindowHandler: Continue button pressed.");
-  // The attribution handler, which asks the system for the permission and hears the dialog close, comes with ads.
-  // Until then there is no system dialog to wait for, so the window goes at once.
-  DismissWindow();
+  // The window stays until the system's own question has been answered.
+  AttributionHandler::OnUserClosedAttDialog.Subscribe(this, &AttWindowHandler::DismissWindow);
+  AttributionHandler::AskForTrackingPermission();
 }
 
 void AttWindowHandler::DismissWindow() {
   Console::Log("Dismissing ATT Window");
   SceneObject::SetActive(Panel(), false);
   SceneObject::SetActive(alertWindow, false);
+  AttributionHandler::OnUserClosedAttDialog.Unsubscribe(this, &AttWindowHandler::DismissWindow);
 }
 
 void AttWindowHandler::SetActivePanel(bool active) {

@@ -5,7 +5,7 @@
 #include "shell/consent/AttWindowWaiter.h"
 
 /// Lives in the loading scene. It opens only in iOS builds, while tracking is not allowed yet and outside test loops.
-/// The attribution handler, which it would make sure of as it starts and which asks the system, comes with ads.
+/// It makes sure of the attribution handler as it starts, which asks the system.
 class AttWindowHandler : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -34,6 +34,9 @@ class AttWindowHandler : public Component {
   /// The system's version with at most one point: "17.2.1" gives "17.2", "17" gives "17".
   static QString GetDeviceVersion();
   static QString VersionFrom(const QString& systemDescription);
+
+ protected:
+  void OnStart() override;
 
  private:
   QQuickItem* Panel() const { return IsTablet() ? iPadPanel : iPhonePanel; }

@@ -1,5 +1,6 @@
 #include "shell/consent/PrivacyManager.h"
 
+#include "ads/attribution/AttributionHandler.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/logging/ULog.h"
@@ -65,6 +66,9 @@ void PrivacyManager::OnCreate() {
     _isTrackingAllowed = IsTrackingConditionMet();
     // Otherwise the system's permission dialog, which the attribution service shows, and the mediation SDK's start
     // decide, through the two handlers below.
+    if (!_isTrackingAllowed) {
+      AttributionHandler::OnUserClosedAttDialog.Subscribe(this, &PrivacyManager::OnUserClosedAttDialogFromAttribution);
+    }
   }
   if (_isTrackingAllowed && !TrackingStatusObservers().empty()) Dispatch();
 }
@@ -89,6 +93,7 @@ void PrivacyManager::OnMediationSdkInitialized() {
 }
 
 void PrivacyManager::OnUserClosedAttDialogFromAttribution() {
+  AttributionHandler::OnUserClosedAttDialog.Unsubscribe(this, &PrivacyManager::OnUserClosedAttDialogFromAttribution);
   _isTrackingAllowed = IsTrackingConditionMet();
   if (_isTrackingAllowed) Dispatch();
 }

@@ -3,6 +3,7 @@
 #include "data/android/AndroidUserWentHomeWatcher.h"
 #include "engine/Application.h"
 #include "engine/input/AbstractButton.h"
+#include "local/attribution/LocalAttribution.h"
 #include "local/device/DeviceFiles.h"
 #include "support/Matchers.h"
 #include "support/SimulatedDeviceSupport.h"
@@ -47,8 +48,9 @@ TEST_F(DevicePanelTest, EveryControlIsLargeEnoughToTouch) {
   for (QQuickItem* item : Find::Subtree(Find::Named("Device Panel"))) {
     if (auto* button = qobject_cast<AbstractButton*>(item); button && button->isVisible()) shown << button;
   }
-  // The network, the home screen, the app's two switches, the close button and the six switches of the ads.
-  EXPECT_THAT(shown, SizeIs(11));
+  // The network, the home screen, the app's two switches, the close button, the six switches of the ads and the two
+  // of the attribution service.
+  EXPECT_THAT(shown, SizeIs(13));
   for (const AbstractButton* button : shown) {
     EXPECT_GE(std::min(button->width(), button->height()), 44) << button->objectName().toStdString();
   }
@@ -112,6 +114,21 @@ TEST_F(DevicePanelTest, GoingHomeTakesTheFocusUntilThePlayerComesBack) {
   EXPECT_THAT(focus, ElementsAre(false, true));
   EXPECT_TRUE(AndroidUserWentHomeWatcher::DidUserGoHome());
   EXPECT_TRUE(app.Shown("Simulated device"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DevicePanelTest, ItsAttributionSectionTellsTheSimulatedServiceHowToAnswer) {
+  Open();
+  ASSERT_TRUE(app.Shown("Attribution service (simulated)"));
+  app.Screenshot("device-panel-attribution");
+  app.Tap("Attribution Events");
+  EXPECT_EQ(LocalAttribution::Current()->knobs.outcome, LocalAttribution::Outcome::FailsAndRetries);
+  EXPECT_TRUE(app.Shown("Fail, retried"));
+  app.Tap("Attribution Device Id");
+  EXPECT_TRUE(LocalAttribution::Current()->knobs.hasNoDeviceId);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "ads/attribution/AttributionHandler.h"
 #include "backend/remote_config/RemoteConfig.h"
 #include "backend/startup/BackendManager.h"
 #include "data/identifiers/UserTrackingManager.h"
@@ -61,12 +62,12 @@ TEST(BootLoader, MakesTheServicesInOrderEachInFramesOfItsOwnAndThenHandsOverToTh
   const auto started = ServicesStarted(app);
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(started.front().label, "TermsAgreement");
-  EXPECT_THAT(Gaps(started),
-              ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1", "UserTrackingManager+1",
-                          "BackendManager+2", "UserDataManager+3", "RemoteConfig+1", "AssetBootstrapper+5"));
+  EXPECT_THAT(Gaps(started), ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1",
+                                         "UserTrackingManager+1", "BackendManager+2", "UserDataManager+3",
+                                         "RemoteConfig+1", "AttributionHandler+4", "AssetBootstrapper+1"));
   EXPECT_TRUE(TermsAgreement::IsCreated() && PrivacyManager::IsCreated() && ULog::QueuedLogMessages::IsCreated() &&
               UserTrackingManager::IsCreated() && BackendManager::IsCreated() && UserDataManager::IsCreated() &&
-              RemoteConfig::IsCreated());
+              RemoteConfig::IsCreated() && AttributionHandler::IsCreated());
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("BootLoader: [PERF] Splash scene loaded in")));
   EXPECT_THAT(BootErrors(app), IsEmpty());
 }

@@ -1,6 +1,11 @@
+#include "local/attribution/LocalAttribution.h"
 #include "shell/consent/AttWindowHandler.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Driver.h"
+#include "support/Matchers.h"
+
+using testing::Contains;
+using testing::SizeIs;
 
 namespace {
 
@@ -32,9 +37,14 @@ TEST(AttWindow, InAnIosBuildItWaitsForTheTermsAndThenForThePlayerToContinue) {
   EXPECT_TRUE(app.Shown("You're on iOS " + AttWindowHandler::GetDeviceVersion()));
   EXPECT_TRUE(app.Shown("Tracking Panel"));
   app.Screenshot("tracking-permission");
+  LocalAttribution::Current()->knobs.trackingStatus = Attribution::kDenied;
   app.Tap("Continue");
-  EXPECT_FALSE(waiter.KeepWaiting());
+  // The window stays until the system's own question has been answered.
+  EXPECT_TRUE(waiter.KeepWaiting());
+  EXPECT_THAT(app.Journal("attribution_tracking_question"), SizeIs(1));
+  ASSERT_TRUE(app.WaitUntil([&] { return !waiter.KeepWaiting(); }, 5));
   EXPECT_FALSE(app.Shown("Continue"));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("user does not consent to app tracking")));
 
   FrameworkHooks::Get().isTablet = [] { return true; };
   handler->SetActivePanel(true);
