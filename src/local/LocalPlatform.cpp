@@ -36,10 +36,7 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _functions(_journal, _auth.service, _serverUrl),
       _remoteConfig(_journal, _auth.service, profile + "/backend/remote_config.json", _serverUrl),
       _backendSdk(_auth.service, _functions.service, _remoteConfig.service),
-<<<<<<< HEAD
-      _adMediation(_journal, _device, _adQuality.service, _adNetworkSettings.service, profile, _serverUrl) {
-=======
+      _adMediation(_journal, _device, _adQuality.service, _adNetworkSettings.service, profile, _serverUrl),
       _attribution(_journal, profile) {
->>>>>>> attrib
   _device.SetWebServer(_serverUrl);
 }

@@ -3,13 +3,10 @@
 
 #include "engine/time/Clock.h"
 #include "local/Journal.h"
-<<<<<<< HEAD
 #include "local/ads/LocalAdMediation.h"
 #include "local/ads/LocalAdNetworkSettings.h"
 #include "local/ads/LocalAdQuality.h"
-=======
 #include "local/attribution/LocalAttribution.h"
->>>>>>> attrib
 #include "local/backend/LocalBackendSdk.h"
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidSide.h"
@@ -79,11 +76,8 @@ class LocalPlatform {
   Installed<LocalFunctions> _functions;
   Installed<LocalRemoteConfig> _remoteConfig;
   Installed<LocalBackendSdk> _backendSdk;
-<<<<<<< HEAD
   Installed<LocalAdNetworkSettings> _adNetworkSettings{_journal};
   Installed<LocalAdQuality> _adQuality{_journal};
   Installed<LocalAdMediation> _adMediation;
-=======
   Installed<LocalAttribution> _attribution;
->>>>>>> attrib
 };

@@ -55,7 +55,7 @@ QVariantList AdKnobs::Rows() const {
   }
   if (_quality) {
     rows << Choice("verdict", "Verdict", EnumName(_quality->knobs.verdict))
-         << Choice("timing", "Verdict comes", TimingText(_quality->knobs.timing));
+         << Choice("timing", "Verdict time", TimingText(_quality->knobs.timing));
   }
   return rows;
 }

@@ -88,7 +88,6 @@ Item {
                         }
                     }
                     DeviceSection {
-<<<<<<< HEAD
                         title: "Simulated ads"
                         visible: adKnobs.rows.length > 0
 
@@ -114,7 +113,9 @@ Item {
                                     onClicked: adKnobs.Toggle(modelData.key)
                                 }
                             }
-=======
+                        }
+                    }
+                    DeviceSection {
                         title: "Attribution service (simulated)"
                         visible: device.attribution !== null
 
@@ -138,7 +139,6 @@ Item {
                             onClicked: device.attribution.ToggleDeviceId()
 
                             Switch { checked: device.attribution ? device.attribution.reportsDeviceId : false }
->>>>>>> attrib
                         }
                     }
                 }

@@ -63,8 +63,8 @@ TEST_F(AdScreensTest, TheDevicePanelSetsTheKnobs) {
   app.Tap("Ad Knob Verdict");
   EXPECT_EQ(quality.knobs.verdict, LocalAdQuality::Verdict::Blocked);
   EXPECT_TRUE(app.Shown("Blocked"));
-  app.Tap("Ad Knob Verdict comes");
-  app.Tap("Ad Knob Verdict comes");
+  app.Tap("Ad Knob Verdict time");
+  app.Tap("Ad Knob Verdict time");
   EXPECT_EQ(quality.knobs.timing, LocalAdQuality::Timing::Late);
   app.Screenshot("device-panel-ads");
 }

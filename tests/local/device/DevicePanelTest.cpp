@@ -122,6 +122,9 @@ namespace {
 
 TEST_F(DevicePanelTest, ItsAttributionSectionTellsTheSimulatedServiceHowToAnswer) {
   Open();
+  // The last section: the player scrolls the panel to reach it.
+  app.Drag({270, 700}, {270, 150}, 16);
+  app.Advance(1);
   ASSERT_TRUE(app.Shown("Attribution service (simulated)"));
   app.Screenshot("device-panel-attribution");
   app.Tap("Attribution Events");
