@@ -1,3 +1,19 @@
 keltrum_sources(
   config/AdUnitConfig
+  controllers/AdController
+  controllers/AdType
+  controllers/BannedAdController
+  controllers/BannerAdController
+  controllers/BannerAutoRefresh
+  controllers/ControllerState
+  controllers/FullScreenAdController
+  controllers/IAdController
+  controllers/IAdMetrics
+  controllers/IBannerOwner
+  controllers/InterstitialAdController
+  controllers/RewardedAdController
+  metrics/AdMetricMonitor
+  metrics/AdMetrics
+  metrics/BinaryDate
+  metrics/WaterfallText
 )
