@@ -52,9 +52,7 @@ class AdBench : public testing::Test {
     return values;
   }
 
-  QStringList Lines(const QString& part) const {
-    return app.ConsoleLines().filter(part);
-  }
+  QStringList Lines(const QString& part) const { return app.ConsoleLines().filter(part); }
 
   Driver app;
   FakeAdMediation mediation;

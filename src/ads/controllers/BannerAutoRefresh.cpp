@@ -23,7 +23,12 @@ bool BannerAdController::Show(const QString& customData) {
   }
   Sdk().SetBannerCustomData(AdUnitId(), customData);
   TaskExtensions::FireAndForget(ShowBannersWithAutoRefreshAsync(), [log = Log](const std::exception_ptr& error) {
-    log.LogError("banner ad auto-refresh failed: " + MessageOf(error));
+    // Only the controller's end cancels the sequence itself; every other cancellation ends its loop.
+    if (ErrorAs<CancelledError>(error)) {
+      log.LogWarning("banner ad auto-refresh ended with its controller");
+    } else {
+      log.LogError("banner ad auto-refresh failed: " + MessageOf(error));
+    }
   });
   return true;
 }

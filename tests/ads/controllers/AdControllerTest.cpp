@@ -1,3 +1,4 @@
+#include "ads/AdBench.h"
 #include "ads/controllers/BannedAdController.h"
 #include "ads/controllers/InterstitialAdController.h"
 #include "ads/controllers/RewardedAdController.h"
@@ -5,7 +6,6 @@
 #include "ads/metrics/BinaryDate.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
-#include "ads/AdBench.h"
 
 using namespace testing;
 
@@ -23,9 +23,10 @@ class AdControllers : public AdBench {
   /// Watches one journal; the other two are gone, as after a rebuild.
   std::unique_ptr<AdMetricMonitor> Monitor(AdController& controller) {
     const bool rewarded = controller.AdUnitId() == "r-1";
-    auto monitor = std::make_unique<AdMetricMonitor>(rewarded ? controller.MetricsHandle() : std::weak_ptr<const IAdMetrics>(),
-                                                     rewarded ? std::weak_ptr<const IAdMetrics>() : controller.MetricsHandle(),
-                                                     std::weak_ptr<const IAdMetrics>(), *RemoteConfig::Instance());
+    auto monitor =
+        std::make_unique<AdMetricMonitor>(rewarded ? controller.MetricsHandle() : std::weak_ptr<const IAdMetrics>(),
+                                          rewarded ? std::weak_ptr<const IAdMetrics>() : controller.MetricsHandle(),
+                                          std::weak_ptr<const IAdMetrics>(), *RemoteConfig::Instance());
     controller.Metrics().OnMetricEvent().Subscribe(monitor.get(), &AdMetricMonitor::OnMetricEvent);
     return monitor;
   }
@@ -126,7 +127,8 @@ TEST_F(AdControllers, ConstructionRefusesMissingCallbacksAndUnusableIds) {
   EXPECT_THAT([&] { InterstitialAdController(Units(), {}, none, none); }, Fails<ArgumentNullError>("adInProgress"));
   EXPECT_THAT([&] { InterstitialAdController(Units(), none, {}, none); }, Fails<ArgumentNullError>("watched"));
   EXPECT_THAT([&] { RewardedAdController(Units(), none, none, {}); }, Fails<ArgumentNullError>("adDismissed"));
-  EXPECT_THAT([&] { RewardedAdController({"r", "  ", "b"}, none, none, none); }, Fails<ArgumentError>("ad unit ids empty"));
+  EXPECT_THAT([&] { RewardedAdController({"r", "  ", "b"}, none, none, none); },
+              Fails<ArgumentError>("ad unit ids empty"));
   EXPECT_THAT([&] { RewardedAdController({"NA", "i", "b"}, none, none, none); },
               Fails<ArgumentError>("rewarded ad unit id is NA, use BannedAdController instead"));
   EXPECT_THAT([&] { InterstitialAdController({"r", "NA", "b"}, none, none, none); },

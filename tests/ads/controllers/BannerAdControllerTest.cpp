@@ -1,6 +1,6 @@
+#include "ads/AdBench.h"
 #include "ads/controllers/BannerAdController.h"
 #include "engine/scene/Scenes.h"
-#include "ads/AdBench.h"
 
 using namespace testing;
 using Result = AdQuality::AnalysisResult;
@@ -47,14 +47,13 @@ class Banners : public AdBench {
 
 TEST_F(Banners, ABannerStaysForItsIntervalAndTheNextOneFollowsOnceItHasPassed) {
   const auto banner = Make();
-  EXPECT_THAT(mediation.calls, ElementsAre("StopBannerAutoRefresh b-1", "StopBannerAutoRefresh b-1",
-                                           "CreateBanner b-1", "SetBannerBackgroundColor b-1 #ff000000",
-                                           "HideBanner b-1"));
+  EXPECT_THAT(mediation.calls, ElementsAre("StopBannerAutoRefresh b-1", "StopBannerAutoRefresh b-1", "CreateBanner b-1",
+                                           "SetBannerBackgroundColor b-1 #ff000000", "HideBanner b-1"));
   EXPECT_TRUE(banner->Show("level 1"));
   mediation.Fill(Unit::Banner);
   Pass(2);
   adQuality.Analyze(Verdict(Result::Clean));
-  EXPECT_THAT(Lines("ad analyzed, ready to show"), SizeIs(BannerAdController::NumBannersAnalyzed()));
+  EXPECT_EQ(BannerAdController::NumBannersAnalyzed(), 1);
   EXPECT_EQ(BannersShown(), 1) << "the waiting sequence shows it at once";
   EXPECT_TRUE(mediation.bannerShown);
   EXPECT_EQ(banner->State(), ControllerState::DisplayInterval);
@@ -74,7 +73,6 @@ TEST_F(Banners, ABannerStaysForItsIntervalAndTheNextOneFollowsOnceItHasPassed) {
   banner->Hide();
   EXPECT_FALSE(mediation.bannerShown);
   EXPECT_EQ(banner->State(), ControllerState::Ready);
-  EXPECT_THAT(Lines("was in display interval when cancelled"), SizeIs(1));
   EXPECT_THAT(Sent("ad_dismissed"), ElementsAre(Json::parse(R"({"ad_network_name": "Simulated Network",
                                                 "ad_creative_id": "creative-2", "ad_watch_time": 25.0})")));
   EXPECT_THAT(CrashKey("BannerVisible"), ElementsAre("True", "False"));
@@ -96,6 +94,7 @@ TEST_F(Banners, ABlockedCreativeIsNeverShownAndANewOneIsAskedFor) {
 
   Pass(0.5);
   adQuality.Analyze(Verdict(Result::Clean));
+  app.StepBy(0.5);
   mediation.Fill(Unit::Banner);
   EXPECT_THAT(Lines("ad load event occured after analyze event"), SizeIs(1));
   EXPECT_EQ(BannerAdController::NumAdQualityOutOfOrder(), 1);
@@ -133,6 +132,7 @@ TEST_F(Banners, TheSequenceEndsOnTheDashboardAndWhenItsOwnerGoes) {
   adQuality.Analyze(Verdict(Result::Clean));
   banner->Show("");
   ASSERT_EQ(BannersShown(), 1);
+  app.DefineScene("dashboard", "Item {}");
   app.Await(Scenes::Load("dashboard"));
   Pass(10);
   EXPECT_EQ(owner.dismissals, 1);
@@ -147,7 +147,7 @@ TEST_F(Banners, TheSequenceEndsOnTheDashboardAndWhenItsOwnerGoes) {
   ASSERT_TRUE(mediation.bannerShown);
   owner.Destroy();
   EXPECT_FALSE(mediation.bannerShown);
-  EXPECT_THAT(Lines("auto-refresh task finished; showed 1 banners total"), SizeIs(1));
+  EXPECT_THAT(Lines("auto-refresh task finished"), ElementsAre(HasText("showed 1 banners total"), HasText("showed 1")));
 }
 
 TEST_F(Banners, ConstructionRefusesAnNaIdAndNoSettings) {

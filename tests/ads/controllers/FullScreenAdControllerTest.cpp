@@ -1,6 +1,6 @@
+#include "ads/AdBench.h"
 #include "ads/controllers/InterstitialAdController.h"
 #include "ads/controllers/RewardedAdController.h"
-#include "ads/AdBench.h"
 
 using namespace testing;
 
@@ -12,7 +12,8 @@ class FullScreenAds : public AdBench {
     const auto adInProgress = [this](int inProgress) { told << "in progress " + QString::number(inProgress); };
     const auto watched = [this] { told << "watched"; };
     const auto dismissed = [this] { told << "dismissed"; };
-    if (unit == Unit::Rewarded) return std::make_unique<RewardedAdController>(Units(), adInProgress, watched, dismissed);
+    if (unit == Unit::Rewarded)
+      return std::make_unique<RewardedAdController>(Units(), adInProgress, watched, dismissed);
     return std::make_unique<InterstitialAdController>(Units(), adInProgress, watched, dismissed);
   }
 
@@ -29,12 +30,18 @@ TEST_F(FullScreenAds, WhatTheMediatorHearsFollowsTheFormatAndHowTheAdEnded) {
   } cases[] = {
       {Unit::Interstitial, Ending::Closed, {"in progress 1", "watched", "dismissed"}, ControllerState::LoadingAd},
       {Unit::Rewarded, Ending::Closed, {"in progress 1", "dismissed"}, ControllerState::LoadingAd},
-      {Unit::Rewarded, Ending::RewardedThenClosed, {"in progress 1", "watched", "dismissed"},
+      {Unit::Rewarded,
+       Ending::RewardedThenClosed,
+       {"in progress 1", "watched", "dismissed"},
        ControllerState::LoadingAd},
       // A broken ad counts as watched, so that the player is not held at the gate; only the interstitial backs off.
-      {Unit::Interstitial, Ending::DisplayFailed, {"in progress 1", "in progress 0", "watched"},
+      {Unit::Interstitial,
+       Ending::DisplayFailed,
+       {"in progress 1", "in progress 0", "watched"},
        ControllerState::ExpBackoffDelay},
-      {Unit::Rewarded, Ending::DisplayFailed, {"in progress 1", "in progress 0", "watched"},
+      {Unit::Rewarded,
+       Ending::DisplayFailed,
+       {"in progress 1", "in progress 0", "watched"},
        ControllerState::LoadingAd},
   };
   for (const auto& [unit, ending, expected, next] : cases) {
