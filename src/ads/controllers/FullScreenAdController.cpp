@@ -23,7 +23,8 @@ FullScreenAdController::FullScreenAdController(const AdUnitConfig& adUnits, AdTy
       SdkFormat(format),
       _crashKeys(crashKeys) {
   if (StringExtensions::IsNA(AdUnitId())) {
-    throw ArgumentError(NameOf(adType).toLower() + " ad unit id is NA, use BannedAdController instead");
+    throw ArgumentError(adType == AdType::Rewarded ? "rewarded ad unit id is NA, use BannedAdController instead"
+                                                   : "interstitial ad unit id is NA, use BannedAdController instead");
   }
   auto& callbacks = Sdk().CallbacksOf(format);
   callbacks.Clicked.Subscribe(this, &FullScreenAdController::OnAdClicked);

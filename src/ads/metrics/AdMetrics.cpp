@@ -47,7 +47,7 @@ void AdMetrics::LogLoadSuccess(const std::optional<AdMediation::AdInfo>& adInfo,
     _loadFailuresInARow = 0;
     ++_loadCount;
     Raise(MetricEventType::AdLoadSuccess);
-    Trim(_loadTimes, "Success");
+    Trim(_loadTimes, "AdMetrics: Success - have {0} entries, trimming");
   });
 }
 
@@ -67,7 +67,7 @@ void AdMetrics::LogLoadFailure(const std::optional<AdMediation::ErrorInfo>& erro
     ++_loadFailureCount;
     _maxConsecutiveLoadFailures = std::max(_maxConsecutiveLoadFailures, _loadFailuresInARow);
     Raise(MetricEventType::AdLoadFailed, {}, errorInfo);
-    Trim(_failTimes, "Failure");
+    Trim(_failTimes, "AdMetrics: Failure - have {0} entries, trimming");
   });
 }
 
@@ -146,8 +146,8 @@ void AdMetrics::Raise(MetricEventType type, const std::optional<AdMediation::AdI
   _onMetricEvent.Raise(&_controller, _adType, type, adInfo, errorInfo);
 }
 
-void AdMetrics::Trim(QList<float>& times, const QString& kind) const {
+void AdMetrics::Trim(QList<float>& times, const QString& message) const {
   if (times.size() < kMaxTimes) return;
-  _log.LogVerbose(Format("AdMetrics: {0} - have {1} entries, trimming", kind, times.size()));
+  _log.LogVerbose(QString(message).replace("{0}", QString::number(times.size())));
   times.remove(0, times.size() - kKeptTimes);
 }

@@ -49,7 +49,8 @@ class AdMetrics final : public IAdMetrics {
   void Guarded(const QString& operation, const std::function<void()>& record) const;
   void Raise(MetricEventType type, const std::optional<AdMediation::AdInfo>& adInfo = {},
              const std::optional<AdMediation::ErrorInfo>& errorInfo = {});
-  void Trim(QList<float>& times, const QString& kind) const;
+  /// `message` has the count of times as "{0}".
+  void Trim(QList<float>& times, const QString& message) const;
 
   QList<float> _loadTimes;
   QList<float> _failTimes;
