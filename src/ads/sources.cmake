@@ -12,8 +12,10 @@ keltrum_sources(
   controllers/IBannerOwner
   controllers/InterstitialAdController
   controllers/RewardedAdController
+  mediator/AdCycle
   metrics/AdMetricMonitor
   metrics/AdMetrics
   metrics/BinaryDate
   metrics/WaterfallText
+  quality/AdQualityMediator
 )

@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
+#include "local/ads/AdScreens.h"
 #include "local/device/DevicePanel.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/UIController.h"
@@ -52,6 +53,7 @@ void Catalogue::Register() {
   Resources::Register(BlockingOverlay::kResourceLocation, Qml("ui/widgets/BlockingOverlayAsset.qml"));
   Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
+  Resources::Register(AdScreens::kTemplate, Qml("local/ads/AdOverlay.qml"));
 
   RegisterSlidePresets();
 }

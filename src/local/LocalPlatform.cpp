@@ -35,6 +35,7 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _auth(_journal, profile + "/backend/session.json", _serverUrl),
       _functions(_journal, _auth.service, _serverUrl),
       _remoteConfig(_journal, _auth.service, profile + "/backend/remote_config.json", _serverUrl),
-      _backendSdk(_auth.service, _functions.service, _remoteConfig.service) {
+      _backendSdk(_auth.service, _functions.service, _remoteConfig.service),
+      _adMediation(_journal, _device, _adQuality.service, _adNetworkSettings.service, profile, _serverUrl) {
   _device.SetWebServer(_serverUrl);
 }

@@ -3,6 +3,9 @@
 
 #include "engine/time/Clock.h"
 #include "local/Journal.h"
+#include "local/ads/LocalAdMediation.h"
+#include "local/ads/LocalAdNetworkSettings.h"
+#include "local/ads/LocalAdQuality.h"
 #include "local/backend/LocalBackendSdk.h"
 #include "local/device/LocalAndroidEngineLog.h"
 #include "local/device/LocalAndroidSide.h"
@@ -34,6 +37,9 @@ class LocalPlatform {
   LocalPlatform(const QString& profile, const Options& options);
 
   SimulatedDevice& Device() { return _device; }
+  LocalAdMediation& AdMediationStandIn() { return _adMediation.service; }
+  LocalAdQuality& AdQualityStandIn() { return _adQuality.service; }
+  LocalAdNetworkSettings& AdNetworkSettingsStandIn() { return _adNetworkSettings.service; }
   Journal& GetJournal() { return _journal; }
   /// Where the stand-ins reach the server.
   const QUrl& ServerUrl() const { return _serverUrl; }
@@ -69,4 +75,7 @@ class LocalPlatform {
   Installed<LocalFunctions> _functions;
   Installed<LocalRemoteConfig> _remoteConfig;
   Installed<LocalBackendSdk> _backendSdk;
+  Installed<LocalAdNetworkSettings> _adNetworkSettings{_journal};
+  Installed<LocalAdQuality> _adQuality{_journal};
+  Installed<LocalAdMediation> _adMediation;
 };

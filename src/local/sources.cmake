@@ -2,6 +2,18 @@ keltrum_sources(
   Journal
   LocalPlatform
 
+  ads/AdKnobs
+  ads/AdScreens
+  ads/LaterFrames
+  ads/LocalAdMediation
+  ads/LocalAdNetworkSettings
+  ads/LocalAdQuality
+  ads/AdBanner.qml
+  ads/AdKnobChip.qml
+  ads/AdFullScreen.qml
+  ads/AdOverlay.qml
+  ads/AdToolSheet.qml
+
   device/AppStore
   device/DeviceFiles
   device/DevicePanel

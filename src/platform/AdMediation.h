@@ -49,8 +49,14 @@ class AdMediation : public Service<AdMediation> {
     QString revenuePrecision;
     std::optional<WaterfallInfo> waterfallInfo;
   };
-  struct ErrorInfo : NetworkError {
+  struct ErrorInfo {
+    int code = 0;
+    QString message;
     std::optional<WaterfallInfo> waterfallInfo;
+    /// The SDK's own account of the failed load, when it gives one.
+    QString adLoadFailureInfo;
+    int mediatedNetworkErrorCode = 0;
+    QString mediatedNetworkErrorMessage;
   };
   struct Reward {
     QString label;

@@ -153,6 +153,8 @@ void Driver::Launch(const QString& scene) {
   if (_hasAgreedToTerms && !Preferences::HasKey(kTermsVersionKey)) {
     Preferences::SetString(kTermsVersionKey, TermsAgreement::kTERMS_AGREEMENT_VERSION);
     Preferences::SetString("termsAgreementTimestamp", "1772452800000");
+    // The ad SDK's consent dialog is where a player first agrees.
+    LocalAdMediation::RememberConsent(_profile);
   }
   _app->GetEngine().Start(scene);
 }

@@ -74,7 +74,7 @@ class FakeAdMediation final : public AdMediation {
   /// The ad last handed to `ShowAd`, or loaded as a banner.
   const AdInfo& Shown() const { return _shown; }
 
-  static ErrorInfo NoFillError() { return {{.code = kNoFillCode, .message = "No fill"}, std::nullopt}; }
+  static ErrorInfo NoFillError() { return {.code = kNoFillCode, .message = "No fill"}; }
 
   void SetVerboseLogging(bool isEnabled) override { Record("SetVerboseLogging", isEnabled ? "True" : "False"); }
   void SetHasUserConsent(bool hasConsented) override { Record("SetHasUserConsent", hasConsented ? "True" : "False"); }

@@ -46,7 +46,7 @@ AdController::AdController(const AdUnitConfig& adUnits, AdType adType, AdInProgr
       AdInProgress(std::move(adInProgress)),
       AdWasWatched(std::move(watched)),
       AdWasDismissed(std::move(adDismissed)),
-      Log(ULogPrefixer::Get(NameOf(adType) + "AdController")),
+      Log(ULogPrefixer::Get(EnumName(adType) + "AdController")),
       Type(adType),
       _journal(std::make_shared<AdMetrics>(adType, *this)),
       Journal(*_journal) {
@@ -109,7 +109,7 @@ Task<> AdController::LoadWithExponentialDelay(bool lastLoadSuccessful) {
       Log.LogVerbose(Format("will wait {0:.2f} s before ad load retry #{1}", delay, _numAttempts));
       _backoffStartTime = RealNow();
       SetState(ControllerState::ExpBackoffDelay);
-      ULog::LogEvent("ad_exp_backoff", {{"ad_type", NameOf(Type)}});
+      ULog::LogEvent("ad_exp_backoff", {{"ad_type", EnumName(Type)}});
       co_await Tasks::Delay(delay);
       timeSpentWaiting = static_cast<float>(RealNow() - _backoffStartTime);
       Log.Log(Format("waited {0:.2f} s before retry attempt #{1}", timeSpentWaiting, _numAttempts));
@@ -178,7 +178,7 @@ void AdController::UpdateLastKnownWaterfall(const std::vector<std::optional<AdMe
 void AdController::LogAdShowForMostRecentlyLoadedAd() const {
   const auto& info = LastLoadedAdInfo();
   const QString network = info && !info->networkName.isEmpty() ? info->networkName : "<none>";
-  ULog::LogEvent("ad_show", {{"ad_type", NameOf(Type)},
+  ULog::LogEvent("ad_show", {{"ad_type", EnumName(Type)},
                              {"ad_network_name", network},
                              {"ad_creative_id", info ? info->creativeIdentifier : QString()}});
 }
@@ -188,7 +188,7 @@ void AdController::OnRevenuePaid(const QString& adUnit, const std::optional<AdMe
   const auto orUnknown = [](const QString& text) { return text.isEmpty() ? QString("unknown") : text; };
   AnalyticsEvents::SendAdRevenueEvent({.adUnitId = AdUnitId(),
                                        .adNetwork = orUnknown(info->networkName),
-                                       .adType = NameOf(Type),
+                                       .adType = EnumName(Type),
                                        .creativeId = orUnknown(info->creativeIdentifier),
                                        .revenueUsd = info->revenue,
                                        .precision = info->revenuePrecision});
@@ -267,7 +267,7 @@ void AdController::OnAdIncident(const AdQuality::IncidentData& incident) {
 
 void AdController::LogAdQualityIncidentEvent(const QString& eventName, const AdQuality::IncidentData& incident) const {
   Analytics::Parameters parameters{{"ad_network_name", incident.adNetwork},
-                                   {"ad_type", NameOf(Type)},
+                                   {"ad_type", EnumName(Type)},
                                    {"ad_creative_id", incident.creativeId},
                                    {"appharbr_analyze_result", AdQuality::NameOf(incident.analyzeResult)}};
   if (!incident.blockReasons.isEmpty())

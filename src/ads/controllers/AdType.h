@@ -1,22 +1,15 @@
-// The ad formats that a controller can stand for; the names are sent as they stand.
+// The ad formats. Their names are the texts that analytics and the logs carry.
 #pragma once
 
-#include <QString>
+#include <QObject>
 
-enum class AdType {
-  Rewarded,
-  Interstitial,
-  Banner,
-  /// A format switched off by the ad unit id "NA".
-  Banned,
-};
+namespace AdTypes {
+Q_NAMESPACE
 
-inline QString NameOf(AdType type) {
-  switch (type) {
-    case AdType::Rewarded: return "Rewarded";
-    case AdType::Interstitial: return "Interstitial";
-    case AdType::Banner: return "Banner";
-    case AdType::Banned: return "Banned";
-  }
-  return QString::number(static_cast<int>(type));
-}
+/// `Banned` stands for a format that the game's ad unit ids switch off.
+enum class AdType { Rewarded, Interstitial, Banner, Banned };
+Q_ENUM_NS(AdType)
+
+}  // namespace AdTypes
+
+using AdTypes::AdType;

@@ -1,5 +1,6 @@
 #include "ads/controllers/BannedAdController.h"
 
+#include "engine/core/Text.h"
 #include "framework/logging/ULog.h"
 
 namespace {
@@ -15,7 +16,7 @@ BannedAdController::BannedAdController(const AdUnitConfig& adUnits, AdType adTyp
 }
 
 bool BannedAdController::Show(const QString& /*customData*/) {
-  Log.Log("do not show " + NameOf(_adType) + " ad, ID is NA");
-  ULog::LogEvent("ad_id_is_na", {{"ad_type", NameOf(_adType)}});
+  Log.Log("do not show " + EnumName(_adType) + " ad, ID is NA");
+  ULog::LogEvent("ad_id_is_na", {{"ad_type", EnumName(_adType)}});
   return false;
 }

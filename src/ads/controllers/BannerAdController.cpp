@@ -84,7 +84,7 @@ void BannerAdController::DoLoadAd(float /*timeWaited*/) {
     Sdk().LoadBanner(AdUnitId());
   }
   SetState(ControllerState::LoadingAd);
-  ULog::LogEvent("ad_load", {{"ad_type", NameOf(AdType::Banner)}});
+  ULog::LogEvent("ad_load", {{"ad_type", EnumName(AdType::Banner)}});
 }
 
 Task<> BannerAdController::OnAdLoaded(QString /*adUnitId*/, AdMediation::AdInfo adInfo) {
@@ -262,7 +262,7 @@ void BannerAdController::DispatchNewBannerAvailable() {
 
 void BannerAdController::OnAdClicked(const QString& /*adUnitId*/, const AdMediation::AdInfo& adInfo) const {
   Log.Log("AdClicked event");
-  ULog::LogEvent("ad_click_evt", {{"ad_type", NameOf(AdType::Banner)},
+  ULog::LogEvent("ad_click_evt", {{"ad_type", EnumName(AdType::Banner)},
                                   {"ad_network_name", adInfo.networkName},
                                   {"ad_creative_id", adInfo.creativeIdentifier}});
 }

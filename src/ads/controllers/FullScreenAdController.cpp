@@ -61,7 +61,7 @@ void FullScreenAdController::DoLoadAd(float timeWaited) {
   }
   Log.LogVerbose("loading ad");
   SetState(ControllerState::LoadingAd);
-  ULog::LogEvent("ad_load", {{"ad_type", NameOf(Type)}});
+  ULog::LogEvent("ad_load", {{"ad_type", EnumName(Type)}});
   _startLoadTime = RealNow() - timeWaited;
   Sdk().LoadAd(SdkFormat, AdUnitId());
   FirstLoadRequestedFlag = true;
@@ -75,7 +75,7 @@ bool FullScreenAdController::Show(const QString& customData) {
     Log.Log("ad is ready! Now showing.");
     AdInProgress(1);
     const auto shown = LastLoadedAdInfo().value_or(AdMediation::AdInfo());
-    CrashReportKeys::Set(CrashReportKeys::Key::AdMediatorLastShownAdType, NameOf(Type));
+    CrashReportKeys::Set(CrashReportKeys::Key::AdMediatorLastShownAdType, EnumName(Type));
     CrashReportKeys::Set(CrashReportKeys::Key::AdMediatorLastShownNetwork, OrUnknown(shown.networkName));
     CrashReportKeys::Set(CrashReportKeys::Key::AdMediatorLastShownCid, OrUnknown(shown.creativeIdentifier));
     CrashReportKeys::Set(_crashKeys.lastNetworkDisplayed, OrUnknown(shown.networkName));
@@ -147,7 +147,7 @@ QString FullScreenAdController::Described(const QString& prefix, const QString& 
 }
 
 Analytics::Parameters FullScreenAdController::AdParameters(const AdMediation::AdInfo& adInfo) const {
-  return {{"ad_type", NameOf(Type)},
+  return {{"ad_type", EnumName(Type)},
           {"ad_network_name", adInfo.networkName},
           {"ad_creative_id", adInfo.creativeIdentifier}};
 }

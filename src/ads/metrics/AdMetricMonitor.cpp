@@ -129,8 +129,8 @@ void AdMetricMonitor::HandleAdNotReady(const IAdController& controller, AdType a
   if (controller.State() != ControllerState::LoadingAd || controller.AdReady()) return;
   const float waitTime = controller.AdWaitTime();
   if (waitTime < _thresholds.adLoadTimeWarnSeconds) return;
-  ULog::LogEvent("ad_long_load", {{"ad_type", NameOf(adType)}, {"ad_wait_time", double{waitTime}}});
-  ULog::LogWarning(Format("wait time for {0} exceeds threshold {1} s: {2} s", NameOf(adType),
+  ULog::LogEvent("ad_long_load", {{"ad_type", EnumName(adType)}, {"ad_wait_time", double{waitTime}}});
+  ULog::LogWarning(Format("wait time for {0} exceeds threshold {1} s: {2} s", EnumName(adType),
                           _thresholds.adLoadTimeWarnSeconds, waitTime));
 }
 
@@ -166,7 +166,7 @@ bool AdMetricMonitor::IsReportAvailable() const {
 void AdMetricMonitor::ReportAdMetrics(AdType triggeringAdType, const QString& reason) {
   try {
     ULog::LogVerbose("Sending full ad metrics report: " + reason);
-    Analytics::Parameters parameters{{"triggering_ad_type", NameOf(triggeringAdType)}};
+    Analytics::Parameters parameters{{"triggering_ad_type", EnumName(triggeringAdType)}};
     AddParametersFor(parameters, _rewardedMetrics.lock().get(), "rew");
     AddParametersFor(parameters, _interstitialMetrics.lock().get(), "int");
     AddParametersFor(parameters, _bannerMetrics.lock().get(), "ban");

@@ -20,7 +20,7 @@ QString TwoDecimals(double value) {
 }  // namespace
 
 AdMetrics::AdMetrics(AdType adType, IAdController& controller)
-    : _log(ULogPrefixer::Get(NameOf(adType))), _adType(adType), _controller(controller) {}
+    : _log(ULogPrefixer::Get(EnumName(adType))), _adType(adType), _controller(controller) {}
 
 void AdMetrics::LogShowReady() {
   _consecutiveNotReadyCount = 0;
@@ -40,7 +40,7 @@ void AdMetrics::LogLoadSuccess(const std::optional<AdMediation::AdInfo>& adInfo,
     _log.LogLong("AdLoaded event - [" + OrEmptyMarker(info.adUnitId) + "], Network: [" +
                  OrEmptyMarker(info.networkName) + "]; CID " + OrEmptyMarker(info.creativeIdentifier) +
                  "; time: " + TwoDecimals(loadTime) + " s");
-    ULog::LogEvent("ad_loaded", {{"ad_type", NameOf(_adType)},
+    ULog::LogEvent("ad_loaded", {{"ad_type", EnumName(_adType)},
                                  {"ad_network_name", info.networkName},
                                  {"ad_creative_id", info.creativeIdentifier}});
     _loadTimes << loadTime;
@@ -61,7 +61,7 @@ void AdMetrics::LogLoadFailure(const std::optional<AdMediation::ErrorInfo>& erro
     if (!error.adLoadFailureInfo.isEmpty()) _log.LogLong("Info: " + error.adLoadFailureInfo);
     _log.LogError(Format("Network error info: {0}: {1}", error.mediatedNetworkErrorCode,
                          OrEmptyMarker(error.mediatedNetworkErrorMessage)));
-    ULog::LogEvent("ad_failed_to_load", {{"ad_type", NameOf(_adType)}});
+    ULog::LogEvent("ad_failed_to_load", {{"ad_type", EnumName(_adType)}});
     _failTimes << timeSpentWaiting;
     ++_loadFailuresInARow;
     ++_loadFailureCount;
@@ -82,7 +82,7 @@ void AdMetrics::LogDisplayFailure(const std::optional<AdMediation::AdInfo>& adIn
     if (!error.adLoadFailureInfo.isEmpty()) _log.LogError("Ad load failure info: " + error.adLoadFailureInfo);
     _log.LogError(Format("Network info: Code {0}, {1}", error.mediatedNetworkErrorCode,
                          OrEmptyMarker(error.mediatedNetworkErrorMessage)));
-    ULog::LogEvent("ad_failed_to_display", {{"ad_type", NameOf(_adType)},
+    ULog::LogEvent("ad_failed_to_display", {{"ad_type", EnumName(_adType)},
                                             {"error_code", qint64{errorInfo ? error.code : -1}},
                                             {"ad_network_name", info.networkName},
                                             {"ad_creative_id", info.creativeIdentifier}});
@@ -97,7 +97,7 @@ float AdMetrics::SuccessRatio() const {
 
 QString AdMetrics::ToString() const {
   QStringList lines{
-      Format("Metrics for {0} [{1}]:", NameOf(_adType), _controller.AdUnitId()),
+      Format("Metrics for {0} [{1}]:", EnumName(_adType), _controller.AdUnitId()),
       "Summary:",
       ">State: " + NameOf(_controller.State()),
       Format(">Loads: {0}; Fails: {1}; DisplayFails: {2}", _loadCount, _loadFailureCount, _displayFailureCount),

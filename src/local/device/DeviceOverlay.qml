@@ -40,7 +40,7 @@ Item {
             Flickable {
                 id: scroller
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(contentHeight, 520)
+                Layout.preferredHeight: Math.min(contentHeight, 600)
                 contentHeight: sections.implicitHeight
                 interactive: contentHeight > height
                 clip: interactive
@@ -84,6 +84,34 @@ Item {
                                 required property int index
                                 onInstallToggled: device.ToggleInstalled(index)
                                 onAccountToggled: device.ToggleSignedIn(index)
+                            }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Simulated ads"
+                        visible: adKnobs.rows.length > 0
+
+                        AdKnobs { id: adKnobs }
+
+                        GridLayout {
+                            Layout.fillWidth: true
+                            columns: 2
+                            columnSpacing: Theme.gapSmall
+                            rowSpacing: Theme.gapSmall
+
+                            Repeater {
+                                model: adKnobs.rows
+
+                                AdKnobChip {
+                                    required property var modelData
+                                    objectName: "Ad Knob " + modelData.text
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    text: modelData.text
+                                    isOn: modelData.isOn
+                                    value: modelData.isSwitch ? (modelData.isOn ? "On" : "Off") : modelData.value
+                                    onClicked: adKnobs.Toggle(modelData.key)
+                                }
                             }
                         }
                     }

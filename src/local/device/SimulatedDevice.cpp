@@ -107,21 +107,44 @@ void SimulatedDevice::SetWebServer(const QUrl& server) {
 }
 
 void SimulatedDevice::LeaveFor(const QString& frontApp) {
+  const bool wasInFront = IsAppInFront();
   _frontApp = frontApp;
-  const bool wasAway = std::exchange(_isHome, true);
+  _isHome = true;
   NoteChange();
-  if (wasAway) return;
-  Application::SetFocus(false);
-  Application::SetPaused(true);
+  FollowFront(wasInFront);
 }
 
 void SimulatedDevice::ComeBack() {
+  const bool wasInFront = IsAppInFront();
   if (!std::exchange(_isHome, false)) return;
   _frontApp.clear();
   Record("home", false);
   NoteChange();
-  Application::SetPaused(false);
-  Application::SetFocus(true);
+  FollowFront(wasInFront);
+}
+
+void SimulatedDevice::Cover() {
+  const bool wasInFront = IsAppInFront();
+  ++_covers;
+  FollowFront(wasInFront);
+}
+
+void SimulatedDevice::Uncover() {
+  if (_covers == 0) return;
+  const bool wasInFront = IsAppInFront();
+  --_covers;
+  FollowFront(wasInFront);
+}
+
+void SimulatedDevice::FollowFront(bool wasInFront) {
+  if (IsAppInFront() == wasInFront) return;
+  if (wasInFront) {
+    Application::SetFocus(false);
+    Application::SetPaused(true);
+  } else {
+    Application::SetPaused(false);
+    Application::SetFocus(true);
+  }
 }
 
 QString SimulatedDevice::AdvertisingId() {

@@ -83,6 +83,11 @@ class SimulatedDevice : public QObject {
   void OpenInBrowser(const QUrl& url);
   /// While the player is away: the name of the app in front, or empty for the home screen.
   QString FrontApp() const { return _frontApp; }
+  /// A screen of the system's own over the app, such as a full-screen ad, takes the focus and pauses the app as going
+  /// home does, until it is taken away; coming back from the home screen meanwhile returns to that screen.
+  void Cover();
+  void Uncover();
+  bool IsCovered() const { return _covers > 0; }
 
   /// The browser view that opens over the app, which keeps the focus.
   SimulatedBrowser& InAppBrowser() { return _inAppBrowser; }
@@ -117,12 +122,16 @@ class SimulatedDevice : public QObject {
   void Record(const char* what, bool isOn);
   /// Puts `frontApp` in front of this app, which loses the focus unless it has lost it already.
   void LeaveFor(const QString& frontApp);
+  /// The app has the focus and runs while nothing is in front of it.
+  void FollowFront(bool wasInFront);
+  bool IsAppInFront() const { return !_isHome && _covers == 0; }
 
   QString _folder;
   Journal& _journal;
   Json _state;
   bool _isOnline = true;
   bool _isHome = false;
+  int _covers = 0;
   QString _frontApp;
   std::unique_ptr<AppStore> _ownStore;
   std::vector<std::unique_ptr<SisterApp>> _sisterApps;

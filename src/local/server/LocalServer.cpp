@@ -92,6 +92,7 @@ void CheckSettings(const ServerSettings& settings) {
                            "cashout/lightningWalletWhitelist", "remoteConfig", "abTests"}) {
     if (!settings.At(path).is_object()) throw SettingsError(std::string(path) + " must be an object");
   }
+  for (const char* path : {"adUnits/rewarded", "adUnits/interstitial", "adUnits/banner"}) settings.Text(path);
   const auto isText = [](const Json& item, const char* key) { return item.contains(key) && item[key].is_string(); };
   const auto isWhole = [](const Json& item, const char* key) {
     return item.contains(key) && item[key].is_number_integer();

@@ -11,6 +11,7 @@ FunctionTable All() {
   AddAvatarFunctions(table);
   AddTermsFunctions(table);
   AddUpgradeFunctions(table);
+  AddAdFunctions(table);
   return table;
 }
 

@@ -57,6 +57,8 @@ void AddAvatarFunctions(FunctionTable& table);
 void AddTermsFunctions(FunctionTable& table);
 /// "requiresUpgrade".
 void AddUpgradeFunctions(FunctionTable& table);
+/// "getGameAdUnitIdList".
+void AddAdFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

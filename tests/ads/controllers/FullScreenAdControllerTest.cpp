@@ -55,7 +55,7 @@ TEST_F(FullScreenAds, WhatTheMediatorHearsFollowsTheFormatAndHowTheAdEnded) {
     if (ending == Ending::RewardedThenClosed) mediation.Reward();
     mediation.scripts[unit].answer = FakeAdMediation::Answer::Hold;
     if (ending == Ending::DisplayFailed) {
-      mediation.FailDisplay(unit, {{.code = -23, .message = "cannot show"}, std::nullopt});
+      mediation.FailDisplay(unit, {.code = -23, .message = "cannot show"});
     } else {
       mediation.Close(unit);
     }

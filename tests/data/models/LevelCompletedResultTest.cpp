@@ -29,8 +29,8 @@ TEST(LevelCompletedResult, CarriesTheAwardAndTheConfigurationAfterIt) {
   EXPECT_EQ(result->RewardConfig()->ZorvoPoints(), 48250);
   EXPECT_THAT(result->ToString().toStdString(),
               AllOf(StartsWith("RewardConfig: PartyPower: 62, "),
-                    EndsWith("Banner: NA, EarnedLoyaltyPoints: True, HasEarnedPeriodMax: True, CelebrationLevel: 2, "
-                             "PointsAwarded: 40, StreakPointsAwarded: 3")));
+                    EndsWith("Banner 'NA, Limited: True, EarnedLoyaltyPoints: True, HasEarnedPeriodMax: True, "
+                             "CelebrationLevel: 2, PointsAwarded: 40, StreakPointsAwarded: 3")));
 }
 
 TEST(LevelCompletedResult, PointsAwardedDecideWhetherPointsWereEarned) {

@@ -47,7 +47,8 @@ TEST_F(DevicePanelTest, EveryControlIsLargeEnoughToTouch) {
   for (QQuickItem* item : Find::Subtree(Find::Named("Device Panel"))) {
     if (auto* button = qobject_cast<AbstractButton*>(item); button && button->isVisible()) shown << button;
   }
-  EXPECT_THAT(shown, SizeIs(5));
+  // The network, the home screen, the app's two switches, the close button and the six switches of the ads.
+  EXPECT_THAT(shown, SizeIs(11));
   for (const AbstractButton* button : shown) {
     EXPECT_GE(std::min(button->width(), button->height()), 44) << button->objectName().toStdString();
   }
