@@ -11,7 +11,22 @@ keltrum_sources(
   attribution/SignInTracker
 
   config/AdUnitConfig
+  controllers/AdController
   controllers/AdType
+  controllers/BannedAdController
+  controllers/BannerAdController
+  controllers/BannerAutoRefresh
+  controllers/ControllerState
+  controllers/FullScreenAdController
+  controllers/IAdController
+  controllers/IAdMetrics
+  controllers/IBannerOwner
+  controllers/InterstitialAdController
+  controllers/RewardedAdController
   mediator/AdCycle
+  metrics/AdMetricMonitor
+  metrics/AdMetrics
+  metrics/BinaryDate
+  metrics/WaterfallText
   quality/AdQualityMediator
 )

@@ -6,16 +6,39 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "engine/core/Event.h"
 #include "platform/Service.h"
 
 class AdMediation : public Service<AdMediation> {
  public:
+  /// Why one network, or the whole load, gave no ad.
+  struct NetworkError {
+    int code = 0;
+    QString message;
+    /// The SDK's own account of the failed load, when it gives one.
+    QString adLoadFailureInfo;
+    int mediatedNetworkErrorCode = 0;
+    QString mediatedNetworkErrorMessage;
+  };
+  /// A credential's value is a text or a map of texts. Credentials are secrets: never written out in the clear.
+  using CredentialValue = std::variant<QString, QList<std::pair<QString, QString>>>;
+  /// One network's answer within a waterfall.
+  struct NetworkResponse {
+    QString mediatedNetwork;
+    QString adLoadState;
+    qint64 latencyMillis = 0;
+    QList<std::pair<QString, CredentialValue>> credentials;
+    std::optional<NetworkError> error;
+  };
   /// The network waterfall that a load went through.
   struct WaterfallInfo {
     QString name;
+    QString testName;
     qint64 latencyMillis = 0;
+    QList<NetworkResponse> networkResponses;
   };
   /// A loaded or shown ad.
   struct AdInfo {
@@ -30,6 +53,10 @@ class AdMediation : public Service<AdMediation> {
     int code = 0;
     QString message;
     std::optional<WaterfallInfo> waterfallInfo;
+    /// The SDK's own account of the failed load, when it gives one.
+    QString adLoadFailureInfo;
+    int mediatedNetworkErrorCode = 0;
+    QString mediatedNetworkErrorMessage;
   };
   struct Reward {
     QString label;
