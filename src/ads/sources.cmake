@@ -9,7 +9,6 @@ keltrum_sources(
   attribution/LevelCompletedTracker
   attribution/MilestoneEvents.qml
   attribution/SignInTracker
-
   config/AdUnitConfig
   controllers/AdController
   controllers/AdType
@@ -24,6 +23,9 @@ keltrum_sources(
   controllers/InterstitialAdController
   controllers/RewardedAdController
   mediator/AdCycle
+  mediator/AdMediator
+  mediator/AdMediatorConfiguration
+  mediator/AdMediatorShow
   metrics/AdMetricMonitor
   metrics/AdMetrics
   metrics/BinaryDate

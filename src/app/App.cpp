@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "ads/mediator/AdMediator.h"
 #include "app/Catalogue.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/functions/CloudFunctions.h"
@@ -17,6 +18,7 @@
 #include "framework/lifetime/RootSingleton.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
+#include "game/lifecycle/SolitaireAdMediatorConfiguration.h"
 #include "local/backend/LocalSisterAppAccount.h"
 #include "shell/boot/LoadingHandler.h"
 #include "shell/consent/PrivacyManager.h"
@@ -78,6 +80,7 @@ App::App(const Settings& settings)
   RootSingleton::Link<UserTrackingManager, UserDataManager>();
   Catalogue::Register();
   RootSingleton::Link<AppRedirect, RootSingleton>();
+  RootSingleton::Link<SolitaireAdMediatorConfiguration, AdMediator>();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);

@@ -11,6 +11,7 @@ keltrum_sources(
   lifecycle/GameHandler
   lifecycle/PlatformGameManager
   lifecycle/PlatformGameState
+  lifecycle/SolitaireAdMediatorConfiguration
   lifecycle/ZorvoSDKGameContainer
 
   rules/Board

@@ -10,6 +10,7 @@ class FakeAdMediator final : public Component, public IAdMediator {
   bool startsAnAd = true;
   bool failsToShow = false;
   int adsShown = 0;
+  bool willSkipNextAd = false;
 
   static FakeAdMediator& Register() {
     auto* mediator = SceneObject::AddComponent<FakeAdMediator>(SceneObject::Create("Ads", Scenes::Persistent()));
@@ -22,6 +23,11 @@ class FakeAdMediator final : public Component, public IAdMediator {
     adsShown += startsAnAd ? 1 : 0;
     return startsAnAd;
   }
+  bool IsNextPlayFree(QString& reason) override {
+    reason = std::exchange(willSkipNextAd, false) ? "ad skipped by request" : QString();
+    return !reason.isEmpty();
+  }
+  void SetWillSkipNextAd(bool willSkip) override { willSkipNextAd = willSkip; }
   Event<>& AdWatchComplete() override { return _complete; }
   Event<>& AdWatchDismissed() override { return _dismissed; }
 

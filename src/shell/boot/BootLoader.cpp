@@ -1,7 +1,7 @@
 #include "shell/boot/BootLoader.h"
 
 #include "ads/attribution/AttributionHandler.h"
-#include "backend/remote_config/RemoteConfig.h"
+#include "ads/mediator/AdMediator.h"
 #include "backend/startup/BackendManager.h"
 #include "data/identifiers/UserTrackingManager.h"
 #include "data/user_data/UserDataManager.h"
@@ -32,13 +32,6 @@ BootLoader::Service FramesKeptFor(const QString& label, int framesAfter) {
   return {label, {}, {}, framesAfter};
 }
 
-/// Until the ad mediator exists, this row does what the mediator does when its SDK cannot start in a run: its first
-/// reading of the remote settings makes them, and without an agreement it opens the app's own terms window.
-void CreateWhatTheAdMediatorWould() {
-  RemoteConfig::EnsureCreated();
-  if (!TermsAgreement::AreTermsAgreed()) TermsAgreement::Instance()->ShowStandardZorvoTermsDialog();
-}
-
 }  // namespace
 
 const std::vector<BootLoader::Service>& BootLoader::Services() {
@@ -50,7 +43,7 @@ const std::vector<BootLoader::Service>& BootLoader::Services() {
       SingletonRow<UserTrackingManager>("UserTrackingManager", 2),
       SingletonRow<BackendManager>("BackendManager", 3),
       SingletonRow<UserDataManager>("UserDataManager", 1),
-      {"RemoteConfig", &CreateWhatTheAdMediatorWould, &RemoteConfig::IsCreated, 3},
+      SingletonRow<AdMediator>("AdMediator", 3),
       // The notifications come with their own feature; their frames are kept meanwhile.
       FramesKeptFor("GameNotifications", 1),
       SingletonRow<AttributionHandler>("AttributionHandler", 1),

@@ -1,5 +1,6 @@
 #include "shell/boot/LoadingHandler.h"
 
+#include "ads/mediator/AdMediator.h"
 #include "backend/startup/BackendManager.h"
 #include "data/config/Constants.h"
 #include "data/user_data/UserDataManager.h"
@@ -39,8 +40,10 @@ void LoadingHandler::OnCreate() {
   // Number and date texts follow US English already: the app sets that at start-up, before any thread but the main
   // one exists, as Qt requires.
   SceneObject::SetActive(Background, IsFirstLoadAfterBoot());
-  // The first loading screen makes sure of the ad mediator too, once ads exist.
-  if (IsFirstLoadAfterBoot()) UserDataManager::EnsureCreated();
+  if (IsFirstLoadAfterBoot()) {
+    UserDataManager::EnsureCreated();
+    AdMediator::EnsureCreated();
+  }
 }
 
 // The engine's notices of low memory and of the garbage collector's mode have no counterpart here: the script heap's
@@ -63,7 +66,7 @@ Routine LoadingHandler::WaitForBackendAndTerms() {
   co_await Wait::Until([] { return BackendManager::IsReady(true); });
   if (!TermsAgreement::AreTermsAgreed()) Log().Log("waiting for terms agreement");
   TermsAgreement::AgreedImmediate(this, [this] { LoadScene(); });
-  // The ad mediator, made here when missing, comes with ads.
+  AdMediator::Instance();
 }
 
 void LoadingHandler::LoadScene() {
@@ -78,7 +81,7 @@ Routine LoadingHandler::LoadSceneCor() {
     // A launch from a notification will go to the dashboard too, once notifications exist.
     if (Constants::Prefs::IsFirstRun() && !TestLoops::IsTestScenario()) {
       Log().Log("First run detected, taking user directly to game scene");
-      // The ad mediator, once it exists, is told here to skip the next ad.
+      if (IAdMediator* mediator = IAdMediator::Locate()) mediator->SetWillSkipNextAd(true);
       GameLoader->LoadSceneAsync();
     } else {
       Log().LogVerbose("First run not detected (first load only); taking user to dashboard");

@@ -4,6 +4,7 @@
 #include "devtools/test_loops/TestLoops.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/logging/ULog.h"
+#include "platform/AdMediation.h"
 #include "shell/consent/TermsAgreement.h"
 
 bool PrivacyManager::IsTrackingAllowed() {
@@ -68,12 +69,16 @@ void PrivacyManager::OnCreate() {
     // decide, through the two handlers below.
     if (!_isTrackingAllowed) {
       AttributionHandler::OnUserClosedAttDialog.Subscribe(this, &PrivacyManager::OnUserClosedAttDialogFromAttribution);
+      AdMediation::Get().SdkInitialized.Subscribe(
+          Owner(_mediationStart.Token(), this),
+          [this](const AdMediation::SdkConfiguration&) { OnMediationSdkInitialized(); });
     }
   }
   if (_isTrackingAllowed && !TrackingStatusObservers().empty()) Dispatch();
 }
 
 void PrivacyManager::OnMediationSdkInitialized() {
+  _mediationStart.Cancel();
   _isTrackingAllowed = IsTrackingConditionMet();
   if (_isTrackingAllowed) {
     ULog::Log("PrivacyManager: user consents to tracking");

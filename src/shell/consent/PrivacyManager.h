@@ -1,6 +1,7 @@
 // Whether tracking is allowed, and the code that waits until it is.
 #pragma once
 
+#include "engine/tasks/Cancellation.h"
 #include "framework/lifetime/Singleton.h"
 
 /// On Android tracking is allowed exactly once the terms are agreed. On iOS it also takes the system's tracking
@@ -28,6 +29,8 @@ class PrivacyManager : public Singleton<PrivacyManager> {
 
   /// iOS only: the ad mediation SDK has started, or the system's permission dialog has closed.
   void OnMediationSdkInitialized();
+  /// Ends the one-shot wait for the mediation SDK's start.
+  CancellationSource _mediationStart;
   void OnUserClosedAttDialogFromAttribution();
 
  protected:

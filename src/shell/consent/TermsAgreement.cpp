@@ -12,6 +12,7 @@
 #include "framework/logging/ULog.h"
 #include "framework/tasks/ComponentExtensions.h"
 #include "framework/tasks/TaskUtil.h"
+#include "platform/AdMediation.h"
 #include "platform/FunctionsError.h"
 #include "platform/UrlOpener.h"
 
@@ -110,6 +111,8 @@ void TermsAgreement::DispatchTermsAgreedEvent() {
 void TermsAgreement::OnCreate() {
   Singleton::OnCreate();
   if (!WasInitialized()) return;
+  AdMediation::Get().SdkInitialized.Subscribe(
+      this, [this](const AdMediation::SdkConfiguration&) { OnMediationSdkInitialized(); });
   UserDataManager::UserRewardConfigUpdated.Subscribe(this, [this](const std::shared_ptr<UserRewardConfig>& config) {
     OnServerCopyUpdated(
         config ? std::optional(ServerCopy{config->TermsVersion().value_or(QString()), config->TermsAgreedAt()})

@@ -7,6 +7,7 @@
 #include "framework/scenes/SceneLoaderExtensions.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/navigation/UIController.h"
+#include "shell/play/IAdMediator.h"
 #include "shell/sound/SoundEffects.h"
 #include "ui/widgets/Shine.h"
 
@@ -40,8 +41,10 @@ struct DashboardManager::CashOutState {
 };
 
 void DashboardManager::ConfigurePlayButton() {
-  // The ad mediator, which arrives with ads, says whether the next play needs an ad; until then every play is free.
-  SetPlayButtonToWatchAd(false);
+  // Asking consumes the mediator's one-shot skip. Without a mediator no play waits for an ad.
+  IAdMediator* mediator = IAdMediator::Locate();
+  QString reason;
+  SetPlayButtonToWatchAd(mediator && !mediator->IsNextPlayFree(reason));
 }
 
 void DashboardManager::SetPlayButtonToWatchAd(bool watchAdOn) {

@@ -13,6 +13,10 @@ class IAdMediator {
 
   /// True when a full-screen ad started. The mediator alone decides whether, and which.
   virtual bool ShowAd() = 0;
+  /// Whether the next play needs no ad, and why. Each call consumes a requested skip.
+  virtual bool IsNextPlayFree(QString& reason) = 0;
+  /// Makes the next play free, once.
+  virtual void SetWillSkipNextAd(bool willSkip) = 0;
   /// The ad ended and its reward may be granted. Raised on the main thread.
   virtual Event<>& AdWatchComplete() = 0;
   /// The player left the app during the ad. Raised on the main thread.
