@@ -109,6 +109,7 @@ Driver::Driver(const Options& options)
                                              .speaker = _speaker,
                                              .server = options.server});
   _hasAgreedToTerms = options.hasAgreedToTerms;
+  dynamic_cast<LocalAdMediation&>(AdMediation::Get()).knobs.noFill = !options.adsFill;
   qmlRegisterType<BootServices>("Fixtures", 1, 0, "BootServices");
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));

@@ -29,6 +29,9 @@ class Driver {
     bool hasAgreedToTerms = true;
     /// The server's address; empty for the one that runs inside the app.
     QUrl server;
+    /// The simulated ad networks fill every request. Otherwise they have no ad to give, and every play starts
+    /// at once, as for a player whom no network serves.
+    bool adsFill = false;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.
