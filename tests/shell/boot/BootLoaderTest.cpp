@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 
 #include "ads/attribution/AttributionHandler.h"
-#include "backend/remote_config/RemoteConfig.h"
+#include "ads/mediator/AdMediator.h"
 #include "backend/startup/BackendManager.h"
 #include "data/identifiers/UserTrackingManager.h"
 #include "data/user_data/UserDataManager.h"
@@ -64,10 +64,10 @@ TEST(BootLoader, MakesTheServicesInOrderEachInFramesOfItsOwnAndThenHandsOverToTh
   EXPECT_EQ(started.front().label, "TermsAgreement");
   EXPECT_THAT(Gaps(started), ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1",
                                          "UserTrackingManager+1", "BackendManager+2", "UserDataManager+3",
-                                         "RemoteConfig+1", "AttributionHandler+4", "AssetBootstrapper+1"));
+                                         "AdMediator+1", "AttributionHandler+4", "AssetBootstrapper+1"));
   EXPECT_TRUE(TermsAgreement::IsCreated() && PrivacyManager::IsCreated() && ULog::QueuedLogMessages::IsCreated() &&
               UserTrackingManager::IsCreated() && BackendManager::IsCreated() && UserDataManager::IsCreated() &&
-              RemoteConfig::IsCreated() && AttributionHandler::IsCreated());
+              AdMediator::IsCreated() && AttributionHandler::IsCreated());
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("BootLoader: [PERF] Splash scene loaded in")));
   EXPECT_THAT(BootErrors(app), IsEmpty());
 }

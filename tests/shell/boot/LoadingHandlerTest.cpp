@@ -77,12 +77,12 @@ TEST_F(LoadingScreen, OnAFirstRunLeadsStraightIntoTheGameAndRevealsTheTitleOnce)
 TEST(LoadingScreenOnAFirstRun, ShowsTheTitleUntilTheTermsAreAgreed) {
   Driver app({.draws = true, .hasAgreedToTerms = false});
   app.Boot();
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("I Agree"); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Ad Consent Agree"); }));
   app.Advance(5);
   EXPECT_TRUE(Scenes::IsLoaded("loading"));
   EXPECT_FALSE(Scenes::IsLoaded("game"));
 
-  app.Tap("I Agree");
+  app.Tap("Ad Consent Agree");
   app.Step(2);
   app.Screenshot("loading-title");
   EXPECT_TRUE(app.WaitUntil([] { return IsIn("game"); }));
