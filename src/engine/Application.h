@@ -10,6 +10,8 @@ struct BuildSwitches {
   bool isStaging = false;
   bool isDebug = false;
   bool isIos = false;
+  /// Off, no ad SDK starts and every play goes on at once.
+  bool adsEnabled = true;
 };
 
 class Application {

@@ -111,13 +111,13 @@ TEST(BackendRoad, OnAFirstRunTheBackendWaitsForTheTermsWindow) {
   app.Boot();
   ASSERT_TRUE(app.WaitUntil(
       [] { return BackendManager::CurrentState() == BackendManager::InitState::InitRemoteConfig; }, kStartUpSeconds));
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Ad Consent Agree"); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("I Agree"); }));
   app.Advance(5);
   EXPECT_FALSE(BackendIsReady());
   app.Screenshot("terms-window");
-  app.Tap("Ad Consent Agree");
+  app.Tap("I Agree");
   EXPECT_TRUE(app.WaitUntil(BackendIsReady));
-  EXPECT_FALSE(app.Shown("Ad Consent Agree"));
+  EXPECT_FALSE(app.Shown("I Agree"));
 }
 
 TEST(BackendRoad, AnAnswerThatArrivesAfterTheAccountChangedIsDropped) {

@@ -67,11 +67,11 @@ void WinAtOnce(GameDriver& game) {
 TEST(ShellRoad, AFirstRunAsksForConsentAndGoesStraightIntoAGame) {
   GameDriver game({.draws = true, .hasAgreedToTerms = false});
   game.Boot();
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Ad Consent Agree"); }, kStartUpSeconds));
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("I Agree"); }, kStartUpSeconds));
   EXPECT_FALSE(BackendManager::IsReady()) << "the backend waits for the agreement";
   game.Screenshot("road-first-run-terms");
 
-  game.Tap("Ad Consent Agree");
+  game.Tap("I Agree");
   ASSERT_TRUE(game.WaitUntil(IsInGame, kStartUpSeconds));
   EXPECT_FALSE(Scenes::IsLoaded(SceneChecker::kDashboard)) << "a first run skips the dashboard";
   EXPECT_EQ(Preferences::GetString("termsAgreementVersion"), TermsAgreement::kTERMS_AGREEMENT_VERSION);

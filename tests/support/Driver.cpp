@@ -94,6 +94,15 @@ QPoint InWindow(QPointF point) {
 
 }  // namespace
 
+namespace {
+
+BuildSwitches WithAds(BuildSwitches build, bool ads) {
+  build.adsEnabled = ads;
+  return build;
+}
+
+}  // namespace
+
 Driver::Driver(const Options& options)
     : _profile(Profile::Prepare(options.profile.isEmpty() ? _scratch.filePath("profile") : options.profile)),
       _qt(StartQt(_scratch.path())) {
@@ -104,12 +113,11 @@ Driver::Driver(const Options& options)
   });
   _app = std::make_unique<App>(App::Settings{.profile = _profile,
                                              .isVerbose = true,
-                                             .build = options.build,
+                                             .build = WithAds(options.build, options.ads),
                                              .clock = _clock,
                                              .speaker = _speaker,
                                              .server = options.server});
   _hasAgreedToTerms = options.hasAgreedToTerms;
-  dynamic_cast<LocalAdMediation&>(AdMediation::Get()).knobs.noFill = !options.adsFill;
   qmlRegisterType<BootServices>("Fixtures", 1, 0, "BootServices");
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));

@@ -29,9 +29,8 @@ class Driver {
     bool hasAgreedToTerms = true;
     /// The server's address; empty for the one that runs inside the app.
     QUrl server;
-    /// The simulated ad networks fill every request. Otherwise they have no ad to give, and every play starts
-    /// at once, as for a player whom no network serves.
-    bool adsFill = false;
+    /// The ads build switch. Tests of what lies around the ads leave it off, so that no ad comes between their steps.
+    bool ads = false;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.

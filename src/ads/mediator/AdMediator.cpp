@@ -428,7 +428,8 @@ void AdMediator::HideAdsIfNa() {
 
 void AdMediator::LaunchZorvoTermsAgreementIfMediationSdkWontInit() {
   if (_state != InitializationState::Uninitialized) return;
-  if (EnvironmentHelper::AdsEnabled() && TermsAgreement::AreTermsAgreed()) return;
+  // An agreement on record needs no second one, with or without ads in the build.
+  if (TermsAgreement::AreTermsAgreed()) return;
   _log.LogWarning("launching the app's terms dialog: the ad mediation SDK will not start in this run");
   _log.LogWarning(Format("can init with ad units: {0}\n", CanInitWithLatestAdUnits()) +
                   Format("Terms: {0}\n", TermsAgreement::AreTermsAgreed()) +

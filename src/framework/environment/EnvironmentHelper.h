@@ -31,7 +31,7 @@ inline bool IsAndroid() {
 }
 
 inline bool AdsEnabled() {
-  return true;
+  return Application::Build().adsEnabled;
 }
 inline bool IsAdQualityEnabled() {
   return true;

@@ -12,7 +12,7 @@ class AdStandIns : public testing::Test {
   static constexpr auto kInterstitial = "in-unit";
   static constexpr auto kBanner = "bn-unit";
 
-  explicit AdStandIns(Driver::Options options = {.adsFill = true}) : app(options) {
+  explicit AdStandIns(Driver::Options options = {.ads = true}) : app(options) {
     app.Start(Driver::kEmptyScene);
     Listen();
   }

@@ -1,9 +1,11 @@
+#include "ads/mediator/AdMediator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/views/UIMessages.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "local/ads/LocalAdMediation.h"
 #include "shell/boot/LoadingHandler.h"
+#include "shell/play/PlayHandler.h"
 #include "support/Driver.h"
-#include "support/FakeAdMediator.h"
 #include "support/FakeTestLab.h"
 #include "support/Matchers.h"
 
@@ -32,7 +34,8 @@ void RunOnce(const QString& profile) {
 class LoadingScreen : public testing::Test {
  protected:
   LoadingScreen() : LoadingScreen(QString()) {}
-  explicit LoadingScreen(const QString& profile) : app({.profile = profile, .draws = true}) {
+  explicit LoadingScreen(const QString& profile, bool ads = false)
+      : app({.profile = profile, .draws = true, .ads = ads}) {
     LoadingHandler::OnLoadingScreenTransitionOut.Subscribe(Owner::App(), [this](bool firstLoad) { outs << firstLoad; });
     UIMessages::Received.Subscribe(Owner::App(), [this](const QString& message) {
       if (message.startsWith("On")) messages << message + " in " + Scenes::Active()->Name();
@@ -77,12 +80,12 @@ TEST_F(LoadingScreen, OnAFirstRunLeadsStraightIntoTheGameAndRevealsTheTitleOnce)
 TEST(LoadingScreenOnAFirstRun, ShowsTheTitleUntilTheTermsAreAgreed) {
   Driver app({.draws = true, .hasAgreedToTerms = false});
   app.Boot();
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Ad Consent Agree"); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("I Agree"); }));
   app.Advance(5);
   EXPECT_TRUE(Scenes::IsLoaded("loading"));
   EXPECT_FALSE(Scenes::IsLoaded("game"));
 
-  app.Tap("Ad Consent Agree");
+  app.Tap("I Agree");
   app.Step(2);
   app.Screenshot("loading-title");
   EXPECT_TRUE(app.WaitUntil([] { return IsIn("game"); }));
@@ -115,6 +118,10 @@ struct AnotherStart : EarlierRun, LoadingScreen {
   AnotherStart() : LoadingScreen(profile.path()) {}
 };
 
+struct AnotherStartWithAds : EarlierRun, LoadingScreen {
+  AnotherStartWithAds() : LoadingScreen(profile.path(), true) {}
+};
+
 TEST_F(AnotherStart, AReturningPlayerArrivesOnTheDashboard) {
   app.Start();
   EXPECT_TRUE(IsIn("dashboard"));
@@ -140,22 +147,31 @@ TEST_F(AnotherStart, ASecondHideMessageRevealsNoSecondTitleAndTheScreenGoesOnce)
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
 }
 
-TEST_F(AnotherStart, AnAdClosedEarlyLeadsBackToTheDashboardAndOneNeverHeardOfLetsThePlayerPlay) {
+TEST_F(AnotherStartWithAds, AnAdLeftForTheHomeScreenLeadsBackToTheDashboardAndOneNeverHeardOfLetsThePlayerPlay) {
   app.Start();
-  FakeAdMediator& mediator = FakeAdMediator::Register();
+  ASSERT_TRUE(app.WaitUntil([] {
+    return AdMediator::IsReady() && AdMediator::Instance()->RewardedAdController()->AdReady() &&
+           AdMediator::Instance()->InterstitialAdController()->AdReady();
+  }));
   app.Tap("Play");
-  ASSERT_TRUE(app.WaitUntil([] { return PlayHandler::WaitingForAdCallback; }));
-  mediator.Dismiss();
-  EXPECT_EQ(PlatformGameManager::GameStatus(), PlatformGameState::Pause);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Full-Screen Ad"); }));
+  app.Tap("Ad Go Home");
+  app.Tap("Open Keltrum Solitaire");
+  app.Tap("Close Ad");
   ASSERT_TRUE(app.WaitUntil([] { return IsIn("dashboard"); }));
+  EXPECT_TRUE(std::ranges::any_of(app.Journal("analytics"), [](const Json& event) {
+    return event["name"] == "check_ad_watch" && event["parameters"]["ad_check_result"] == "Ad was skipped";
+  })) << "the player went home during the ad";
 
+  // The mediation stops answering: the ad it was asked to show never comes, and the gate lets the game start.
+  dynamic_cast<LocalAdMediation&>(AdMediation::Get()).knobs.silent = true;
+  app.Advance(AdMediator::kMINIMUM_TIME_BETWEEN_ADS_SECONDS);
   app.Tap("Play");
   ASSERT_TRUE(app.WaitUntil([] { return PlayHandler::WaitingForAdCallback; }));
   app.Advance(4.5);
   EXPECT_FALSE(Driver::HasArrived());
   ASSERT_TRUE(app.WaitUntil([] { return IsIn("game"); }, 3));
   EXPECT_EQ(PlatformGameManager::GameStatus(), PlatformGameState::Playing);
-  EXPECT_EQ(mediator.adsShown, 2);
 }
 
 }  // namespace

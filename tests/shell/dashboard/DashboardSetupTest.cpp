@@ -27,8 +27,8 @@ TEST(DashboardSetup, TheFirstSetupShowsThePlayerAndLiftsTheLoadingScreenOnce) {
   EXPECT_EQ(dashboard.Count("OnHideLoad"), 1);
   EXPECT_EQ(dashboard.TextOf("Balance"), "0");
   EXPECT_EQ(dashboard.TextOf("Party Power Total"), "5/5");
-  EXPECT_TRUE(dashboard.IsShown("Play Free"));
-  EXPECT_FALSE(dashboard.IsShown("Play With Ad")) << "without ads every play is free";
+  EXPECT_TRUE(dashboard.IsShown("Play With Ad")) << "on Android every play asks for its ad";
+  EXPECT_FALSE(dashboard.IsShown("Play Free"));
   EXPECT_TRUE(dashboard.IsShown("Sign In Card")) << "a guest below the cash-out minimum";
   EXPECT_FALSE(dashboard.IsShown("Multiplier Badge"));
   EXPECT_FALSE(dashboard.IsShown("Staging Label"));
@@ -117,7 +117,7 @@ TEST_P(AFailedFetch, AsksThePlayerAndGoesOnAsTheyChoose) {
   }
   ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
   EXPECT_EQ(dashboard.Count("OnHideLoad"), 1);
-  EXPECT_TRUE(dashboard.IsShown("Play Free"));
+  EXPECT_TRUE(dashboard.IsShown("Play With Ad"));
   EXPECT_EQ(Auth::User().IsLimitedAccount(), !fetch.isSignedIn || QString(fetch.button) == "Log out");
   EXPECT_FALSE(app.Shown("Oops!"));
 }

@@ -80,13 +80,13 @@ TEST(DashboardTimers, ThePlayButtonComesBackTheMomentThePlayLockEnds) {
   DashboardApp dashboard({.serverSettings = R"({"economy": {"gamesPerRewardPeriod": 1}})"});
   dashboard.Open();
   Driver& app = dashboard.app;
-  EXPECT_TRUE(dashboard.IsShown("Play Free"));
+  EXPECT_TRUE(dashboard.IsShown("Play With Ad"));
 
   // The period's only game earns its maximum.
   PlatformGameManager::OnGameWin.Raise();
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Play Lock"); }));
   ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.Manager().IsSettingUpUI(); }));
-  EXPECT_FALSE(dashboard.IsShown("Play Free"));
+  EXPECT_FALSE(dashboard.IsShown("Play With Ad"));
   EXPECT_EQ(dashboard.TextOf("Party Power Total"), "0/1");
   const auto config = UserDataManager::Instance()->GetUserRewardConfigCachedValue();
   ASSERT_TRUE(config && config->HasEarnedMaxLoyaltyPoints());
@@ -99,7 +99,7 @@ TEST(DashboardTimers, ThePlayButtonComesBackTheMomentThePlayLockEnds) {
   EXPECT_TRUE(dashboard.IsShown("Play Lock"));
   EXPECT_EQ(dashboard.TextOf("Play Lock Timer"), "0s");
   app.StepBy(1);
-  EXPECT_TRUE(dashboard.IsShown("Play Free"));
+  EXPECT_TRUE(dashboard.IsShown("Play With Ad"));
   EXPECT_FALSE(dashboard.IsShown("Play Lock"));
   EXPECT_EQ(dashboard.setups, setups) << "no setup was needed";
 }
