@@ -27,20 +27,26 @@ class ObjectCensus {
     qtHookData[QHooks::RemoveQObject] = 0;
   }
 
-  /// The count of each class. Qt's thread pools start and retire worker threads as the load comes and goes, each
-  /// with an event dispatcher of its own, so those two are counted apart from the rest.
+  /// The count of each class. Two pools grow with the load and not with the trips, so they are counted apart: Qt's
+  /// thread pools start and retire worker threads, each with an event dispatcher of its own, and the server calls
+  /// keep as many connections alive as were ever in flight at once, each a socket with its engine and the notifiers
+  /// that the engine makes as it needs them, at both ends.
   static std::map<std::string, int> Take() {
     const std::scoped_lock lock(_mutex);
     std::map<std::string, int> counts;
-    int poolThreads = 0;
-    for (const QObject* object : _live) {
-      const std::string name = object->metaObject()->className();
-      if (name == "QThreadPoolThread") ++poolThreads;
-      ++counts[name];
+    for (const QObject* object : _live) ++counts[object->metaObject()->className()];
+    counts["QEventDispatcherUNIX"] -= counts["QThreadPoolThread"];
+    for (const char* pooled : {"QThreadPoolThread", "QTcpSocket", "QNativeSocketEngine", "QSocketNotifier"}) {
+      counts.erase(pooled);
     }
-    counts["QEventDispatcherUNIX"] -= poolThreads;
-    counts.erase("QThreadPoolThread");
     return counts;
+  }
+
+  /// Connections kept alive, at both ends.
+  static int LiveSockets() {
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(std::ranges::count_if(
+        _live, [](const QObject* object) { return qstrcmp(object->metaObject()->className(), "QTcpSocket") == 0; }));
   }
 
  private:
@@ -114,6 +120,9 @@ TEST(Trips, TwoHundredBetweenDashboardAndGameLeaveAsManyObjectsAsTwo) {
   // A slow machine may still hold a late answer or a deferred deletion; a leak never goes away.
   EXPECT_TRUE(game.WaitUntil([&] { return Growth(afterSecond, ObjectCensus::Take()).empty(); }, 10));
   EXPECT_THAT(Growth(afterSecond, ObjectCensus::Take()), testing::IsEmpty());
+  // Qt keeps at most six connections to one server; the server holds the other end of each.
+  constexpr int kMostPooledSockets = 2 * 6;
+  EXPECT_LE(ObjectCensus::LiveSockets(), kMostPooledSockets);
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ Item {
             readonly property real offScreen: invitation.height - y
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            // A gap above the game's tool bar, below the card's raised edge.
+            // A gap above the game's tool bar, below the card's raised edge; the tool bar keeps to the safe area, which
+            // a banner shortens.
             anchors.bottomMargin: Theme.toolbarHeight + 2 * Theme.gap + Theme.buttonDepth
+                                  + parent.height - Stage.safeArea.y - Stage.safeArea.height
             height: card.height
             visible: false
 
