@@ -2,8 +2,10 @@
 
 #include <QScopeGuard>
 
+#include "data/user_data/UserDataManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
+#include "engine/tasks/Cancellation.h"
 #include "framework/helpers/RandomHandler.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/lifecycle/PlatformGameManager.h"
@@ -186,4 +188,15 @@ AssertionResult GameDriver::DoViewsMatchModel() {
       return shown;
   }
   return AssertionSuccess();
+}
+
+void GameDriver::WinAtOnce() {
+  bool isReported = false;
+  const CancellationSource listening;
+  const auto stopListening = qScopeGuard([&] { listening.Cancel(); });
+  UserDataManager::OnLevelComplete.Subscribe(Owner(listening.Token()), [&](const auto&) { isReported = true; });
+  Settle();
+  Arrange({{"KH"_card}}, {0});
+  TapCard("KH"_card);
+  ASSERT_TRUE(WaitUntil([&] { return isReported; }));
 }

@@ -34,6 +34,8 @@ class GameDriver : public Driver {
   void Settle();
   /// Replaces the game with that position. Cards that it does not name fill the foundations.
   void Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown, const CardList& stock = {});
+  /// Lays out a game that one tap wins, taps it, and waits for the server's answer to the report.
+  void WinAtOnce();
 
   static const Board& GetBoard() { return Compute::Instance()->GetBoard(); }
   static const DrawCard& Pile() { return *DrawCard::Instance(); }

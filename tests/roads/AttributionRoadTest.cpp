@@ -17,18 +17,6 @@ namespace {
 /// The game's milestone of a first reported game, as the boot scene authors it.
 constexpr auto kFirstGameToken = "b7k2pw";
 
-/// Lays out a game that one tap wins, taps it, and waits for the server's answer to the report.
-void WinAtOnce(GameDriver& game) {
-  bool isReported = false;
-  const CancellationSource listening;
-  const auto stopListening = qScopeGuard([&] { listening.Cancel(); });
-  UserDataManager::OnLevelComplete.Subscribe(Owner(listening.Token()), [&](const auto&) { isReported = true; });
-  game.Settle();
-  game.Arrange({{"KH"_card}}, {0});
-  game.TapCard("KH"_card);
-  ASSERT_TRUE(game.WaitUntil([&] { return isReported; }));
-}
-
 /// What the simulated service was told about one token, attempt by attempt.
 QStringList Outcomes(const Driver& app, const QString& token) {
   QStringList outcomes;
@@ -52,7 +40,7 @@ TEST(AttributionRoad, AMilestoneThatFailsSurvivesARestartAndIsThenSentOnce) {
     GameDriver game({.profile = profile.path()});
     LocalAttribution::Current()->knobs.outcome = LocalAttribution::Outcome::FailsForGood;
     game.Begin({.seed = 1});
-    WinAtOnce(game);
+    game.WinAtOnce();
     ASSERT_TRUE(game.WaitUntil([&] { return !Outcomes(game, kFirstGameToken).isEmpty(); }, 10));
     // A failure that the service does not retry waits for the next run.
     game.Advance(60);

@@ -14,6 +14,7 @@
 #include "game/lifecycle/PlatformGameManager.h"
 #include "local/backend/LocalFunctions.h"
 #include "local/server/ServerProgram.h"
+#include "roads/ReturningPlayer.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Matchers.h"
 
@@ -37,29 +38,10 @@ QString TextOf(const QString& name) {
   return item ? item->property("text").toString() : "<" + name + " is not shown>";
 }
 
-/// A profile on which a first run agreed to the terms and reached its game.
-struct ReturningPlayer {
-  ReturningPlayer() {
-    EXPECT_TRUE(InOtherProcess([&] {
-      Driver earlier({.profile = profile.path()});
-      earlier.Start();
-      EXPECT_TRUE(IsInGame());
-    }));
-  }
-
-  const QTemporaryDir profile;
-};
-
-/// Lays out a game that one tap wins, taps it, and waits for the server's answer to the report.
+/// Wins a game at once and waits until its end screen is up, the rating question, if any, answered.
 void WinAtOnce(GameDriver& game) {
-  bool isReported = false;
-  const CancellationSource listening;
-  const auto stopListening = qScopeGuard([&] { listening.Cancel(); });
-  UserDataManager::OnLevelComplete.Subscribe(Owner(listening.Token()), [&](const auto&) { isReported = true; });
-  game.Settle();
-  game.Arrange({{"KH"_card}}, {0});
-  game.TapCard("KH"_card);
-  ASSERT_TRUE(game.WaitUntil([&] { return isReported && game.Shown("Keep playing"); }));
+  game.WinAtOnce();
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }));
   if (game.Shown("Having fun?")) game.Tap("Not now");
   game.Advance(0.5);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
+#include "roads/ReturningPlayer.h"
 
 namespace {
 
@@ -87,18 +88,6 @@ std::map<std::string, int> SettledCensus(Driver& driver) {
 bool IsOnDashboard() {
   return Driver::HasArrived() && Scenes::IsLoaded(SceneChecker::kDashboard);
 }
-
-/// A profile on which a first run agreed to the terms and reached its game.
-struct ReturningPlayer {
-  ReturningPlayer() {
-    EXPECT_TRUE(InOtherProcess([&] {
-      Driver earlier({.profile = profile.path()});
-      earlier.Start();
-    }));
-  }
-
-  const QTemporaryDir profile;
-};
 
 TEST(Trips, TwoHundredBetweenDashboardAndGameLeaveAsManyObjectsAsTwo) {
   constexpr int kTrips = 200;

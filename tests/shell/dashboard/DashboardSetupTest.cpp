@@ -168,14 +168,23 @@ TEST(DashboardSetup, AFailureThatNoRecoverySawStillOffersToRetry) {
   EXPECT_EQ(dashboard.TextOf("Balance"), "0");
 }
 
-TEST(DashboardSetup, AfterLoggingOutTheGuestIsOfferedToRetryWhenItsOwnSetupFails) {
+/// A signed-in player whose first dashboard setup failed on a malformed reward configuration, and is asked to retry.
+struct SignedInWhoseSetupFailed {
+  SignedInWhoseSetupFailed() {
+    dashboard.StartServices();
+    SignUp(dashboard.app);
+    dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [1]})");
+    dashboard.LoadDashboard();
+    EXPECT_TRUE(dashboard.app.WaitUntil([&] { return dashboard.app.Shown(kSignedInLoadFailed); }));
+  }
+
   DashboardApp dashboard;
+};
+
+TEST(DashboardSetup, AfterLoggingOutTheGuestIsOfferedToRetryWhenItsOwnSetupFails) {
+  SignedInWhoseSetupFailed failed;
+  DashboardApp& dashboard = failed.dashboard;
   Driver& app = dashboard.app;
-  dashboard.StartServices();
-  SignUp(app);
-  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [1]})");
-  dashboard.LoadDashboard();
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kSignedInLoadFailed); }));
 
   // The guest's setup, which the identity change starts, fails in the same way.
   dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [2]})");
@@ -194,13 +203,9 @@ TEST(DashboardSetup, AfterLoggingOutTheGuestIsOfferedToRetryWhenItsOwnSetupFails
 }
 
 TEST(DashboardSetup, TheOfferToRetryGoesWhenAnotherSetupLiftsTheLoadingScreen) {
-  DashboardApp dashboard;
+  SignedInWhoseSetupFailed failed;
+  DashboardApp& dashboard = failed.dashboard;
   Driver& app = dashboard.app;
-  dashboard.StartServices();
-  SignUp(app);
-  dashboard.AnswerNextRewardConfig(R"({"zorvoPoints": [1]})");
-  dashboard.LoadDashboard();
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kSignedInLoadFailed); }));
 
   dashboard.Refresh(true);
   ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
