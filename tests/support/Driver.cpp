@@ -347,13 +347,17 @@ void Driver::SettleEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void DieAsIfKilled() {
+  std::fflush(nullptr);
+  std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
 bool InOtherProcess(const std::function<void()>& run) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     EXPECT_NO_THROW(run());
-    std::fflush(nullptr);
-    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    DieAsIfKilled();
   }
   int status = 0;
   return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;

@@ -124,3 +124,6 @@ class Driver {
 /// Runs `run` in a process of its own, which makes its own Driver: an earlier run of the app. Call it before this
 /// process has one. True when nothing failed in it.
 [[nodiscard]] bool InOtherProcess(const std::function<void()>& run);
+/// Ends that other process at once, as a kill would: no destructor, quit hook or save runs. It still tells whether
+/// anything failed in it.
+[[noreturn]] void DieAsIfKilled();
