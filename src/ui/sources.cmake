@@ -2,6 +2,7 @@ keltrum_sources(
   controls/Art.qml
   controls/ChoiceTile.qml
   controls/Dialog.qml
+  controls/FilledImage
   controls/IconButton.qml
   controls/InputBlocker.qml
   controls/Label.qml
