@@ -23,10 +23,6 @@ constexpr Scale kScales[] = {
     {100 * kThousand, kThousand, 1, 'k'}, {10 * kThousand, kThousand, 2, 'k'},
 };
 
-QString Grouped(qint64 value) {
-  return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
-}
-
 // In integers, since a double holds few decimal halves exactly.
 qint64 DivideHalfEven(qint64 value, qint64 divisor) {
   const qint64 quotient = value / divisor;
@@ -42,6 +38,10 @@ QString Shortened(qint64 value, const Scale& scale) {
 }
 
 }  // namespace
+
+QString Grouped(qint64 value) {
+  return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+}
 
 QString FormatZorvoPoints(int points) {
   return Grouped(points).replace(',', ' ');

@@ -1,5 +1,7 @@
 #include "local/server/Rewards.h"
 
+#include <cmath>
+
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
@@ -27,7 +29,8 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   if (player.periodGames == 0) ++player.streakTokens;
 
   const bool hasPartyPower = PartyPower(player) > 0;
-  std::int64_t awarded = hasPartyPower ? settings.Integer("economy/pointsPerGame") : 0;
+  const double multiplier = Multiplier();
+  std::int64_t awarded = hasPartyPower ? QuotedPoints() : 0;
   if (requestedPoints) awarded = std::min(awarded, *requestedPoints);
   const std::int64_t streakPoints = settings.Integer("streak/pointsPerGame");
 
@@ -40,7 +43,8 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   Store(player);
 
   const bool hasEarnedPeriodMax = awarded > 0 && PartyPower(player) == 0;
-  const int celebrationLevel = awarded == 0 ? 0 : hasEarnedPeriodMax ? 2 : 1;
+  // The loudest celebration for the game that fills the period, a louder one for a boosted game.
+  const int celebrationLevel = awarded == 0 ? 0 : hasEarnedPeriodMax ? 3 : multiplier > 1 ? 2 : 1;
   Json answer = Configuration(account, player);
   answer["pointsAwarded"] = awarded;
   answer["hasEarnedPeriodMax"] = hasEarnedPeriodMax;
@@ -48,6 +52,14 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   answer["streakPointsAwarded"] = streakPoints;
   answer["b3Awarded"] = 0.0;
   return answer;
+}
+
+double Rewards::Multiplier() const {
+  return _server.settings.Number("economy/multiplier");
+}
+
+std::int64_t Rewards::QuotedPoints() const {
+  return std::llround(static_cast<double>(_server.settings.Integer("economy/pointsPerGame")) * Multiplier());
 }
 
 std::int64_t Rewards::GamesThisPeriod(const Account& account) const {
@@ -179,13 +191,13 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
 
   return {
       {"partyPower", partyPower},
-      {"nextReward", partyPower > 0 ? settings.Integer("economy/pointsPerGame") : 0},
+      {"nextReward", partyPower > 0 ? QuotedPoints() : 0},
       {"maxPartyPower", GamesPerPeriod()},
       {"lastRewardPeriodResetAt", period.startMs},
       {"nextRewardPeriodResetAt", period.endMs},
       {"hasEarnedMaxLoyaltyPoints", partyPower == 0},
       {"surveysEnabled", settings.Flag("economy/surveysEnabled")},
-      {"multiplier", 1.0},
+      {"multiplier", Multiplier()},
       {"multiplierExpiresAt", 0},
       {"zorvoPoints", player.points},
       {"zorvoPointsQRVValue", Money(keltrum)},

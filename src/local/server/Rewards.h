@@ -56,6 +56,10 @@ class Rewards {
   Round RewardPeriodOf(const Account& account) const;
   Round QuestRoundOf(const Account& account) const;
   std::int64_t PartyPower(const Player& player) const;
+  /// The boost that every game of the economy earns with, 1 for none.
+  double Multiplier() const;
+  /// What a game with party power earns: the points per game with the boost.
+  std::int64_t QuotedPoints() const;
 
   Json Profile(const Account& account) const;
   Json Quests(const Account& account, const Player& player) const;

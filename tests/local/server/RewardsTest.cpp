@@ -67,7 +67,7 @@ TEST(Rewards, AReportedGameEarnsTheQuoteUntilThePeriodIsFull) {
   const Json third = server.PlayGames(guest, 3);
   EXPECT_EQ(third["zorvoPoints"], 430);
   EXPECT_EQ(third["hasEarnedPeriodMax"], true);
-  EXPECT_EQ(third["celebrationLevel"], 2);
+  EXPECT_EQ(third["celebrationLevel"], 3) << "the game that fills the period";
   EXPECT_EQ(third["hasEarnedMaxLoyaltyPoints"], true);
   EXPECT_EQ(third["nextReward"], 0);
 
@@ -82,6 +82,17 @@ TEST(Rewards, AReportedGameEarnsTheQuoteUntilThePeriodIsFull) {
   EXPECT_EQ(nextPeriod["partyPower"], 4);
   EXPECT_EQ(nextPeriod["lastRewardPeriodResetAt"], start["nextRewardPeriodResetAt"]);
   EXPECT_EQ(nextPeriod["streakConfig"]["streakTokens"], 2) << "a token for each period played in";
+}
+
+TEST(Rewards, ABoostedEconomyQuotesAndPaysMoreAndCelebratesLouder) {
+  ServerHarness server({}, {{"economy", {{"multiplier", 2.5}}}});
+  const auto guest = server.NewGuest();
+  const Json start = server.Call("zorvosdk-userRewardConfig", Json::object(), &guest).Result();
+  EXPECT_EQ(start["multiplier"], 2.5);
+  EXPECT_EQ(start["nextReward"], 250);
+  const Json game = server.PlayGames(guest, 1);
+  EXPECT_EQ(game["pointsAwarded"], 250);
+  EXPECT_EQ(game["celebrationLevel"], 2);
 }
 
 }  // namespace
