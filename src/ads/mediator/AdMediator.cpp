@@ -59,7 +59,8 @@ AdMediator::AdMediator() : _log(ULogPrefixer::Get("AdMediator")) {}
 AdMediator::~AdMediator() = default;
 
 bool AdMediator::IsReady() {
-  return IsCreated() && Instance()->State() == InitializationState::Initialized;
+  // Asking for the instance throws once the app has begun to quit.
+  return IsCreated() && !IsShuttingDown() && Instance()->State() == InitializationState::Initialized;
 }
 
 IAdController* AdMediator::RewardedAdController() const {
@@ -199,6 +200,8 @@ Task<> AdMediator::InitializeMediationSdk() {
     co_return;
   }
   _state = InitializationState::Initializing;
+  // The start report's one-shot handler; a start that fails ends it, so that a later attempt brings the only one.
+  auto once = std::make_shared<CancellationSource>();
   try {
     AdMediation& sdk = AdMediation::Get();
     sdk.SetVerboseLogging(false);
@@ -221,7 +224,6 @@ Task<> AdMediator::InitializeMediationSdk() {
     }
 
     const AdUnitConfig adUnits = _latestAdUnitIds;
-    auto once = std::make_shared<CancellationSource>();
     sdk.SdkInitialized.Subscribe(
         Owner(once->Token(), this), [this, once, adUnits](AdMediation::SdkConfiguration config) {
           once->Cancel();
@@ -242,8 +244,11 @@ Task<> AdMediator::InitializeMediationSdk() {
     SetInternalState("initializing_max");
     sdk.InitializeSdk(ids);
   } catch (const CancelledError&) {
+    once->Cancel();
+    _state = InitializationState::Uninitialized;
     throw;
   } catch (...) {
+    once->Cancel();
     ULog::Log(std::current_exception(), "AdMediator:InitializeMediationSdk");
     _log.LogError("the ad mediation SDK failed to start");
     _state = InitializationState::Uninitialized;

@@ -9,6 +9,7 @@
 #include "ads/controllers/IBannerOwner.h"
 #include "ads/mediator/AdCycle.h"
 #include "engine/core/Event.h"
+#include "engine/motion/Tween.h"
 #include "framework/lifetime/Singleton.h"
 #include "framework/logging/ULogPrefixer.h"
 #include "platform/AdMediation.h"
@@ -115,6 +116,7 @@ class AdMediator final : public Singleton<AdMediator>, public IAdMediator, publi
   std::unique_ptr<AdMetricMonitor> _metricMonitor;
   bool _adFinished = true;
   bool _wasWatchingAd = false;
+  Tween _watchingAdSettles;
   bool _willSkipNextAd = false;
   InitializationState _state = InitializationState::Uninitialized;
   AdUnitConfig _latestAdUnitIds = AdUnitConfig::Empty;

@@ -200,6 +200,8 @@ void AdMediator::SkipNextAd(bool toggle) {
 void AdMediator::AdInProgress(int active) {
   Preferences::SetInt(kAdInProgressKey, active);
   Preferences::Save();
+  // The settling of an ad that ended shortly before this one must not cut into it.
+  _watchingAdSettles.Kill();
   if (active == 1) {
     AndroidUserWentHomeWatcher::StartListening();
     _wasWatchingAd = true;
@@ -207,7 +209,7 @@ void AdMediator::AdInProgress(int active) {
     return;
   }
   AndroidUserWentHomeWatcher::StopListening();
-  Tweens::After(this, kWatchingAdAfterItEndsSeconds, [this] {
+  _watchingAdSettles = Tweens::After(this, kWatchingAdAfterItEndsSeconds, [this] {
     _wasWatchingAd = false;
     SharedSignIn::EnableAttemptOnAppFocus(true);
   });

@@ -105,6 +105,7 @@ void LocalAdMediation::InitializeSdk(const QStringList& adUnitIds) {
   for (const auto& id : adUnitIds) units.push_back(id);
   RecordCall("InitializeSdk", {{"adUnitIds", units}});
   if (_isStarting || _isStarted) return Console::Warning("the simulated mediation is started already");
+  if (knobs.startThrows) throw std::runtime_error("the simulated mediation was told not to start");
   _isStarting = true;
   if (knobs.silent) return;
   if (const Json consent = DeviceFiles::Read(_consentFile); consent.is_object() && consent.value("agreed", false)) {

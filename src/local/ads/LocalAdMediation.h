@@ -49,6 +49,8 @@ class LocalAdMediation final : public QObject, public AdMediation {
     bool silent = false;
     /// Its start settles as failed.
     bool startFails = false;
+    /// Its start call throws, as an SDK does when it cannot use what it was given.
+    bool startThrows = false;
   };
 
   static constexpr double kLoadSeconds = 0.6;
