@@ -3,6 +3,8 @@
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/core/Console.h"
+#include "engine/core/Text.h"
 
 void LevelCompletedTracker::OnEnable() {
   UserDataManager::OnLevelComplete.Subscribe(_watching, [this](const auto&) { OnLevelComplete(); });
@@ -43,6 +45,11 @@ void LevelCompletedTracker::Trigger() {
   SaveState(_state);
   DownFunnelEvent::Trigger();
   SetEnabled(false);
+}
+
+void LevelCompletedTracker::SetToAlmostComplete() {
+  _state.completedSoFar = triggerThreshold - 1;
+  Console::Warning(Format("set completed so far to {0}", _state.completedSoFar), this);
 }
 
 #include "moc_LevelCompletedTracker.cpp"

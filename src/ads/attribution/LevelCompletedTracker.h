@@ -26,6 +26,9 @@ class LevelCompletedTracker : public DownFunnelEvent {
   void OnEventHandlerInitialized() override;
   bool HasTriggered() const override { return _state.triggered; }
 
+  /// For developers: one more reported game fires it. In memory only.
+  Q_INVOKABLE void SetToAlmostComplete();
+
  protected:
   /// It listens from the start, so that no game reported before the backend is ready is lost.
   void OnEnable() override;

@@ -1,5 +1,7 @@
+#include "ads/attribution/LevelCompletedTracker.h"
 #include "ads/attribution/MilestoneApp.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/scene/Find.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Matchers.h"
 
@@ -96,6 +98,24 @@ TEST(DownFunnelEventHandler, AMilestoneBeforeTheTermsWaitsForTheServiceThatStart
   ASSERT_TRUE(app.WaitUntil([] { return AttributionHandler::IsReady() && LocalAttribution::Current()->IsOn(); }, 10));
   ASSERT_TRUE(app.WaitUntil([&] { return IsSent(kSignInToken); }, 40));
   EXPECT_EQ(Outcomes(app, kSignInToken), QStringList{"Succeed"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelCompletedTracker, SetAlmostCompleteByADeveloperFiresOnTheNextGameWithoutStoringTheShortcut) {
+  Driver app;
+  StartMilestones(app);
+  ASSERT_TRUE(app.WaitUntil(IsBackendReady, 30));
+  app.Step(2);
+  auto* games = Find::InChildren<LevelCompletedTracker>(Find::Named("Milestones"));
+  ASSERT_TRUE(games);
+  games->SetToAlmostComplete();
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("set completed so far to 2")));
+  EXPECT_TRUE(Stored("LevelCompletedTracker_game03").is_null()) << "in memory only";
+  ReportAGame();
+  EXPECT_EQ(Stored("LevelCompletedTracker_game03"), Json::parse(R"({"triggered":true,"completedSoFar":3})"));
 }
 
 }  // namespace
