@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -111,6 +112,7 @@ Driver::Driver(const Options& options)
     _console.push_back(line);
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
+  if (!options.serverSettings.empty()) WriteServerSettings(options.serverSettings);
   _app = std::make_unique<App>(App::Settings{.profile = _profile,
                                              .isVerbose = true,
                                              .build = WithAds(options.build, options.ads),
@@ -135,6 +137,14 @@ Driver::~Driver() {
   const QStringList lines = ConsoleLines();
   std::printf("The console's last lines:\n%s\n",
               qPrintable(lines.last(std::min<qsizetype>(lines.size(), 40)).join('\n')));
+}
+
+void Driver::WriteServerSettings(const Json& settings) const {
+  const QDir server(QDir(_profile).filePath("server"));
+  ASSERT_TRUE(server.mkpath("."));
+  QFile file(server.filePath("settings.json"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(settings.dump()));
 }
 
 void Driver::Start() {

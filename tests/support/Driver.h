@@ -31,6 +31,8 @@ class Driver {
     QUrl server;
     /// The ads build switch. Tests of what lies around the ads leave it off, so that no ad comes between their steps.
     bool ads = false;
+    /// Merged over the settings of the server inside the app, key by key: `{{"economy", {{"multiplier", 2.0}}}}`.
+    Json serverSettings = Json::object();
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.
@@ -103,6 +105,7 @@ class Driver {
 
  private:
   void Launch(const QString& scene);
+  void WriteServerSettings(const Json& settings) const;
   QUrl WriteQml(const QString& qml);
   void SettleEvents();
 
