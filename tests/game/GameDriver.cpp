@@ -191,12 +191,35 @@ AssertionResult GameDriver::DoViewsMatchModel() {
 }
 
 void GameDriver::WinAtOnce() {
+  EndAtOnce([this] {
+    Arrange({{"KH"_card}}, {0});
+    TapCard("KH"_card);
+  });
+}
+
+void GameDriver::LoseAtOnce() {
+  EndAtOnce([this] {
+    // Every top card is a jack or a king with nowhere to go, and every ten lies face down below one.
+    Arrange({{"10C"_card, "KC"_card},
+             {"10S"_card, "KS"_card},
+             {"10D"_card, "KD"_card},
+             {"10H"_card, "KH"_card},
+             {"QC"_card, "JC"_card},
+             {"QS"_card, "JS"_card},
+             {"QD"_card, "QH"_card, "JH"_card, "JD"_card}},
+            {1, 1, 1, 1, 1, 1, 3});
+    // A pass through the empty stock, then a hint that finds nothing.
+    TapStock();
+    Tap("Hint");
+  });
+}
+
+void GameDriver::EndAtOnce(const std::function<void()>& play) {
   bool isReported = false;
   const CancellationSource listening;
   const auto stopListening = qScopeGuard([&] { listening.Cancel(); });
   UserDataManager::OnLevelComplete.Subscribe(Owner(listening.Token()), [&](const auto&) { isReported = true; });
   Settle();
-  Arrange({{"KH"_card}}, {0});
-  TapCard("KH"_card);
+  play();
   ASSERT_TRUE(WaitUntil([&] { return isReported; }));
 }

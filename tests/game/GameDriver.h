@@ -36,6 +36,8 @@ class GameDriver : public Driver {
   void Arrange(const std::vector<CardList>& tableau, const std::vector<int>& faceDown, const CardList& stock = {});
   /// Lays out a game that one tap wins, taps it, and waits for the server's answer to the report.
   void WinAtOnce();
+  /// Lays out a game with no move left, lets the game find that out, and waits for the server's answer.
+  void LoseAtOnce();
 
   static const Board& GetBoard() { return Compute::Instance()->GetBoard(); }
   static const DrawCard& Pile() { return *DrawCard::Instance(); }
@@ -56,6 +58,9 @@ class GameDriver : public Driver {
   static testing::AssertionResult IsModelSound();
   /// What must hold once the table is still: every view is where the model says, and faces the way it says.
   static testing::AssertionResult DoViewsMatchModel();
+
+ private:
+  void EndAtOnce(const std::function<void()>& play);
 };
 
 /// "QH", "10S", "AC".
