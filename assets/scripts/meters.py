@@ -46,7 +46,7 @@ def ticket():
             f"H16A16 16 0 0 0 0 48V{32 + notch}A{notch} {notch} 0 0 0 0 {32 - notch}V16A16 16 0 0 0 16 0z")
     tear = "".join(f"M62 {y}V{y + 4}" for y in range(8, 58, 9))
     return [place(0, 4, path(body, GOLD_DARK)), path(body, PAPER),
-            rect(8, 6, 224, 8, 4, WHITE, fill_opacity=0.6),
+            rect(24, 5, 192, 6, 3, WHITE, fill_opacity=0.7),
             path(tear, "none", stroke=GOLD, stroke_width=2.5)]
 
 

@@ -8,7 +8,7 @@ Item {
     id: meter
     objectName: "Party Power Meter"
 
-    implicitWidth: 256
+    implicitWidth: 236
     implicitHeight: 84
 
     PartyPower {

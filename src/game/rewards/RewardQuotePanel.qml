@@ -7,6 +7,12 @@ Item {
     id: panel
     objectName: "Reward Quote Panel"
 
+    // The quote's settings, for whoever places the panel.
+    property bool showOnSceneLoad: true
+    property var restrictToScenes: []
+    property bool showOnPointsEarned: false
+    property bool ignoreLevelComplete: false
+
     implicitWidth: 240
     implicitHeight: 68
 
@@ -17,6 +23,10 @@ Item {
         animator: quoteAnimator
         quoteAmount: amount
         container: ticket
+        showOnSceneLoad: panel.showOnSceneLoad
+        restrictToScenes: panel.restrictToScenes
+        showOnPointsEarned: panel.showOnPointsEarned
+        ignoreLevelComplete: panel.ignoreLevelComplete
     }
 
     Animator {
