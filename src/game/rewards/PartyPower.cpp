@@ -78,7 +78,8 @@ void PartyPower::DeductPartyPower() {
     QQuickItem* burst = Resources::Instantiate(Explosion, Icon);
     const QVariant lifetime = burst ? burst->property("lifetime") : QVariant();
     Tweens::After(burst, lifetime.isValid() ? lifetime.toDouble() : kDefaultExplosionSeconds,
-                  [burst] { SceneObject::Destroy(burst); });
+                  [burst] { SceneObject::Destroy(burst); })
+        .Unscaled();
   }
   SoundEffects::PlayIfPresent(&SoundEffects::partyPowerExplosion);
 }

@@ -197,7 +197,8 @@ class ABarWithServices : public testing::Test {
   void FetchRewardConfig() { EXPECT_TRUE(app.Await(UserDataManager::Instance()->GetUserRewardConfig(false))); }
 
   void Place() {
-    display = Find::InChildren<CashOutProgressDisplay>(app.Instantiate(QString(kBar).arg("")));
+    root = app.Instantiate(QString(kBar).arg(""));
+    display = Find::InChildren<CashOutProgressDisplay>(root);
     QObject::connect(display, &CashOutProgressDisplay::cashoutBecameAvailable, [this] { told << "available"; });
     QObject::connect(display, &CashOutProgressDisplay::cashoutBecameUnavailable, [this] { told << "unavailable"; });
   }
@@ -210,6 +211,7 @@ class ABarWithServices : public testing::Test {
   static LocalFunctions& Functions() { return dynamic_cast<LocalFunctions&>(FunctionsService::Get()); }
 
   Driver app;
+  QQuickItem* root = nullptr;
   CashOutProgressDisplay* display = nullptr;
   QStringList told;
 };
@@ -254,6 +256,17 @@ TEST_F(ABarWithServices, AFetchThatGivesNothingIsTriedAgainTwoMinutesLater) {
   for (int second = 0; second < 3; ++second) app.StepBy(1);
   ASSERT_TRUE(app.WaitUntil([&] { return told.size() == 1; }));
   EXPECT_EQ(CashoutConfigCalls(), 2);
+}
+
+TEST_F(ABarWithServices, MayGoAtAnyFrameOfItsSetUp) {
+  for (int frames = 0; frames < 40; frames += 3) {
+    Place();
+    app.Step(frames);
+    SceneObject::Destroy(root);
+    app.Step(3);
+  }
+  EXPECT_TRUE(app.WaitUntil([&] { return CashoutConfigCalls() > 0; }));
+  app.Advance(1);
 }
 
 }  // namespace
