@@ -77,9 +77,9 @@ void PartyPower::DeductPartyPower() {
   if (Explosion && Icon) {
     QQuickItem* burst = Resources::Instantiate(Explosion, Icon);
     const QVariant lifetime = burst ? burst->property("lifetime") : QVariant();
-    Tweens::After(burst, lifetime.isValid() ? lifetime.toDouble() : kDefaultExplosionSeconds,
-                  [burst] { SceneObject::Destroy(burst); })
-        .Unscaled();
+    Tweens::After(burst, lifetime.isValid() ? lifetime.toDouble() : kDefaultExplosionSeconds, [burst] {
+      SceneObject::Destroy(burst);
+    }).Unscaled();
   }
   SoundEffects::PlayIfPresent(&SoundEffects::partyPowerExplosion);
 }

@@ -62,8 +62,12 @@ TEST_F(AQuote, SlidesInWhenAGameOpensAndTheFirstTimeLeavesOnlyOnceTheGameHasLoad
   EXPECT_EQ(Shown(), LevelRewardQuote::kResetText) << "until the configuration comes";
   ASSERT_TRUE(app.WaitUntil([&] { return Appear() == 1; }));
   EXPECT_EQ(Shown(), "100") << "the local server pays 100 points a game";
-  app.Advance(0.8);
+  app.Advance(0.3);
   EXPECT_TRUE(quote->IsVisible());
+  EXPECT_FALSE(Logged("LevelRewardQuote: OnAppearAnimationDone()")) << "the ticket is still sliding";
+  app.Advance(0.5);
+  EXPECT_TRUE(Logged("LevelRewardQuote: OnAppearAnimationDone()")) << "the end of the slide";
+  EXPECT_EQ(quote->_container->scale(), 1);
   app.Screenshot("reward-quote");
 
   app.Advance(8);
