@@ -2,6 +2,7 @@
 
 #include "backend/auth/IProxyUser.h"
 #include "backend/startup/BackendUtil.h"
+#include "cashout/CashOut.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/Application.h"
 #include "engine/core/Console.h"

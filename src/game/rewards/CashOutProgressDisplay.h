@@ -1,7 +1,6 @@
 // The bar in the points panel that shows how far the balance is from a cash-out, and whether one is possible now.
 #pragma once
 
-#include "cashout/CashOut.h"
 #include "engine/scene/Component.h"
 #include "ui/controls/FilledImage.h"
 

@@ -23,7 +23,8 @@ class PartyPower : public Singleton<PartyPower> {
  public:
   using PartyPowerEvent = Event<>;
 
-  /// The popup's bools: with the count-down, and without one.
+  /// The popup's parameters, with the count-down and without one. Each is set as a bool, which keeps the popup up,
+  /// and as a trigger of the same name, which plays its clip once for each request.
   static constexpr auto Show = "Show";
   static constexpr auto ShowNone = "ShowNone";
   /// Until the burst removes itself, when it does not say how long it lasts.

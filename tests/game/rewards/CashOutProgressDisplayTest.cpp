@@ -1,5 +1,6 @@
 #include "backend/auth/Auth.h"
 #include "backend/startup/BackendManager.h"
+#include "cashout/CashOut.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/time/Time.h"
 #include "game/rewards/CashOutProgressDisplay.h"
