@@ -5,9 +5,10 @@ import badges
 import dashboard
 import faces
 import icons
+import meters
 import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, scenery, sounds]:
+for generator in [faces, table, icons, badges, dashboard, meters, scenery, sounds]:
     generator.main()

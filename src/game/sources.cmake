@@ -14,6 +14,18 @@ keltrum_sources(
   lifecycle/SolitaireAdMediatorConfiguration
   lifecycle/ZorvoSDKGameContainer
 
+  rewards/CashOutBar.qml
+  rewards/CashOutProgressDisplay
+  rewards/LevelRewardQuote
+  rewards/PartyPower
+  rewards/PartyPowerBurst.qml
+  rewards/PartyPowerMeter.qml
+  rewards/PointsPanelStatus
+  rewards/ProgressBar
+  rewards/RewardQuotePanel.qml
+  rewards/SlideAnimation
+  rewards/SlidingNumber
+
   rules/Board
   rules/CardControl
   rules/CardValue

@@ -1,0 +1,3 @@
+keltrum_sources(
+  CashOut
+)
