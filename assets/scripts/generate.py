@@ -5,9 +5,10 @@ import badges
 import dashboard
 import faces
 import icons
+import rewards
 import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, scenery, sounds]:
+for generator in [faces, table, icons, badges, dashboard, scenery, rewards, sounds]:
     generator.main()

@@ -14,6 +14,23 @@ keltrum_sources(
   lifecycle/SolitaireAdMediatorConfiguration
   lifecycle/ZorvoSDKGameContainer
 
+  rewards/CoinFlight.qml
+  rewards/CoinStream.qml
+  rewards/ConfettiCannon.qml
+  rewards/Glitter.qml
+  rewards/ParticleAttractionAnimation
+  rewards/RewardAnimation
+  rewards/RewardTier1Explosion.qml
+  rewards/RewardTier1Text.qml
+  rewards/RewardTier2Explosion.qml
+  rewards/RewardTier2Text.qml
+  rewards/RewardTier3Confetti.qml
+  rewards/RewardTier3Explosion.qml
+  rewards/RewardTier3Text.qml
+  rewards/RewardTierText
+  rewards/RewardTiers
+  rewards/RewardWord.qml
+
   rules/Board
   rules/CardControl
   rules/CardValue
