@@ -148,15 +148,16 @@ void ParticleAttractionAnimation::OnUpdate() {
 }
 
 void ParticleAttractionAnimation::Pull(int count) {
-  const QPointF destination = _ownParticleSystem->mapFromItem(_particleDestination,
-                                                              _particleDestination->transformOriginPoint());
+  const QPointF destination =
+      _ownParticleSystem->mapFromItem(_particleDestination, _particleDestination->transformOriginPoint());
   const double now = TimeEx::unscaledTime();
   const double shift = _ownParticleSystem->IsPaused() ? TimeEx::unscaledDeltaTime() : 0;
   for (int i = 0; i < count && i < static_cast<int>(_particleStates.size()); ++i) {
     const ParticleState& state = _particleStates[i];
     if (!state.isMoving) continue;
     const double start = state.startTime + shift;
-    const double t = start + _durationOfAttraction == start ? 0 : std::clamp((now - start) / _durationOfAttraction, 0.0, 1.0);
+    const double t =
+        start + _durationOfAttraction == start ? 0 : std::clamp((now - start) / _durationOfAttraction, 0.0, 1.0);
     const double eased = std::clamp(_easingCurve.valueForProgress(t), 0.0, 1.0);
     const QPointF from = state.initialPositionLocalSpace;
     Particle& particle = _allParticles[i];

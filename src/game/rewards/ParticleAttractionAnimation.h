@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QEasingCurve>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"

@@ -52,7 +52,8 @@ void RewardAnimation::Setup(int totalStreakPointsAwarded, float streakBonusPerce
   } else if (_streakPointAnimation) {
     _streakPointAnimation->Setup(streakTarget->Item());
     const int most = _streakPointAnimation->MaxParticles();
-    const double share = std::clamp(static_cast<double>(most) * streakBonusPercentageBonus, 1.0, std::max(1.0, double(most)));
+    const double share =
+        std::clamp(static_cast<double>(most) * streakBonusPercentageBonus, 1.0, std::max(1.0, double(most)));
     _streakPointAnimation->SetMaxParticles(static_cast<int>(RoundHalfEven(share)));
   } else {
     _streakPointsFinishedHitting = true;
