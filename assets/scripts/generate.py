@@ -6,9 +6,10 @@ import dashboard
 import faces
 import icons
 import meters
+import rewards
 import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, meters, scenery, sounds]:
+for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds]:
     generator.main()

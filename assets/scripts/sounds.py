@@ -91,6 +91,17 @@ def echo(samples):
     return mix((0, 1, samples), (0.07, 0.2, samples), (0.15, 0.1, samples))
 
 
+def count_up(seconds, scale):
+    """Ticks that climb the scale over and over, quickening, and end on a bell a fifth above where they began."""
+    notes = scale.split()
+    ticks = []
+    t, step, i = 0.0, 0.09, 0
+    while t < seconds - 0.15:
+        ticks.append((t, 0.7 + 0.3 * (i % 2), mallet(notes[i % len(notes)], 0.07)))
+        t, step, i = t + step, max(0.05, step * 0.96), i + 1
+    return mix(*ticks, (seconds - 0.15, 1, bell(notes[-1], 0.4)))
+
+
 def clips():
     """Each clip's loudness and samples, by name."""
     return {
@@ -135,6 +146,19 @@ def clips():
         "rewardTickMultiple": (SOFT, run(mallet, "C6 C6 D6 D6 E6 E6 G6 G6", 0.055, 0.06)),
         "applyMultiplier": (FESTIVE, echo(mix((0, 0.8, glide(330, 1000, 0.18)),
                                               (0.1, 1, run(bell, "G5 C6 E6", 0.04, 0.42))))),
+        # The coins of each celebration tier: a small shower, a bigger one, and a jackpot's thump and peal.
+        "coinBurstSmall": (NORMAL, mix((0, 0.6, brush(1600, 4200, 0.22, 0.008)),
+                                       (0.02, 1, run(bell, "E6 G6", 0.05, 0.3)))),
+        "coinBurstMedium": (FESTIVE, echo(mix((0, 0.7, brush(1200, 4400, 0.32, 0.006)), (0, 0.5, glide(420, 200, 0.08)),
+                                              (0.03, 1, run(bell, "C6 E6 G6 C7", 0.045, 0.32))))),
+        "coinBurstLarge": (FESTIVE, echo(mix((0, 1, glide(220, 60, 0.22)), (0, 0.8, brush(900, 4600, 0.5, 0.005)),
+                                             (0.04, 0.8, run(bell, "G5 C6 E6 G6 C7 E7", 0.04, 0.36)),
+                                             (0.3, 0.6, run(keys, "C4 G4 E5 C6", 0.01, 0.9))))),
+        # The balance counting up, as long as each tier's count: coins dropping in, each a step higher.
+        "coinCountSmall": (SOFT, count_up(0.9, "C6 D6 E6 G6 A6")),
+        "coinCountMedium": (SOFT, count_up(1.5, "C6 D6 E6 F6 G6 A6 B6")),
+        "coinCountLarge": (SOFT, count_up(2.2, "G5 A5 C6 D6 E6 G6 A6 C7")),
+        "coinImpact": (SOFT, mix((0, 1, bell("A6", 0.12)), (0, 0.4, brush(3000, 5000, 0.04, 0.003)))),
     }
 
 

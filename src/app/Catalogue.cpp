@@ -7,6 +7,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
+#include "game/rewards/GameCanvasLoader.h"
+#include "game/rewards/RewardTiers.h"
 #include "local/ads/AdScreens.h"
 #include "local/device/DevicePanel.h"
 #include "shell/consent/TermsAgreement.h"
@@ -56,6 +58,12 @@ void Catalogue::Register() {
   Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
   Resources::Register(AdScreens::kTemplate, Qml("local/ads/AdOverlay.qml"));
+  Resources::Register(GameCanvasLoader::kTemplate, Qml("game/rewards/GameCanvas.qml"));
+  for (const RewardTiers::Tier& tier : RewardTiers::kTiers) {
+    for (const char* name : {tier.explosion, tier.text, tier.confetti}) {
+      if (name) Resources::Register(name, Qml(QString("game/rewards/%1.qml").arg(name)));
+    }
+  }
 
   RegisterSlidePresets();
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Console.h"
 #include "engine/motion/Tweens.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -85,6 +86,7 @@ void Engine::RunFrame() {
   Lifecycle::StartNewcomers();
   Lifecycle::Update();
   Tweens::Update();
+  ParticleSystem::SimulateAll();
   Scheduler::Run(Scheduler::Phase::Update);
   Lifecycle::LateUpdate();
   // Again, so that nothing made in this frame is drawn before it has started.

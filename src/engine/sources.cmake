@@ -29,6 +29,11 @@ keltrum_sources(
   motion/TweenState
   motion/Tweens
 
+  particles/Particle
+  particles/ParticleCollider
+  particles/ParticleSystem
+  particles/SpriteSheet
+
   scene/Component
   scene/Find
   scene/GuardedCalls

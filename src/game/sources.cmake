@@ -16,13 +16,32 @@ keltrum_sources(
 
   rewards/CashOutBar.qml
   rewards/CashOutProgressDisplay
+  rewards/CoinFlight.qml
+  rewards/CoinStream.qml
+  rewards/ConfettiCannon.qml
+  rewards/GameCanvas.qml
+  rewards/GameCanvasLoader
+  rewards/Glitter.qml
   rewards/LevelRewardQuote
+  rewards/ParticleAttractionAnimation
   rewards/PartyPower
   rewards/PartyPowerBurst.qml
   rewards/PartyPowerMeter.qml
-  rewards/PointsPanelStatus
+  rewards/PointsAnimation
+  rewards/PointsPresentation
   rewards/ProgressBar
+  rewards/RewardAnimation
   rewards/RewardQuotePanel.qml
+  rewards/RewardTier1Explosion.qml
+  rewards/RewardTier1Text.qml
+  rewards/RewardTier2Explosion.qml
+  rewards/RewardTier2Text.qml
+  rewards/RewardTier3Confetti.qml
+  rewards/RewardTier3Explosion.qml
+  rewards/RewardTier3Text.qml
+  rewards/RewardTierText
+  rewards/RewardTiers
+  rewards/RewardWord.qml
   rewards/SlideAnimation
   rewards/SlidingNumber
 

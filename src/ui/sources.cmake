@@ -11,6 +11,13 @@ keltrum_sources(
   controls/Sheet.qml
   controls/Switch.qml
 
+  effects/AdditionalScaleTarget
+  effects/AxisScale
+  effects/EmitParticlesEffect
+  effects/KillParticlesOnCollisionEffect
+  effects/ParticleKilledListener
+  effects/ScaleOnEventEffect
+
   extensions/CanvasExtensions
   extensions/Color24
   extensions/EngineObjectExtensions
@@ -22,6 +29,12 @@ keltrum_sources(
   extensions/TimeExtensions
   extensions/TransformExtensions
   extensions/TypeExtensions
+
+  targets/StreakCoinTarget
+  targets/TargetList
+  targets/TargetTracker
+  targets/TrackedTarget
+  targets/ZorvoCoinTarget
 
   widgets/AccountUidDisplay
   widgets/BlockingOverlay

@@ -6,6 +6,8 @@ Item {
     objectName: "Game"
 
     PlatformGameManager {}
+    // The overlay of the points panel, the party power meter and the reward quote, brought once and kept.
+    GameCanvasLoader {}
     PlayHandler { id: gate }
     // The loading screen comes over the game and is never the active scene, so that it knows where it leads.
     SceneLoader { id: exit; sceneName: "loading"; makeActive: false }

@@ -13,7 +13,7 @@
 #include "framework/tasks/ComponentExtensions.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "framework/tasks/TaskUtil.h"
-#include "game/rewards/PointsPanelStatus.h"
+#include "game/rewards/PointsAnimation.h"
 
 namespace {
 
@@ -152,7 +152,8 @@ Task<> CashOutProgressDisplay::SetupUI() {
   });
   co_await Wait::While([&] {
     token.ThrowIfCancelled();
-    return PointsPanelStatus::IsBusyPlayingAnimation();
+    return PointsAnimation::IsCreated() && !PointsAnimation::IsShuttingDown() &&
+           PointsAnimation::Instance()->IsBusyPlayingAnimation();
   });
 
   // Announces the current answer, whatever the last refresh said.

@@ -13,7 +13,7 @@
 #include "framework/tasks/TaskExtensions.h"
 #include "framework/waits/WaitForSecondsUnscaled.h"
 #include "game/lifecycle/PlatformGameManager.h"
-#include "game/rewards/PointsPanelStatus.h"
+#include "game/rewards/PointsAnimation.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ void LevelRewardQuote::SubscribeEvents() {
   UserDataManager::UserRewardConfigUpdated.Subscribe(_subscriptions, this,
                                                      &LevelRewardQuote::OnUserRewardConfigUpdated);
   PlatformGameManager::OnGameLoaded.Subscribe(_subscriptions, this, &LevelRewardQuote::GameLoaded);
-  PointsPanelStatus::PointAnimationDone.Subscribe(_subscriptions, this, &LevelRewardQuote::PointAnimationDone);
+  PointsAnimation::OnPointAnimationDone.Subscribe(_subscriptions, this, &LevelRewardQuote::PointAnimationDone);
   UserDataManager::OnLevelFetchReward.Subscribe(_subscriptions, this, &LevelRewardQuote::LevelComplete);
   PlatformGameManager::OnGameStart.Subscribe(_subscriptions, this, &LevelRewardQuote::GameStart);
 }

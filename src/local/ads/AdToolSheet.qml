@@ -45,7 +45,9 @@ Dialog {
                             Label {
                                 id: line
                                 x: Theme.gap
-                                width: parent.width - 2 * x
+                                // The sheet's width, not the row's: a row's height must not follow the layout's
+                                // passes, or the layout never settles.
+                                width: scroller.width - 2 * x
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: parent.modelData
                                 font.pixelSize: Theme.textCaption

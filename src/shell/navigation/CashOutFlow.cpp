@@ -3,11 +3,16 @@
 #include "engine/tasks/Wait.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "game/rewards/PointsAnimation.h"
 #include "shell/navigation/SignInFlow.h"
 
 const ULogPrefixer& CashOutFlow::Log() {
   static const auto log = ULogPrefixer::Get<CashOutFlow>();
   return log;
+}
+
+void CashOutFlow::OnEnable() {
+  ListenWhileEnabled(PointsAnimation::CashoutButtonPressed, &CashOutFlow::QueueForExecution);
 }
 
 void CashOutFlow::QueueForExecution() {

@@ -17,12 +17,12 @@ class CashOutFlow : public QueuedFlow {
   static bool IsQueued() { return _request.isQueued; }
   static const ULogPrefixer& Log();
 
-  // To be heard while enabled from the cash-out button of the points panel, which the game's reward display will have.
-  /// On Android it replaces a queued sign-in.
+  /// Also heard from the cash-out button of the points panel after a game. On Android it replaces a queued sign-in.
   Q_INVOKABLE void QueueForExecution();
   void RunFireAndForget() override;
 
  protected:
+  void OnEnable() override;
   Request& TheRequest() const override { return _request; }
 
  private:

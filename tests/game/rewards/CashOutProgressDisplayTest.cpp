@@ -2,9 +2,10 @@
 #include "backend/startup/BackendManager.h"
 #include "cashout/CashOut.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/rewards/CashOutProgressDisplay.h"
-#include "game/rewards/PointsPanelStatus.h"
+#include "game/rewards/PointsAnimation.h"
 #include "game/rewards/RewardResults.h"
 #include "local/backend/LocalFunctions.h"
 #include "support/BootServices.h"
@@ -218,8 +219,11 @@ class ABarWithServices : public testing::Test {
 };
 
 TEST_F(ABarWithServices, FetchesItsConfigurationAndAnnouncesTheAnswerOnceThePanelIsFree) {
-  bool isPanelBusy = true;
-  PointsPanelStatus::isBusyPlayingAnimation = [&] { return isPanelBusy; };
+  // A points panel whose popup is still up is busy.
+  QQuickItem* panel = app.Instantiate("Item { PointsAnimation { popupPanel: popup } Item { id: popup } }");
+  QQuickItem* popup = SceneObject::ChildrenOf(panel).at(0);
+  ASSERT_TRUE(app.WaitUntil([] { return PointsAnimation::IsCreated(); }));
+  ASSERT_TRUE(PointsAnimation::Instance()->IsBusyPlayingAnimation());
   Place();
   ASSERT_TRUE(app.WaitUntil([&] { return CashoutConfigCalls() == 1; }));
   app.Advance(1);
@@ -231,7 +235,7 @@ TEST_F(ABarWithServices, FetchesItsConfigurationAndAnnouncesTheAnswerOnceThePane
   ASSERT_TRUE(app.WaitUntil([&] { return CashoutConfigCalls() == 2; }));
   app.Advance(1);
   EXPECT_THAT(told, IsEmpty());
-  isPanelBusy = false;
+  popup->setScale(PointsAnimation::kVanishedScale);
   ASSERT_TRUE(app.WaitUntil([&] { return told.size() == 2; }));
   EXPECT_THAT(told, ElementsAre("unavailable", "unavailable")) << "a new player is below the minimum";
   EXPECT_EQ(display->GetCashoutProgressFraction01(150), 0.5) << "the local server's minimum is 300";
@@ -239,7 +243,6 @@ TEST_F(ABarWithServices, FetchesItsConfigurationAndAnnouncesTheAnswerOnceThePane
   CashOut::OnCashoutComplete.Raise(true, {"Wallet"});
   ASSERT_TRUE(app.WaitUntil([&] { return told.size() == 3; }));
   EXPECT_EQ(CashoutConfigCalls(), 3);
-  PointsPanelStatus::isBusyPlayingAnimation = {};
 }
 
 TEST_F(ABarWithServices, AFetchThatGivesNothingIsTriedAgainTwoMinutesLater) {

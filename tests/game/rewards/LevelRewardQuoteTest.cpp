@@ -6,7 +6,7 @@
 #include "engine/views/UIMessages.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rewards/LevelRewardQuote.h"
-#include "game/rewards/PointsPanelStatus.h"
+#include "game/rewards/PointsAnimation.h"
 #include "game/rewards/RewardResults.h"
 #include "support/BootServices.h"
 #include "support/Driver.h"
@@ -151,13 +151,13 @@ TEST_F(AQuoteAfterThePoints, ShowsOnceThePointsPanelEndsInANewGame) {
   ASSERT_TRUE(app.WaitUntil([] { return !UserDataManager::Instance()->IsFetchingLevelComplete(); }));
 
   app.ClearConsole();
-  PointsPanelStatus::PointAnimationDone.Raise();
+  PointsAnimation::OnPointAnimationDone.Raise();
   EXPECT_TRUE(Logged("not showing quote because level is complete")) << "the finished game is still on the table";
 
   // The server's answer to the report quotes the same 100 points, so the quote is checked but not shown.
   app.ClearConsole();
   PlatformGameManager::SetGameStatus(PlatformGameState::PrePlay);
-  PointsPanelStatus::PointAnimationDone.Raise();
+  PointsAnimation::OnPointAnimationDone.Raise();
   EXPECT_TRUE(Logged("Current: 100, New: 100"));
   EXPECT_TRUE(Logged("not showing quote because it is same as the last quote"));
 }

@@ -1,0 +1,126 @@
+#include "engine/particles/SpriteSheet.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+/// The widest picture that every renderer takes as one texture.
+constexpr int kLargestWidth = 4096;
+/// Between cells, so that a smoothly scaled cell never shows a sliver of its neighbour.
+constexpr int kGutter = 1;
+
+QString FilePath(const QUrl& source) {
+  if (source.scheme() == "qrc") return ':' + source.path();
+  return source.isLocalFile() ? source.toLocalFile() : source.toString();
+}
+
+/// The source drawn so that the longer side of one frame is `framePixels` long.
+QImage Rasterise(const SpriteSheet::Layout& layout) {
+  const QString path = FilePath(layout.source);
+  QSvgRenderer svg;
+  QImage bitmap;
+  const bool isSvg = path.endsWith(".svg", Qt::CaseInsensitive);
+  QSizeF size;
+  if (isSvg) {
+    if (!svg.load(path)) return {};
+    size = svg.viewBoxF().size();
+  } else {
+    if (!bitmap.load(path)) return {};
+    size = bitmap.size();
+  }
+  const double scale = layout.framePixels / std::max(size.width() / layout.frames, size.height());
+  const QSize frame(std::max(1, qRound(size.width() / layout.frames * scale)),
+                    std::max(1, qRound(size.height() * scale)));
+  if (!isSvg) {
+    return bitmap.scaled(frame.width() * layout.frames, frame.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  QImage strip(frame.width() * layout.frames, frame.height(), QImage::Format_ARGB32_Premultiplied);
+  strip.fill(Qt::transparent);
+  QPainter painter(&strip);
+  svg.render(&painter, QRectF(QPointF(), strip.size()));
+  return strip;
+}
+
+/// Multiplies each channel by the colour's, as a tinted material would.
+QImage Tinted(QImage frame, const QColor& tint) {
+  if (tint == Qt::white) return frame;
+  const auto [red, green, blue, alpha] = std::array{tint.red(), tint.green(), tint.blue(), tint.alpha()};
+  for (int y = 0; y < frame.height(); ++y) {
+    auto* pixel = reinterpret_cast<QRgb*>(frame.scanLine(y));
+    for (int x = 0; x < frame.width(); ++x, ++pixel) {
+      *pixel = qRgba(qRed(*pixel) * red / 255, qGreen(*pixel) * green / 255, qBlue(*pixel) * blue / 255,
+                     qAlpha(*pixel) * alpha / 255);
+    }
+  }
+  return frame;
+}
+
+}  // namespace
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Get(const Layout& layout) {
+  // A run uses a handful of layouts; one that failed is remembered too, so that it is reported once.
+  static std::vector<std::pair<Layout, std::shared_ptr<const SpriteSheet>>> made;
+  for (const auto& [madeLayout, sheet] : made) {
+    if (madeLayout == layout) return sheet;
+  }
+  std::shared_ptr<const SpriteSheet> sheet;
+  if (const QImage strip = layout.frames > 0 && layout.framePixels > 0 ? Rasterise(layout) : QImage();
+      !strip.isNull()) {
+    sheet.reset(new SpriteSheet(layout, strip));
+  } else {
+    Console::Error(Format("The particle texture '{0}' could not be read", layout.source.toString()));
+  }
+  made.emplace_back(layout, sheet);
+  return sheet;
+}
+
+SpriteSheet::SpriteSheet(Layout layout, const QImage& strip) : _layout(std::move(layout)) {
+  if (_layout.colours.isEmpty()) _layout.colours = {Qt::white};
+  const QSize frame(strip.width() / _layout.frames, strip.height());
+  const bool turns = _layout.turns > 1;
+  const int side = static_cast<int>(std::ceil(std::hypot(frame.width(), frame.height())));
+  const QSize cell = turns ? QSize(side, side) : frame;
+  _cellSize = cell;
+
+  const int count = _layout.frames * _layout.turns * static_cast<int>(_layout.colours.size());
+  const QSize stride = cell + QSize(2 * kGutter, 2 * kGutter);
+  _columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(count))), 1, std::max(1, kLargestWidth / stride.width()));
+  const int rows = (count + _columns - 1) / _columns;
+  _image = QImage(_columns * stride.width(), rows * stride.height(), QImage::Format_ARGB32_Premultiplied);
+  _image.fill(Qt::transparent);
+
+  QPainter painter(&_image);
+  painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+  for (int colour = 0; colour < _layout.colours.size(); ++colour) {
+    for (int f = 0; f < _layout.frames; ++f) {
+      const QImage tinted =
+          Tinted(strip.copy(f * frame.width(), 0, frame.width(), frame.height()), _layout.colours[colour]);
+      for (int turn = 0; turn < _layout.turns; ++turn) {
+        const QPointF centre = Cell(f, turn, colour).center();
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(360.0 * turn / _layout.turns);
+        painter.drawImage(QPointF(-frame.width() / 2.0, -frame.height() / 2.0), tinted);
+        painter.restore();
+      }
+    }
+  }
+}
+
+QRectF SpriteSheet::Cell(int frame, int turn, int colour) const {
+  const auto wrap = [](int value, qsizetype count) { return static_cast<int>(((value % count) + count) % count); };
+  const int index =
+      (wrap(colour, _layout.colours.size()) * _layout.turns + wrap(turn, _layout.turns)) * _layout.frames +
+      wrap(frame, _layout.frames);
+  const QSizeF stride = _cellSize + QSizeF(2 * kGutter, 2 * kGutter);
+  return {QPointF((index % _columns) * stride.width() + kGutter, (index / _columns) * stride.height() + kGutter),
+          _cellSize};
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Keltrum
+
+// The word of a good win.
+RewardWord {
+    objectName: "Reward Tier 2 Text"
+    text: "Well played!"
+    color: Theme.goldLight
+    font.pixelSize: 42
+    hold: 700
+    drift: 44
+}
