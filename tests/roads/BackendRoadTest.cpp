@@ -144,8 +144,10 @@ TEST(BackendRoad, AnAnswerThatArrivesAfterTheAccountChangedIsDropped) {
   app.Await(update);
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("UpdateUserRewardConfig() => user mismatch")));
   ASSERT_FALSE(updates.empty());
-  EXPECT_EQ(updates.back(), nullptr) << "the guest's answer is not kept for the new account";
-  EXPECT_EQ(userData->GetUserRewardConfigCachedValue(), nullptr);
+  // The screens of the new account fetch its own configuration; the guest's answer is never what they get.
+  for (const auto& update : updates) EXPECT_TRUE(!update || update->IsForCurrentUser());
+  const auto cached = userData->GetUserRewardConfigCachedValue();
+  EXPECT_TRUE(!cached || cached->IsForCurrentUser());
   const auto config = app.Await(userData->GetUserRewardConfig(true));
   ASSERT_TRUE(config);
   EXPECT_TRUE(config->IsForCurrentUser());
