@@ -33,12 +33,14 @@ keltrum_sources(
   scene/Find
   scene/GuardedCalls
   scene/Lifecycle
+  scene/Material
   scene/MatrixTransform
   scene/Resources
   scene/Scene
   scene/SceneObject
   scene/Scenes
   scene/SortingCanvas
+  scene/SortingRenderer
   scene/Stage
   scene/StageWindow
 

@@ -38,7 +38,11 @@ keltrum_sources(
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
   widgets/RawImageUvScroller
+  widgets/RelativeSortingOrder
   widgets/Shine
+  widgets/SortingLayerFixer
+  widgets/SortingLayers
+  widgets/SortingModifier
   widgets/Spinner.qml
   widgets/StageBackdrop
   widgets/UvScrollerTile.qml
