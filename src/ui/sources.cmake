@@ -31,12 +31,18 @@ keltrum_sources(
   widgets/BlurOverlayView.qml
   widgets/BlurredBlockingOverlay
   widgets/CountdownTimer
+  widgets/DelayedProgressBar
+  widgets/DeltaProgressBar
+  widgets/FillTweens
   widgets/FirstRunLoginPrompt
   widgets/FlexibleSpriteImage
   widgets/GameVersionDisplay
+  widgets/IFillAnimation
+  widgets/LegacyDeltaAnimation
   widgets/LoadingOverlayAsset
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
+  widgets/OverlaySolidColorAnimation
   widgets/RawImageUvScroller
   widgets/RelativeSortingOrder
   widgets/Shine
