@@ -23,6 +23,17 @@ keltrum_sources(
   extensions/TransformExtensions
   extensions/TypeExtensions
 
+  materials/ColorTweenForImage
+  materials/ColorTweenForRenderer
+  materials/FloatTweenForImage
+  materials/MaterialEffect
+  materials/MaterialEffectForImage
+  materials/MaterialEffectForRenderer
+  materials/MaterialImage
+  materials/MaterialPropertyTween
+  materials/MaterialTweens
+  materials/ShadedArt.qml
+
   widgets/AccountUidDisplay
   widgets/BlockingOverlay
   widgets/BlockingOverlayAsset.qml
