@@ -22,6 +22,7 @@ keltrum_sources(
   input/AbstractButton
   input/EventSystem
 
+  motion/AnimationCurve
   motion/Animator
   motion/AnimatorState
   motion/AnimatorTransition

@@ -41,6 +41,7 @@ keltrum_sources(
   widgets/BlurMaterial.qml
   widgets/BlurOverlayView.qml
   widgets/BlurredBlockingOverlay
+  widgets/CoinFlyAnimation
   widgets/CountdownTimer
   widgets/DelayedProgressBar
   widgets/DeltaProgressBar
@@ -56,12 +57,14 @@ keltrum_sources(
   widgets/OverlaySolidColorAnimation
   widgets/RawImageUvScroller
   widgets/RelativeSortingOrder
+  widgets/RotateImageEffect
   widgets/Shine
   widgets/SortingLayerFixer
   widgets/SortingLayers
   widgets/SortingModifier
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay
 )
