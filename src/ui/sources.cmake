@@ -62,8 +62,10 @@ keltrum_sources(
   widgets/SortingLayerFixer
   widgets/SortingLayers
   widgets/SortingModifier
+  widgets/SpinningRays.qml
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/TwinkleStar.qml
   widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay

@@ -146,3 +146,29 @@ TEST_F(RewardEffects, AJitterWithADurationEndsOnceAtItsFirstStepAfterItAndTurnsB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardEffects, StarsTwinkleAroundACoinBeforeTurningRays) {
+  root = app.Instantiate(R"(
+    Rectangle {
+      width: 540; height: 960; color: Theme.felt
+      SpinningRays { objectName: "Rays"; anchors.centerIn: parent; width: 420; height: 420 }
+      Art { name: "dashboard/coin"; anchors.centerIn: parent; width: 160; height: 160; asynchronous: false }
+      TwinkleStar { x: 130; y: 330; width: 64; height: 64 }
+      TwinkleStar { x: 350; y: 360; cycle: 0.9 }
+      TwinkleStar { x: 330; y: 560; width: 56; height: 56; cycle: 1.5 }
+      TwinkleStar { x: 160; y: 590; width: 40; height: 40 }
+    })");
+  QList<double> scales;
+  for (const char* moment : {"twinkle-1", "twinkle-2", "twinkle-3"}) {
+    app.Advance(0.35);
+    app.Screenshot(moment);
+    scales << Find::InChildren<TwinkleStarEffect>(root)->Item()->scale();
+  }
+  EXPECT_GT(Find::AtPath(root, "Rays")->rotation(), 15);
+  EXPECT_NE(scales[0], scales[1]);
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), testing::IsEmpty());
+}
+
+}  // namespace
