@@ -51,6 +51,7 @@ keltrum_sources(
   widgets/GameVersionDisplay
   widgets/IFillAnimation
   widgets/LegacyDeltaAnimation
+  widgets/LightningBolt
   widgets/LoadingOverlayAsset
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml

@@ -1,0 +1,106 @@
+#include "ui/widgets/LightningBolt.h"
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+#include <QSGTransformNode>
+
+#include <numbers>
+
+#include "engine/core/Random.h"
+#include "engine/motion/Tweens.h"
+
+namespace {
+
+/// A segment is a turned rectangle: a transform node over a rectangle node, so that every renderer draws it.
+void Draw(QSGNode& layer, QQuickWindow& window, const QList<QPointF>& points, double width, const QColor& color) {
+  const int segments = static_cast<int>(points.size()) - 1;
+  while (layer.childCount() > std::max(segments, 0)) delete layer.lastChild();
+  while (layer.childCount() < segments) {
+    auto* turn = new QSGTransformNode;
+    QSGRectangleNode* piece = window.createRectangleNode();
+    turn->appendChildNode(piece);
+    layer.appendChildNode(turn);
+  }
+  QSGNode* node = layer.firstChild();
+  for (int i = 0; i < segments; ++i, node = node->nextSibling()) {
+    const QLineF segment(points[i], points[i + 1]);
+    QMatrix4x4 matrix;
+    matrix.translate(static_cast<float>(segment.x1()), static_cast<float>(segment.y1()));
+    matrix.rotate(static_cast<float>(-segment.angle()), 0, 0, 1);
+    auto* turn = static_cast<QSGTransformNode*>(node);
+    turn->setMatrix(matrix);
+    auto* piece = static_cast<QSGRectangleNode*>(turn->firstChild());
+    // A little longer than the segment, so that the joints close.
+    piece->setRect(QRectF(-width / 2, -width / 2, segment.length() + width, width));
+    piece->setColor(color);
+  }
+}
+
+}  // namespace
+
+LightningBolt::LightningBolt(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &LightningBolt::shapeChanged, this, &LightningBolt::Flicker);
+  for (const auto changed :
+       {&LightningBolt::lookChanged, &LightningBolt::colorChanged, &LightningBolt::glowColorChanged}) {
+    connect(this, changed, this, &QQuickItem::update);
+  }
+}
+
+void LightningBolt::SetStartObject(QQuickItem* start) {
+  if (std::exchange(_start, start) != start) emit shapeChanged();
+}
+
+void LightningBolt::SetEndObject(QQuickItem* end) {
+  if (std::exchange(_end, end) != end) emit shapeChanged();
+}
+
+void LightningBolt::Flicker() {
+  _points.clear();
+  if (_start) {
+    const QPointF from = CentreOf(_start);
+    const QPointF to = _end ? CentreOf(_end) : QPointF(width() / 2, height() / 2);
+    const QLineF line(from, to);
+    const QPointF across = line.length() > 0 ? QPointF(-line.dy(), line.dx()) / line.length() : QPointF();
+    const int segments = std::max(_segments, 1);
+    _points << from;
+    for (int i = 1; i < segments; ++i) {
+      const double along = static_cast<double>(i) / segments;
+      // Fixed at both ends, widest in the middle.
+      const double stray = Random::Range(-_jaggedness, _jaggedness) * std::sin(along * std::numbers::pi);
+      _points << line.pointAt(along) + across * stray;
+    }
+    _points << to;
+  }
+  update();
+}
+
+QSGNode* LightningBolt::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  QSGNode* root = old ? old : new QSGNode;
+  if (root->childCount() == 0) {
+    root->appendChildNode(new QSGNode);
+    root->appendChildNode(new QSGNode);
+  }
+  Draw(*root->firstChild(), *window(), _points, _glowWidth, _glowColor);
+  Draw(*root->lastChild(), *window(), _points, _lineWidth, _color);
+  return root;
+}
+
+void LightningBolt::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged || change == ItemSceneChange) FollowVisibility();
+}
+
+void LightningBolt::FollowVisibility() {
+  _flickers.Kill();
+  if (!isVisible() || !window()) return;
+  Flicker();
+  // On the app's clock, unscaled, so that it flickers on while the game is paused.
+  _flickers = Tweens::Every(this, _flickerInterval, std::max(_flickerInterval, 0.01), [this] { Flicker(); }).Unscaled();
+}
+
+QPointF LightningBolt::CentreOf(const QQuickItem* item) const {
+  return mapFromItem(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+#include "moc_LightningBolt.cpp"
