@@ -104,8 +104,8 @@ Item {
 
                             Item {
                                 id: tip
-                                x: 48 + 58 * Math.cos(2 * Math.PI * index / 5)
-                                y: 48 + 58 * Math.sin(2 * Math.PI * index / 5)
+                                x: 48 + 50 * Math.cos(2 * Math.PI * index / 5)
+                                y: 48 + 50 * Math.sin(2 * Math.PI * index / 5)
                             }
                             LightningBolt {
                                 width: 96

@@ -13,26 +13,19 @@ namespace {
 
 /// A segment is a turned rectangle: a transform node over a rectangle node, so that every renderer draws it.
 void Draw(QSGNode& layer, QQuickWindow& window, const QList<QPointF>& points, double width, const QColor& color) {
-  const int segments = static_cast<int>(points.size()) - 1;
-  while (layer.childCount() > std::max(segments, 0)) delete layer.lastChild();
-  while (layer.childCount() < segments) {
-    auto* turn = new QSGTransformNode;
-    QSGRectangleNode* piece = window.createRectangleNode();
-    turn->appendChildNode(piece);
-    layer.appendChildNode(turn);
-  }
-  QSGNode* node = layer.firstChild();
-  for (int i = 0; i < segments; ++i, node = node->nextSibling()) {
+  for (qsizetype i = 0; i + 1 < points.size(); ++i) {
     const QLineF segment(points[i], points[i + 1]);
     QMatrix4x4 matrix;
     matrix.translate(static_cast<float>(segment.x1()), static_cast<float>(segment.y1()));
     matrix.rotate(static_cast<float>(-segment.angle()), 0, 0, 1);
-    auto* turn = static_cast<QSGTransformNode*>(node);
+    auto* turn = new QSGTransformNode;
     turn->setMatrix(matrix);
-    auto* piece = static_cast<QSGRectangleNode*>(turn->firstChild());
+    QSGRectangleNode* piece = window.createRectangleNode();
     // A little longer than the segment, so that the joints close.
     piece->setRect(QRectF(-width / 2, -width / 2, segment.length() + width, width));
     piece->setColor(color);
+    turn->appendChildNode(piece);
+    layer.appendChildNode(turn);
   }
 }
 
@@ -76,13 +69,17 @@ void LightningBolt::Flicker() {
 }
 
 QSGNode* LightningBolt::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-  QSGNode* root = old ? old : new QSGNode;
-  if (root->childCount() == 0) {
-    root->appendChildNode(new QSGNode);
-    root->appendChildNode(new QSGNode);
-  }
-  Draw(*root->firstChild(), *window(), _points, _glowWidth, _glowColor);
-  Draw(*root->lastChild(), *window(), _points, _lineWidth, _color);
+  // Made anew, root and all, with each shape: the software renderer misplaces turned nodes that change or are added
+  // under a node it has drawn before. A bolt has a few dozen nodes and changes a few times a second. Qt leaves the
+  // deletion of a replaced node to its item.
+  delete old;
+  auto* root = new QSGNode;
+  auto* glow = new QSGNode;
+  auto* core = new QSGNode;
+  root->appendChildNode(glow);
+  root->appendChildNode(core);
+  Draw(*glow, *window(), _points, _glowWidth, _glowColor);
+  Draw(*core, *window(), _points, _lineWidth, _color);
   return root;
 }
 
