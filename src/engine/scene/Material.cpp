@@ -24,6 +24,8 @@ QString Material::NameOfId(int id) {
 
 std::unique_ptr<Material> Material::Copy() const {
   auto copy = std::make_unique<Material>();
+  // Its maker deletes it; QML, which reads it from a picture, must not collect it.
+  QQmlEngine::setObjectOwnership(copy.get(), QQmlEngine::CppOwnership);
   copy->setObjectName(objectName());
   copy->SetUniforms(Uniforms());
   return copy;

@@ -58,7 +58,7 @@ void MaterialEffect::ShareMaterial() {
   MaterialEffect& owner = *sharing.first();
   Material* previous = owner.GetMaterialForTarget();
   // A target that drew with no material gets an empty one, and none again in the end.
-  owner._ownedInstance = previous ? previous->Copy() : std::make_unique<Material>();
+  owner._ownedInstance = previous ? previous->Copy() : Material().Copy();
   Material* copy = owner._ownedInstance.get();
   owner.AssignMaterialToTarget(copy);
   Material* rendering = owner.GetRenderingMaterial();

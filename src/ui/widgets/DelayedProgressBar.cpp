@@ -1,5 +1,6 @@
 #include "ui/widgets/DelayedProgressBar.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Numbers.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/SceneObject.h"
@@ -59,7 +60,7 @@ void DelayedProgressBar::OnDisable() {
 void DelayedProgressBar::ApplyProgress(bool instant, bool invokeEvents) {
   Tweens::Kill(this);
   _initialized = true;
-  if (!deltaFill || !currentFill) throw InvalidOperationError("DelayedProgressBar: both fills must be set");
+  if (!deltaFill || !currentFill) return Console::Error("DelayedProgressBar: both fills must be set", Item());
 
   if (instant) {
     deltaFill->SetFillAmount(_currentProgress);
