@@ -10,7 +10,7 @@ includes_outside() { # FOLDER, then the folders it may include
 }
 
 # Every folder of src/ belongs to a layer of the table, so that a new one is placed on purpose. Features call each other.
-features="backend data ui shell game ads accounts cashout messaging devtools"
+features="backend data ui shell game ads accounts cashout messaging engagement devtools"
 unknown=$(for folder in */; do
   folder=${folder%/}
   [[ " engine platform framework $features local app " == *" $folder "* ]] || echo "$folder"

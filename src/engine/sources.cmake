@@ -22,6 +22,7 @@ keltrum_sources(
   input/AbstractButton
   input/EventSystem
 
+  motion/AnimationCurve
   motion/Animator
   motion/AnimatorState
   motion/AnimatorTransition
@@ -38,12 +39,14 @@ keltrum_sources(
   scene/Find
   scene/GuardedCalls
   scene/Lifecycle
+  scene/Material
   scene/MatrixTransform
   scene/Resources
   scene/Scene
   scene/SceneObject
   scene/Scenes
   scene/SortingCanvas
+  scene/SortingRenderer
   scene/Stage
   scene/StageWindow
 

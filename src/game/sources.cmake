@@ -4,6 +4,11 @@ keltrum_sources(
   arcade/MapController
   arcade/PopUpRateController
 
+  crystals/B3DravelinAnimation
+  crystals/B3DravelinCrystal
+  crystals/DravelinCrystal.qml
+  crystals/DravelinOverlay.qml
+
   lifecycle/AutoDestroyChildlessParents
   lifecycle/ButtonManager
   lifecycle/EarlyRatingRequest.qml

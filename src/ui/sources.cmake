@@ -30,6 +30,16 @@ keltrum_sources(
   extensions/TransformExtensions
   extensions/TypeExtensions
 
+  materials/ColorTweenForImage
+  materials/ColorTweenForRenderer
+  materials/FloatTweenForImage
+  materials/MaterialEffect
+  materials/MaterialEffectForImage
+  materials/MaterialEffectForRenderer
+  materials/MaterialImage
+  materials/MaterialPropertyTween
+  materials/MaterialTweens
+  materials/ShadedArt.qml
   targets/StreakCoinTarget
   targets/TargetList
   targets/TargetTracker
@@ -43,17 +53,33 @@ keltrum_sources(
   widgets/BlurMaterial.qml
   widgets/BlurOverlayView.qml
   widgets/BlurredBlockingOverlay
+  widgets/CoinFlyAnimation
   widgets/CountdownTimer
+  widgets/DelayedProgressBar
+  widgets/DeltaProgressBar
+  widgets/FillTweens
   widgets/FirstRunLoginPrompt
   widgets/FlexibleSpriteImage
   widgets/GameVersionDisplay
+  widgets/IFillAnimation
+  widgets/LegacyDeltaAnimation
+  widgets/LightningBolt
   widgets/LoadingOverlayAsset
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
+  widgets/OverlaySolidColorAnimation
   widgets/RawImageUvScroller
+  widgets/RelativeSortingOrder
+  widgets/RotateImageEffect
   widgets/Shine
+  widgets/SortingLayerFixer
+  widgets/SortingLayers
+  widgets/SortingModifier
+  widgets/SpinningRays.qml
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/TwinkleStar.qml
+  widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay
 )

@@ -110,4 +110,79 @@ TEST_F(TweenTests, FailingAndInstantChainsDoNotStallTheFrame) {
   EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("in a setter")));
 }
 
+TEST_F(TweenTests, APausedTweenHoldsItsPlaceAndGoesOnFromThere) {
+  const Tween move = MoveTo(100, 1);
+  app.StepBy(0.25);
+  move.Pause();
+  EXPECT_FALSE(move.IsPlaying());
+  app.Advance(3);
+  EXPECT_NEAR(item->x(), 25, 1e-6);
+  EXPECT_TRUE(move.IsActive()) << "a pause is no end";
+  move.Play();
+  EXPECT_TRUE(move.IsPlaying());
+  app.StepBy(0.25);
+  app.StepBy(0.25);
+  EXPECT_NEAR(item->x(), 75, 1e-6);
+}
+
+TEST_F(TweenTests, ARestartPutsEachPartBackWhereItBeganAndWaitsOutTheDelayAgain) {
+  const Tween sequence = Tweens::Sequence(item)
+                             .Append(MoveTo(10, 0.2))
+                             .Append(MoveTo(30, 0.2))
+                             .Append(Tweens::Property(item, "y", 5.0, 0.2).Delay(0.6))
+                             .AppendCallback(Note("end"))
+                             .Delay(0.1);
+  item->setX(-10);
+  app.StepBy(0.1);
+  app.StepBy(0.3);
+  EXPECT_NEAR(item->x(), 20, 1e-6);
+  sequence.Restart();
+  EXPECT_EQ(item->x(), -10) << "put back where the first move began";
+  EXPECT_EQ(item->y(), 0) << "a part still in its delay had changed nothing";
+  app.StepBy(0.1);
+  EXPECT_EQ(item->x(), -10) << "the delay comes again";
+  app.StepBy(0.3);
+  EXPECT_NEAR(item->x(), 20, 1e-6) << "the second move starts from where the first ended, as before";
+  EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(TweenTests, ARewindGoesBackToTheStartAndPausesThere) {
+  const Tween fade = Tweens::Value(item, 1.0, 0.0, 1, [this](double value) { item->setOpacity(value); })
+                         .Ease(QEasingCurve::Linear)
+                         .OnComplete(Note("faded"));
+  app.StepBy(0.5);
+  fade.Rewind();
+  EXPECT_EQ(item->opacity(), 1);
+  app.Advance(2);
+  EXPECT_EQ(item->opacity(), 1);
+  EXPECT_TRUE(fade.IsActive());
+  fade.Play();
+  app.Advance(2);
+  EXPECT_EQ(item->opacity(), 0);
+  EXPECT_THAT(log, ElementsAre("faded"));
+}
+
+TEST_F(TweenTests, OneKeptAfterItsEndCanBePlayedAgainAndCompletesOnce) {
+  const Tween sequence = Tweens::Sequence(item)
+                             .Append(MoveTo(10, 0.2))
+                             .AppendCallback(Note("end"))
+                             .OnComplete(Note("done"))
+                             .KeepAfterEnd();
+  app.Advance(1);
+  EXPECT_THAT(log, ElementsAre("end", "done"));
+  EXPECT_TRUE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsPlaying()) << "at its end";
+  sequence.Kill(Tween::Ending::Complete);
+  EXPECT_THAT(log, ElementsAre("end", "done")) << "nothing completes twice";
+
+  const Tween again = Tweens::Sequence(item).Append(MoveTo(20, 0.2)).OnComplete(Note("again")).KeepAfterEnd();
+  app.Advance(1);
+  again.Restart();
+  EXPECT_EQ(item->x(), 10);
+  EXPECT_TRUE(again.IsPlaying());
+  app.Advance(1);
+  EXPECT_EQ(item->x(), 20);
+  EXPECT_THAT(log, ElementsAre("end", "done", "again", "again"));
+}
+
 }  // namespace

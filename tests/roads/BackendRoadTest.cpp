@@ -145,7 +145,7 @@ TEST(BackendRoad, AnAnswerThatArrivesAfterTheAccountChangedIsDropped) {
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("UpdateUserRewardConfig() => user mismatch")));
   ASSERT_FALSE(updates.empty());
   // The screens of the new account fetch its own configuration; the guest's answer is never what they get.
-  for (const auto& update : updates) EXPECT_TRUE(!update || update->IsForCurrentUser());
+  for (const auto& answer : updates) EXPECT_TRUE(!answer || answer->IsForCurrentUser());
   const auto cached = userData->GetUserRewardConfigCachedValue();
   EXPECT_TRUE(!cached || cached->IsForCurrentUser());
   const auto config = app.Await(userData->GetUserRewardConfig(true));

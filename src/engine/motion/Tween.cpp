@@ -33,6 +33,10 @@ Tween Tween::OnKill(std::function<void()> callback) const {
   return Change([&](TweenState& state) { state.onKill = std::move(callback); });
 }
 
+Tween Tween::KeepAfterEnd() const {
+  return Change([&](TweenState& state) { state.isKeptAfterEnd = true; });
+}
+
 Tween Tween::Append(const Tween& tween) const {
   return Change([&](TweenState& state) { Insert(state.length, tween); });
 }
@@ -62,6 +66,27 @@ Tween Tween::InsertCallback(double at, std::function<void()> callback) const {
 bool Tween::IsActive() const {
   const auto state = _state.lock();
   return state && state->IsActive();
+}
+
+bool Tween::IsPlaying() const {
+  const auto state = _state.lock();
+  return state && state->IsPlaying();
+}
+
+void Tween::Pause() const {
+  Change([&](TweenState& state) { state.isPaused = true; });
+}
+
+void Tween::Play() const {
+  Change([&](TweenState& state) { state.isPaused = false; });
+}
+
+void Tween::Restart() const {
+  Change([&](TweenState& state) { state.Restart(/*isPaused=*/false); });
+}
+
+void Tween::Rewind() const {
+  Change([&](TweenState& state) { state.Restart(/*isPaused=*/true); });
 }
 
 double Tween::Duration() const {

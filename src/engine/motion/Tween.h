@@ -30,6 +30,8 @@ class Tween {
   Tween OnComplete(std::function<void()> callback) const;
   /// Called last, however it ends, unless its owner is gone.
   Tween OnKill(std::function<void()> callback) const;
+  /// Stays at its end, after `OnComplete`, until it is killed or its owner goes, so that it can be played again.
+  Tween KeepAfterEnd() const;
 
   /// For sequences. A tween that is added now runs as part of the sequence only.
   Tween Append(const Tween& tween) const;
@@ -39,6 +41,16 @@ class Tween {
   Tween InsertCallback(double at, std::function<void()> callback) const;
 
   bool IsActive() const;
+  /// Active, neither paused nor at its end.
+  bool IsPlaying() const;
+  void Pause() const;
+  /// Goes on from where it was paused.
+  void Play() const;
+  /// Back to its beginning, delay included, and plays on. Each part is put back where it stood when it began; no
+  /// callback is called.
+  void Restart() const;
+  /// Back to its beginning as `Restart` goes, and paused there.
+  void Rewind() const;
   /// With its delay and all loops.
   double Duration() const;
   /// `Complete` jumps to the end first, with all callbacks; an endless tween has no end and is only stopped.

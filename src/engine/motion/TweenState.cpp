@@ -17,6 +17,7 @@ void TweenState::Insert(double at, std::shared_ptr<TweenState> step) {
 
 bool TweenState::PlayTo(double time) {
   if (isAtEnd || !IsActive() || time + Time::kTolerance < delay) return false;
+  hasBegun = true;
   const bool reachesEnd = time + Time::kTolerance >= Duration();
   const double played = std::max(time - delay, 0.0);
   const qint64 lastLoop =
@@ -37,9 +38,23 @@ void TweenState::Kill(Tween::Ending ending) {
   if (!IsActive()) return;
   const bool completes = ending == Tween::Ending::Complete && std::isfinite(Duration()) && PlayTo(Duration());
   if (std::exchange(isKilled, true)) return;
-  if (onComplete && (completes || (isAtEnd && !isStep))) Console::Guarded(onComplete);
+  if (onComplete && !hasCompleted && (completes || (isAtEnd && !isStep))) Console::Guarded(onComplete);
   for (const Step& step : std::vector(steps)) step.tween->Kill(Tween::Ending::Abandon);
   if (onKill && !owner.IsGone()) Console::Guarded(onKill);
+}
+
+void TweenState::End() {
+  if (!isKeptAfterEnd) return Kill(Tween::Ending::Complete);
+  hasCompleted = true;
+  if (onComplete) Console::Guarded(onComplete);
+}
+
+void TweenState::Restart(bool paused) {
+  if (!IsActive() || isStep) return;
+  PutBack();
+  elapsed = 0;
+  hasCompleted = false;
+  isPaused = paused;
 }
 
 void TweenState::PlayLoopTo(double time) {
@@ -58,4 +73,12 @@ void TweenState::Rewind() {
   loop = 0;
   isAtEnd = false;
   for (const Step& step : steps) step.tween->Rewind();
+}
+
+void TweenState::PutBack() {
+  for (const Step& step : std::vector(steps.rbegin(), steps.rend())) step.tween->PutBack();
+  if (apply && hasBegun && IsActive()) apply(ease.valueForProgress(0));
+  hasBegun = false;
+  loop = 0;
+  isAtEnd = false;
 }

@@ -17,11 +17,16 @@ struct TweenState {
   explicit TweenState(Owner tweenOwner) : owner(std::move(tweenOwner)) {}
 
   bool IsActive() const { return !isKilled && !owner.IsGone(); }
+  bool IsPlaying() const { return IsActive() && !isPaused && !isAtEnd; }
   double Duration() const;
   void Insert(double at, std::shared_ptr<TweenState> step);
   /// Plays on until `time` after its start. True when that brought it to its end.
   bool PlayTo(double time);
   void Kill(Tween::Ending ending);
+  /// Killed with `OnComplete`, or kept at its end.
+  void End();
+  /// Back to the beginning of its delay.
+  void Restart(bool paused);
 
   Owner owner;
   /// Takes the eased progress, from 0 to 1.
@@ -43,8 +48,16 @@ struct TweenState {
   bool isStep = false;
   bool isAtEnd = false;
   bool isKilled = false;
+  bool isPaused = false;
+  bool isKeptAfterEnd = false;
+  /// Its delay is over, so it has changed what it drives.
+  bool hasBegun = false;
+  /// Kept at its end, with `onComplete` called.
+  bool hasCompleted = false;
 
  private:
   void PlayLoopTo(double time);
   void Rewind();
+  /// Last part first, so that each value ends where the first part to drive it began.
+  void PutBack();
 };

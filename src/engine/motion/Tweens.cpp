@@ -31,12 +31,12 @@ bool PlayGuarded(TweenState& state) {
 }
 
 void Advance(TweenState& state, double seconds) {
-  if (state.isStep || !state.IsActive()) return;
+  if (state.isStep || !state.IsPlaying()) return;
   state.elapsed += seconds;
   if (!PlayGuarded(state)) return;
 
   const size_t firstSuccessor = Running().size();
-  state.Kill(Tween::Ending::Complete);
+  state.End();
   const double leftover = state.elapsed - state.Duration();
   for (const auto& successor : States(Running().begin() + std::ptrdiff_t(firstSuccessor), Running().end())) {
     // One that takes no time would use up none of the leftover, and a chain of those would never end.

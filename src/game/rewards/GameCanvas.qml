@@ -38,8 +38,10 @@ Item {
 
     SortingCanvas {
         anchors.fill: parent
-        // Above the game's own dialogs, below the overlays that ask the player something.
-        sortingLayer: SortingCanvas.UI
+        // Above the game's dialogs and the questions after a game, so that the player sees what was earned; below the
+        // loading screen.
+        sortingLayer: SortingCanvas.Overlay
+        sortingOrder: 10
 
         Item {
             id: safe
@@ -311,6 +313,7 @@ Item {
 
                                 Label {
                                     id: multiplierLabel
+                                    objectName: "Points Popup Multiplier Text"
                                     anchors.centerIn: parent
                                     color: Theme.light
                                     font.pixelSize: Theme.textLarge

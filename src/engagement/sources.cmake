@@ -1,0 +1,3 @@
+keltrum_sources(
+  b3/B3Wallet
+)
