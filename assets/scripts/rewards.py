@@ -63,6 +63,7 @@ def confetti():
 def main():
     save("rewards/coin-spin", f"0 0 {COIN * SPIN_FRAMES} {COIN}", *spinning(coin_face, COIN_EDGE, "spinFace"))
     save("rewards/streak-spin", f"0 0 {COIN * SPIN_FRAMES} {COIN}", *spinning(streak_face, VIOLET_DARK, "streakFace"))
+    save("rewards/streak-coin", f"0 0 {COIN} {COIN}", place(COIN / 2, COIN / 2 - 1, *streak_face(27, "streakCoin")))
     save("rewards/spark", "0 0 48 48", *spark())
     save("rewards/confetti", f"0 0 {CONFETTI * CONFETTI_FRAMES} {CONFETTI}", *confetti())
 

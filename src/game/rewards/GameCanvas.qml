@@ -148,22 +148,22 @@ Item {
                         height: Theme.touchTarget - 4
                         kind: PillButton.Gold
                         text: "Cash out"
-                        enabled: false
+                        interactable: false
                         onClicked: points.GoToCashout()
 
                         Animator {
                             id: cashOutAnimator
                             unscaledTime: true
 
-                            AnimatorState { name: "Locked"; PropertyAction { target: cashOut; property: "enabled"; value: false } }
+                            AnimatorState { name: "Locked"; PropertyAction { target: cashOut; property: "interactable"; value: false } }
                             AnimatorState {
                                 name: "Ready"
                                 SequentialAnimation {
-                                    PropertyAction { target: cashOut; property: "enabled"; value: true }
+                                    PropertyAction { target: cashOut; property: "interactable"; value: true }
                                     NumberAnimation { target: cashOut; property: "scale"; from: 0.6; to: 1; duration: 380; easing.type: Easing.OutBack }
                                 }
                             }
-                            AnimatorState { name: "ReadyAtOnce"; PropertyAction { target: cashOut; property: "enabled"; value: true } }
+                            AnimatorState { name: "ReadyAtOnce"; PropertyAction { target: cashOut; property: "interactable"; value: true } }
                             AnimatorState {
                                 name: "Bounce"
                                 SequentialAnimation {
@@ -182,7 +182,18 @@ Item {
                 }
                 CashOutBar {
                     id: progress
-                    anchors { left: parent.left; right: parent.right; top: pill.bottom; topMargin: 6; leftMargin: Theme.gapLarge; rightMargin: Theme.gapLarge }
+                    anchors { left: parent.left; right: streakCoin.left; top: pill.bottom; topMargin: 6; leftMargin: Theme.gapLarge; rightMargin: Theme.gapSmall }
+                }
+                // The streak points of a game fly into it.
+                Art {
+                    id: streakCoin
+                    objectName: "Points Bar Streak Coin"
+                    anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: progress.verticalCenter }
+                    width: 30
+                    height: 30
+                    name: "rewards/streak-coin"
+
+                    StreakCoinTarget { order: 0 }
                 }
             }
 
@@ -250,17 +261,28 @@ Item {
                     AnimatorTransition { from: "Multiplied"; to: "Vanished"; afterClip: true }
                 }
 
+                SpinningRays {
+                    anchors.centerIn: parent
+                    width: 460
+                    height: 460
+                    opacity: 0.55
+                    degreesPerSecond: 24
+                }
                 Rectangle {
                     anchors.fill: parent
-                    anchors.topMargin: 4
+                    anchors.topMargin: 5
                     radius: Theme.radiusLarge
-                    color: Theme.paperEdge
+                    color: "#2b1d6e"
                 }
                 Rectangle {
                     id: card
-                    anchors { fill: parent; bottomMargin: 4 }
+                    anchors { fill: parent; bottomMargin: 5 }
                     radius: Theme.radiusLarge
-                    color: Theme.paper
+                    border { width: 3; color: Theme.gold }
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.partyPower }
+                        GradientStop { position: 1; color: "#4b37a8" }
+                    }
 
                     ColumnLayout {
                         anchors { fill: parent; margins: Theme.gap }
@@ -269,8 +291,8 @@ Item {
                         Label {
                             Layout.alignment: Qt.AlignHCenter
                             text: "You earned"
-                            color: Theme.inkSoft
-                            font.pixelSize: Theme.textBody
+                            color: Theme.light
+                            font.pixelSize: Theme.textLarge
                         }
                         // The slot machine: the reels roll down to the points before the multiplier.
                         RowLayout {
@@ -278,29 +300,35 @@ Item {
                             spacing: Theme.gap
                             visible: popupAnimator.state === "Multiplied"
 
-                            Item {
-                                id: reelWindow
-                                Layout.preferredWidth: 140
-                                Layout.preferredHeight: 52
-                                clip: true
+                            Rectangle {
+                                Layout.preferredWidth: 150
+                                Layout.preferredHeight: 56
+                                radius: Theme.radius
+                                color: Theme.shade
 
-                                Column {
-                                    id: reels
-                                    width: parent.width
+                                Item {
+                                    id: reelWindow
+                                    anchors.fill: parent
+                                    clip: true
 
-                                    component Reel: Label {
-                                        width: reels.width
-                                        height: reelWindow.height
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: Theme.ink
-                                        font.pixelSize: Theme.textTitle
+                                    Column {
+                                        id: reels
+                                        width: parent.width
+
+                                        component Reel: Label {
+                                            width: reels.width
+                                            height: reelWindow.height
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: Theme.light
+                                            font.pixelSize: Theme.textTitle
+                                        }
+                                        Reel {}
+                                        Reel {}
+                                        Reel {}
+                                        Reel {}
+                                        Reel { id: prePoints; objectName: "Text - Points Earned" }
                                     }
-                                    Reel {}
-                                    Reel {}
-                                    Reel {}
-                                    Reel {}
-                                    Reel { id: prePoints; objectName: "Text - Points Earned" }
                                 }
                             }
                             Rectangle {
@@ -310,6 +338,7 @@ Item {
                                 Layout.preferredHeight: 44
                                 radius: height / 2
                                 color: Theme.boost
+                                border { width: 2; color: Theme.light }
 
                                 Label {
                                     id: multiplierLabel
@@ -326,26 +355,39 @@ Item {
                             Layout.alignment: Qt.AlignHCenter
                             spacing: Theme.gapSmall
 
-                            Art { Layout.preferredWidth: 56; Layout.preferredHeight: 56; name: "dashboard/coin" }
+                            Art {
+                                id: earnedCoin
+                                Layout.preferredWidth: 60
+                                Layout.preferredHeight: 60
+                                name: "dashboard/coin"
+                                asynchronous: false
+
+                                // The coins burst out of it.
+                                Item { id: flightSpot; anchors.centerIn: parent }
+                            }
                             Label {
                                 id: postPoints
                                 objectName: "Points Popup Earned"
-                                color: Theme.goldDark
+                                color: Theme.gold
                                 font.pixelSize: Theme.textDisplay
                                 font.bold: true
+                                style: Text.Raised
+                                styleColor: "#2b1d6e"
                             }
                         }
                         Label {
                             Layout.alignment: Qt.AlignHCenter
                             text: "points"
-                            color: Theme.inkSoft
+                            color: Theme.goldLight
                             font.pixelSize: Theme.textBody
                         }
                     }
                 }
-                // Where the coins burst from, and where each tier's word pops up.
-                Item { id: flightSpot; anchors.centerIn: parent }
-                Item { id: wordSpot; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gapSmall } }
+                TwinkleStar { x: -14; y: -16; width: 44; height: 44; cycle: 1.1 }
+                TwinkleStar { x: parent.width - 34; y: 18; width: 34; height: 34; cycle: 1.4 }
+                TwinkleStar { x: parent.width - 52; y: parent.height - 40; width: 48; height: 48; cycle: 1.7 }
+                // Where each tier's word pops up.
+                Item { id: wordSpot; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 34 } }
             }
 
             Item { id: confetti; anchors.fill: parent }

@@ -50,7 +50,6 @@ struct FlightWatcher {
   QString beforeMultiplier;
   QString multiplier;
 
- private:
   void Note() {
     if (Find::Named("Text - Points Earned")) {
       beforeMultiplier = TextOf("Text - Points Earned");
@@ -62,6 +61,7 @@ struct FlightWatcher {
     }
   }
 
+ private:
   Driver& _app;
 };
 
@@ -93,6 +93,16 @@ TEST_P(AnAnswer, IsPresentedWithItsOwnTextsAndTier) {
     EXPECT_FALSE(IsPresenting());
     EXPECT_EQ(PointsAnimation::Instance()->Item()->findChild<QQuickItem*>("Points Popup")->opacity(), 0);
   } else {
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+          flights.Note();
+          return Find::Named(expected.flights.first()) != nullptr;
+        },
+        10));
+    game.Advance(0.4);
+    game.Screenshot(QString("tier-%1-burst").arg(expected.name));
+    game.Advance(0.8);
+    game.Screenshot(QString("tier-%1-count").arg(expected.name));
     flights.WatchToTheEnd();
     EXPECT_EQ(flights.seen, expected.flights);
     EXPECT_EQ(TextOf("Points Popup Earned"), expected.earned);
