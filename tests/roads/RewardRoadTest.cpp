@@ -1,6 +1,7 @@
 // The road of paid games: the ad before a game, a win, the reward display, "Keep playing", a loss and the way back to
 // the dashboard, with every balance on screen the one the server answered.
 #include "ads/mediator/AdMediator.h"
+#include "engine/input/AbstractButton.h"
 #include "framework/helpers/Formatting.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
@@ -89,6 +90,24 @@ TEST_F(RewardRoad, PlaysThroughAnAdAWinItsDisplayKeepPlayingALossAndBack) {
   ASSERT_TRUE(app.WaitUntil([&] { return Driver::HasArrived() && app.Shown("Play"); }, 10));
   app.Advance(1);
   EXPECT_EQ(TextOf("Balance"), Formatting::FormatZorvoPoints(afterLoss));
+}
+
+TEST(RewardRoadToCashOut, AGameThatReachesTheMinimumLightsTheBarsCashOutWhichLeadsToTheDashboard) {
+  GameDriver game({.serverSettings = {{"economy", {{"minCashoutPoints", 100}}}}});
+  game.Begin({.seed = 1});
+  auto* cashOut = qobject_cast<AbstractButton*>(Find::Named("Points Bar Cash Out"));
+  ASSERT_TRUE(cashOut);
+  EXPECT_FALSE(cashOut->IsInteractable()) << "no points yet";
+  game.WinAtOnce();
+  ASSERT_TRUE(game.WaitUntil(IsPresenting, 10));
+  ASSERT_TRUE(game.WaitUntil([] { return !IsPresenting(); }, 20));
+  EXPECT_TRUE(cashOut->IsInteractable()) << "100 points reach the minimum";
+  game.Tap("Not now");
+  game.Advance(0.5);
+  game.Screenshot("reward-cash-out-ready");
+  game.Tap("Points Bar Cash Out");
+  ASSERT_TRUE(game.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInDashboard(); }, 10))
+      << "the cash-out is made from the dashboard";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ Item {
     SceneLoader { id: exit; sceneName: "loading"; makeActive: false }
     SceneUnloader { request: "OnUnloadGame"; reply: "OnGameUnloaded" }
     GameHandler { id: lifecycle; playHandler: gate; loadingScreen: exit }
+    // The points bar's cash-out button is heard here, and the request is carried to the dashboard.
+    CashOutFlow { gameHandler: lifecycle }
 
     SoundEffectsPlayer {}
     Item {
