@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "RewardBench.h"
 #include "StartProbe.h"
 #include "app/App.h"
 #include "backend/auth/IProxyUser.h"
@@ -199,6 +200,7 @@ Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
   co_await MeasureDrag(qt, window);
   co_await MeasureStillTable();
   co_await MeasureRequests();
+  co_await MeasureRewardFlight([qt](qint64 first, qint64 end) { return qt->WorkIn(first, end); }, ReportWork, Report);
   co_await MeasureSceneMoves(qt);
 }
 
@@ -210,7 +212,9 @@ int main(int argc, char** argv) {
   MeasureStart(QString::fromLocal8Bit(argv[0]), Report);
   TimedApplication qt(argc, argv);
   const QTemporaryDir profile;
+  // The ads have figures of their own; an ad before a deal would cover the table that these measure.
   App app({.profile = profile.path(),
+           .build = {.adsEnabled = false},
            .clock = std::make_shared<SystemClock>(),
            .speaker = std::make_shared<SystemSpeaker>()});
   Engine& engine = app.GetEngine();

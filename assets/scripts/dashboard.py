@@ -17,15 +17,17 @@ def k_mark(colour, width):
     return line("M-6-11V11M7.5-11-5.5 0.5 7.5 11", colour, width)
 
 
-def coin_face(radius, name):
-    """A coin around the origin: its rim, its face, the mark and a glint."""
+def coin_face(radius, name, face=(GOLD_LIGHT, GOLD), rim=(GOLD_DARK, COIN_EDGE), mark=k_mark, mark_light="#fff3c4",
+              inner_ring=True):
+    """A coin around the origin: its rim, its face, the mark and a glint. The Keltrum coin unless told otherwise."""
     scale = radius / 24
-    return [downward_gradient(name, GOLD_LIGHT, GOLD),
-            circle(0, 2.4 * scale, radius, COIN_EDGE), circle(0, 0, radius, GOLD_DARK),
+    ring = [circle(0, 0, radius - 6.5 * scale, "none", stroke=rim[0], stroke_width=1.8 * scale, stroke_opacity=0.5)]
+    return [downward_gradient(name, *face),
+            circle(0, 2.4 * scale, radius, rim[1]), circle(0, 0, radius, rim[0]),
             circle(0, 0, radius - 2.6 * scale, f"url(#{name})"),
-            circle(0, 0, radius - 6.5 * scale, "none", stroke=GOLD_DARK, stroke_width=1.8 * scale, stroke_opacity=0.5),
-            place(0, 0.8 * scale, k_mark(COIN_EDGE, 4.4), scale=scale),
-            place(0, 0, k_mark("#fff3c4", 4.4), scale=scale, stroke_opacity=0.9),
+            *(ring if inner_ring else []),
+            place(0, 0.8 * scale, mark(rim[1], 4.4), scale=scale),
+            place(0, 0, mark(mark_light, 4.4), scale=scale, stroke_opacity=0.9),
             line(f"M{-15 * scale} {-8 * scale}A{17 * scale} {17 * scale} 0 0 1 {-6 * scale} {-16 * scale}", WHITE,
                  2.4 * scale, stroke_opacity=0.7)]
 

@@ -4,8 +4,7 @@ coin's arrival, and the paper of the confetti, which the particles tint. Each is
 import math
 
 from dashboard import COIN_EDGE, PINK, PINK_DARK, VIOLET, VIOLET_DARK, coin_face
-from svg import (GOLD_DARK, GOLD_LIGHT, PAPER, WHITE, circle, downward_gradient, ellipse, group, line, path, place,
-                 rect, save, sparkle)
+from svg import GOLD_LIGHT, WHITE, circle, ellipse, group, line, place, rect, save, sparkle
 
 SPIN_FRAMES = 8
 COIN = 64
@@ -15,18 +14,12 @@ CONFETTI = 24
 
 def flame_mark(colour, width):
     """The streak's flame, drawn as a stroke so that no font is needed."""
-    return line("M0 11C-7 9-8 2-4-3-3 1 0 1 0-2 0-6 2-9 5-11 4-6 8-3 7 3 6 8 3 10 0 11z", colour, width)
+    return line("M0 11C-7 9-8 2-4-3-3 1 0 1 0-2 0-6 2-9 5-11 4-6 8-3 7 3 6 8 3 10 0 11z", colour, width * 0.8)
 
 
 def streak_face(radius, name):
-    scale = radius / 24
-    return [downward_gradient(name, PINK, VIOLET),
-            circle(0, 2.4 * scale, radius, VIOLET_DARK), circle(0, 0, radius, PINK_DARK),
-            circle(0, 0, radius - 2.6 * scale, f"url(#{name})"),
-            place(0, 0.8 * scale, flame_mark(VIOLET_DARK, 3.4), scale=scale),
-            place(0, 0, flame_mark("#ffe0f0", 3.4), scale=scale, stroke_opacity=0.9),
-            line(f"M{-15 * scale} {-8 * scale}A{17 * scale} {17 * scale} 0 0 1 {-6 * scale} {-16 * scale}", WHITE,
-                 2.4 * scale, stroke_opacity=0.6)]
+    return coin_face(radius, name, face=(PINK, VIOLET), rim=(PINK_DARK, VIOLET_DARK), mark=flame_mark,
+                     mark_light="#ffe0f0", inner_ring=False)
 
 
 def spinning(face, edge, name):

@@ -285,7 +285,8 @@ void ParticleSystem::TellOfCollisions() {
     particle.remainingLifetime = 0;
   }
   if (_collisions.empty()) return;
-  for (const QPointer<ParticleCollider>& collider : QList(_colliders)) {
+  for (qsizetype i = 0; i < _colliders.size(); ++i) {
+    const QPointer<ParticleCollider> collider = _colliders[i];
     const bool wasHit = std::ranges::any_of(
         _collisions, [&](const ParticleCollisionEvent& event) { return event.collider == collider; });
     if (!collider || !wasHit) continue;

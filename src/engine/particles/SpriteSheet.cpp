@@ -49,18 +49,18 @@ QImage Rasterise(const SpriteSheet::Layout& layout) {
   return strip;
 }
 
-/// Multiplies each channel by the colour's, as a tinted material would.
-QImage Tinted(QImage frame, const QColor& tint) {
-  if (tint == Qt::white) return frame;
+/// Copies an area of `from` to `at` in `to`, each channel multiplied by the tint's, as a tinted material would.
+void CopyTinted(const QImage& from, QRect area, QImage& to, QPoint at, const QColor& tint) {
   const auto [red, green, blue, alpha] = std::array{tint.red(), tint.green(), tint.blue(), tint.alpha()};
-  for (int y = 0; y < frame.height(); ++y) {
-    auto* pixel = reinterpret_cast<QRgb*>(frame.scanLine(y));
-    for (int x = 0; x < frame.width(); ++x, ++pixel) {
-      *pixel = qRgba(qRed(*pixel) * red / 255, qGreen(*pixel) * green / 255, qBlue(*pixel) * blue / 255,
-                     qAlpha(*pixel) * alpha / 255);
+  for (int y = 0; y < area.height(); ++y) {
+    const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(area.y() + y)) + area.x();
+    auto* target = reinterpret_cast<QRgb*>(to.scanLine(at.y() + y)) + at.x();
+    for (int x = 0; x < area.width(); ++x) {
+      const QRgb pixel = source[x];
+      target[x] = qRgba(qRed(pixel) * red / 255, qGreen(pixel) * green / 255, qBlue(pixel) * blue / 255,
+                        qAlpha(pixel) * alpha / 255);
     }
   }
-  return frame;
 }
 
 }  // namespace
@@ -97,19 +97,27 @@ SpriteSheet::SpriteSheet(Layout layout, const QImage& strip) : _layout(std::move
   _image = QImage(_columns * stride.width(), rows * stride.height(), QImage::Format_ARGB32_Premultiplied);
   _image.fill(Qt::transparent);
 
-  QPainter painter(&_image);
+  // Each frame is turned once and then copied in each tint, which costs far less than turning it for every tint.
+  QImage turned(cell.width() * _layout.frames, cell.height() * _layout.turns, QImage::Format_ARGB32_Premultiplied);
+  turned.fill(Qt::transparent);
+  QPainter painter(&turned);
   painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+  for (int f = 0; f < _layout.frames; ++f) {
+    const QImage picture = strip.copy(f * frame.width(), 0, frame.width(), frame.height());
+    for (int turn = 0; turn < _layout.turns; ++turn) {
+      painter.save();
+      painter.translate((f + 0.5) * cell.width(), (turn + 0.5) * cell.height());
+      painter.rotate(360.0 * turn / _layout.turns);
+      painter.drawImage(QPointF(-frame.width() / 2.0, -frame.height() / 2.0), picture);
+      painter.restore();
+    }
+  }
+  painter.end();
   for (int colour = 0; colour < _layout.colours.size(); ++colour) {
     for (int f = 0; f < _layout.frames; ++f) {
-      const QImage tinted =
-          Tinted(strip.copy(f * frame.width(), 0, frame.width(), frame.height()), _layout.colours[colour]);
       for (int turn = 0; turn < _layout.turns; ++turn) {
-        const QPointF centre = Cell(f, turn, colour).center();
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(360.0 * turn / _layout.turns);
-        painter.drawImage(QPointF(-frame.width() / 2.0, -frame.height() / 2.0), tinted);
-        painter.restore();
+        const QRect area(f * cell.width(), turn * cell.height(), cell.width(), cell.height());
+        CopyTinted(turned, area, _image, Cell(f, turn, colour).topLeft().toPoint(), _layout.colours[colour]);
       }
     }
   }

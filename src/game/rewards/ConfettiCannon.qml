@@ -23,6 +23,6 @@ ParticleSystem {
     source: "qrc:/art/rewards/confetti.svg"
     frames: 4
     frameRate: 9
-    colors: [Theme.gold, Theme.boost, Theme.partyPower, Theme.green, "#4fc3f7", Theme.red]
+    colors: [Theme.gold, Theme.boost, Theme.partyPower, Theme.green, Theme.red, Theme.goldLight]
     stopAction: ParticleSystem.Destroy
 }

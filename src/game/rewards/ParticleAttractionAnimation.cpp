@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Wait.h"
+#include "framework/conditions/WeakListProperty.h"
 #include "framework/time/TimeEx.h"
 #include "framework/waits/WaitForSecondsUnscaled.h"
 
@@ -20,14 +21,7 @@ void ParticleAttractionAnimation::SetConstant() {
 }
 
 QQmlListProperty<ParticleAttractionAnimation> ParticleAttractionAnimation::SubAnimations() {
-  using Property = QQmlListProperty<ParticleAttractionAnimation>;
-  using List = QList<QPointer<ParticleAttractionAnimation>>;
-  return Property(
-      this, &_subAnimations,
-      [](Property* self, ParticleAttractionAnimation* entry) { static_cast<List*>(self->data)->append(entry); },
-      [](Property* self) { return static_cast<List*>(self->data)->size(); },
-      [](Property* self, qsizetype index) { return static_cast<List*>(self->data)->at(index).data(); },
-      [](Property* self) { static_cast<List*>(self->data)->clear(); });
+  return WeakListProperty(this, _subAnimations);
 }
 
 void ParticleAttractionAnimation::SetMaxParticles(int count) {
@@ -78,7 +72,7 @@ void ParticleAttractionAnimation::CopyLengthTo(ParticleAttractionAnimation& sub)
 
 Routine ParticleAttractionAnimation::PrepareForParticleMotion() {
   if (_useUnscaledTime) {
-    co_await WaitForSecondsUnscaled(_timeBeforeParticleAttraction);
+    co_await WaitForSecondsUnscaled(std::max(0.0F, _timeBeforeParticleAttraction));
   } else {
     co_await Wait::Seconds(_timeBeforeParticleAttraction, TimeBase::Scaled);
   }

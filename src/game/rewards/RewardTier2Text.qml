@@ -6,7 +6,7 @@ RewardWord {
     objectName: "Reward Tier 2 Text"
     text: "Well played!"
     color: Theme.goldLight
-    font.pixelSize: 42
+    font.pixelSize: Theme.textTitle + Theme.gapSmall
     hold: 700
     drift: 44
 }
