@@ -1,5 +1,7 @@
 #include "game/rewards/PartyPower.h"
 
+#include <limits>
+
 #include "data/models/LevelCompletedResult.h"
 #include "engine/core/Console.h"
 #include "engine/motion/Tweens.h"
@@ -29,8 +31,9 @@ void PartyPower::AnimatePartyPower(const std::shared_ptr<LevelCompletedResult>& 
   const int maximum = _userRewardConfig ? _userRewardConfig->MaxPartyPower() : 0;
   if (!completedResult->EarnedLoyaltyPoints() || maximum <= 0) return OnPartyPowerAnimationDone.Raise();
 
-  // One unit more than now, as it stood before the game; wide enough that the largest value cannot overflow.
-  const qint64 before = std::min<qint64>(qint64{_userRewardConfig->PartyPower()} + 1, maximum);
+  // One unit more than now, as it stood before the game; the largest value, which has no unit more, as it is.
+  const int power = _userRewardConfig->PartyPower();
+  const qint64 before = power == std::numeric_limits<int>::max() ? power : std::min<qint64>(qint64{power} + 1, maximum);
   SetText(PowerText(before, maximum));
   if (!CanPlayPopup()) {
     Console::Error("PartyPower: the popup has no running animator; handing back without it");

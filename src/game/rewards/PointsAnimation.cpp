@@ -199,7 +199,8 @@ void PointsAnimation::SetUpAnimation(const LevelCompletedResult& completedResult
     }
     if (completedResult.PointsAwarded() == 0) return;
 
-    _multiplier = config ? config->Multiplier() : 1;
+    // A multiplier of 0 or less would divide by nothing; such a game earned its points plainly.
+    _multiplier = config && config->Multiplier() > 0 ? config->Multiplier() : 1;
     Console::Log("Multiplier: " + QString::number(_multiplier));
     HandleMultiplier(completedResult.PointsAwarded(), completedResult);
     ChooseRewardTier(completedResult.CelebrationLevel());
@@ -217,15 +218,14 @@ void PointsAnimation::SetUpAnimation(const LevelCompletedResult& completedResult
 void PointsAnimation::HandleMultiplier(int pointsAwarded, const LevelCompletedResult& completedResult) {
   _hasMultiplier = _multiplier != 1;
   SetText(_postMultiplierPointsEarned, Formatting::FormatZorvoPoints(pointsAwarded));
-  // A multiplier of 0 or less would divide by nothing; such a game earned its points plainly.
-  const double divisor = _multiplier > 0 ? _multiplier : 1;
-  const double unrounded = pointsAwarded / divisor;
+  // In single precision, as the multiplier is kept: 140 at 1.4 is 100, not 101.
+  const float unrounded = static_cast<float>(pointsAwarded) / _multiplier;
   const int pre = static_cast<int>(std::ceil(unrounded));
   Console::Log("Points Earned: " + QString::number(unrounded));
   Console::Log("Points Earned Rounded: " + QString::number(pre));
   SetText(_preMultiplierPointsEarned, Formatting::FormatZorvoPoints(pre));
   const auto& config = completedResult.RewardConfig();
-  const QString multiplier = config ? config->FormattedMultiplier() : "1";
+  const QString multiplier = _hasMultiplier && config ? config->FormattedMultiplier() : "1";
   SetText(_multiplierText, multiplier + "x");
   _newBalance = config ? config->ZorvoPoints() : 0;
   for (QQuickItem* reel : SceneObject::ChildrenOf(_pointsEarnedSlots)) {

@@ -56,7 +56,9 @@ Routine PointsAnimation::ShowPoints() {
 void PointsAnimation::PlayPanelAnimation() {
   _waitingForAnimations = true;
   ULog::LogFormat("PointsAnimation: PlayPanelAnimation()");
-  if (_ownAnimator) _ownAnimator->SetTrigger(_hasMultiplier ? kAppearMultiplierTrigger : kAppearDefaultTrigger);
+  // Only the popup's clip starts the coins; without it the balance would never count.
+  if (!_ownAnimator || !_ownAnimator->IsActiveAndEnabled()) return FinishWithoutFlight("the popup cannot play");
+  _ownAnimator->SetTrigger(_hasMultiplier ? kAppearMultiplierTrigger : kAppearDefaultTrigger);
   if (SoundEffects* player = SoundEffects::Instance()) PlayThroughChannel(player->gameRewardPanelAppear, true);
 }
 
@@ -65,36 +67,41 @@ void PointsAnimation::PlayExplosionAnimation() {
 }
 
 Routine PointsAnimation::ExplosionRoutine() {
-  if (!_currRewardTierExplosion) {
-    ULog::LogFormat("PointsAnimation: PlayExplosionAnimation() -- null, skipping explosion");
-    FinishWithoutFlight("no coin flight for this tier");
-    co_return;
-  }
-  ULog::LogFormat("PointsAnimation: PlayExplosionAnimation()");
-  QQuickItem* flightItem = Resources::Instantiate(_currRewardTierExplosion, _particleSpawnPoint);
-  _flight = Find::On<RewardAnimation>(flightItem);
-  if (!_flight) {
-    SceneObject::Destroy(flightItem);
-    FinishWithoutFlight("the tier's template holds no coin flight");
-    co_return;
-  }
-  const int streakPoints = _currentResult ? _currentResult->StreakPointsAwarded() : 0;
-  _flight->Setup(streakPoints, StreakBonusOf(_currentConfig.get()));
-  _animationTime = _flight->IncrementSpeed();
-  PlayThroughChannel(_flight->ExplosionSound(), false);
-  _waitingForAnimations = true;
-
-  const QPointer<RewardAnimation> flight = _flight;
   try {
-    co_await flight->WaitUntilZorvoPointsStartImpactingCor();
-  } catch (const CancelledError&) {
-    // The flight went before its coins arrived; the balance is counted all the same.
-  }
-  if (flight && !flight->IncrementSound().isEmpty()) PlayThroughChannel(flight->IncrementSound(), false);
-  SetDesiredNumber();
-  if (_currRewardTierConfetti) {
-    Resources::Instantiate(_currRewardTierConfetti, _canvas);
-    if (SoundEffects* player = SoundEffects::Instance()) PlayThroughChannel(player->confettiExplosion, true);
+    if (!_currRewardTierExplosion) {
+      ULog::LogFormat("PointsAnimation: PlayExplosionAnimation() -- null, skipping explosion");
+      FinishWithoutFlight("no coin flight for this tier");
+      co_return;
+    }
+    ULog::LogFormat("PointsAnimation: PlayExplosionAnimation()");
+    QQuickItem* flightItem = Resources::Instantiate(_currRewardTierExplosion, _particleSpawnPoint);
+    _flight = Find::On<RewardAnimation>(flightItem);
+    if (!_flight) {
+      SceneObject::Destroy(flightItem);
+      FinishWithoutFlight("the tier's template holds no coin flight");
+      co_return;
+    }
+    const int streakPoints = _currentResult ? _currentResult->StreakPointsAwarded() : 0;
+    _flight->Setup(streakPoints, StreakBonusOf(_currentConfig.get()));
+    _animationTime = _flight->IncrementSpeed();
+    PlayThroughChannel(_flight->ExplosionSound(), false);
+    _waitingForAnimations = true;
+
+    const QPointer<RewardAnimation> flight = _flight;
+    try {
+      co_await flight->WaitUntilZorvoPointsStartImpactingCor();
+    } catch (const CancelledError&) {
+      // The flight went before its coins arrived; the balance is counted all the same.
+    }
+    if (flight && !flight->IncrementSound().isEmpty()) PlayThroughChannel(flight->IncrementSound(), false);
+    SetDesiredNumber();
+    if (_currRewardTierConfetti) {
+      Resources::Instantiate(_currRewardTierConfetti, _canvas);
+      if (SoundEffects* player = SoundEffects::Instance()) PlayThroughChannel(player->confettiExplosion, true);
+    }
+  } catch (...) {
+    ULog::Log(std::current_exception(), "PointsAnimation:PlayExplosionAnimation");
+    FinishWithoutFlight("the coin flight failed");
   }
 }
 
@@ -178,11 +185,10 @@ void PointsAnimation::RewardAnimationFinished() {
 }
 
 void PointsAnimation::UpdateCanCashOutAnimationState(bool instantAnimation) {
-  if (!_cashOutProgress) return;
-  _cashOutProgress->RefreshProgress(_currentConfig);
+  if (_cashOutProgress) _cashOutProgress->RefreshProgress(_currentConfig);
   const bool wasSetUp = _initialSetupFinished;
   _initialSetupFinished = true;
-  const bool able = _cashOutProgress->IsAbleToCashOut(_currentConfig);
+  const bool able = _cashOutProgress && _cashOutProgress->IsAbleToCashOut(_currentConfig);
   const bool canNow = able && wasSetUp;
   Console::Log(Format("PointsAnimation: able to cash out {0}; initial setup {1}; can now cash out {2}", able, !wasSetUp,
                       canNow));

@@ -1,6 +1,7 @@
 // The points panel after a game: what it says for each kind of answer, results that come close together, a report
 // that fails, and a game scene that goes at any moment of the presentation.
 #include "data/user_data/UserDataManager.h"
+#include "engine/motion/Animator.h"
 #include "framework/helpers/Formatting.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
@@ -121,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Answer{"NoPoints", {{"pointsPerGame", 0}}, "", "0", {}},
                     Answer{"Plain", Json::object(), "100", "100", kTier1},
                     Answer{"Multiplied", {{"multiplier", 2.5}}, "250", "250", kTier2, "100", "2.5x"},
+                    // 1.4 is a little less than that in single precision; the points before it are still 100.
+                    Answer{"UnevenlyMultiplied", {{"multiplier", 1.4}}, "140", "140", kTier2, "100", "1.4x"},
                     Answer{"PeriodsMaximum", {{"gamesPerRewardPeriod", 1}}, "100", "100", kTier3},
                     // Past the last whole number that a single-precision float holds.
                     Answer{"HugeBalance", {{"pointsPerGame", 16'777'217}}, "16 777 217", "16 777 217", kTier1}),
@@ -155,6 +158,36 @@ TEST_F(APresentedGame, ShowsTwoResultsThatCameTogetherOneAfterTheOther) {
   EXPECT_TRUE(balances.contains("100")) << qPrintable(balances.join(", "));
   EXPECT_EQ(balances.last(), "250") << "each counted in turn";
 }
+
+TEST_F(APresentedGame, TakesAMultiplierOfNothingForNoneAtAll) {
+  UserDataManager::OnLevelComplete.Raise(
+      RewardResults::Result({{"zorvoPoints", 140}, {"pointsAwarded", 140}, {"multiplier", 0.0}, {"partyPower", 3}}));
+  QStringList states;
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        if (QQuickItem* popup = Find::Named("Points Popup")) {
+          const QString state = Find::On<Animator>(popup)->StateName();
+          if (!states.contains(state)) states << state;
+        }
+        return states.contains("Plain") && !IsPresenting();
+      },
+      20));
+  EXPECT_FALSE(states.contains("Multiplied"));
+  EXPECT_EQ(TextOf("Points Popup Earned"), "140");
+  EXPECT_EQ(TextOf("Points Bar Balance"), "140");
+}
+
+/// A piece of the overlay that a layout may lack.
+struct MissingPiece : APresentedGame, testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingPiece, StillCountsToTheNewBalanceAndLetsTheNextResultIn) {
+  PointsAnimation::Instance()->setProperty(GetParam(), QVariant::fromValue<QObject*>(nullptr));
+  Report(100, 100);
+  Report(200, 100);
+  ASSERT_TRUE(game.WaitUntil([] { return TextOf("Points Bar Balance") == "200" && !IsPresenting(); }, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlay, MissingPiece, testing::Values("rewardTier1Explosion", "ownAnimator"));
 
 TEST_F(APresentedGame, WhoseReportFailedLetsThePlayerGoOn) {
   dynamic_cast<LocalFunctions&>(FunctionsService::Get())
