@@ -12,5 +12,5 @@ using WorkFunction = std::function<std::vector<double>(qint64 firstFrame, qint64
 using ReportWorkFunction = std::function<void(const char* figure, const std::vector<double>& work)>;
 
 /// In the game scene, from the first frame of a flight to the last of its confetti: once as the first flight of a
-/// run, whose templates and pictures are new, and once more.
+/// run, whose pictures are new, and once more.
 Task<> MeasureRewardFlight(WorkFunction workIn, ReportWorkFunction reportWork, ReportFunction report);

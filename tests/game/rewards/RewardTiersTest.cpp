@@ -108,9 +108,9 @@ constexpr auto kScene = R"(
     SortingCanvas { objectName: "Game Canvas"; anchors.fill: parent; sortingLayer: SortingCanvas.Overlay }
   })";
 
-class RewardTiers : public testing::Test {
+class Celebrations : public testing::Test {
  protected:
-  RewardTiers() {
+  Celebrations() {
     app.DefineScene("rewards", kScene);
     app.Start("rewards");
   }
@@ -122,10 +122,10 @@ class RewardTiers : public testing::Test {
   Driver app;
 };
 
-TEST_F(RewardTiers, EachTierFliesItsCoinsHomeAndCelebratesInItsOwnWay) {
+TEST_F(Celebrations, EachTierFliesItsCoinsHomeAndCelebratesInItsOwnWay) {
   QStringList sounds;
   for (int level = 1; level <= 3; ++level) {
-    const ::RewardTiers::Tier& tier = ::RewardTiers::ForCelebrationLevel(level);
+    const RewardTiers::Tier& tier = RewardTiers::ForCelebrationLevel(level);
     const QString name = QString("reward-tier-%1").arg(level);
     app.Speaker().heard.clear();
 
