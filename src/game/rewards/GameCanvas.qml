@@ -261,12 +261,18 @@ Item {
                     AnimatorTransition { from: "Multiplied"; to: "Vanished"; afterClip: true }
                 }
 
-                SpinningRays {
-                    anchors.centerIn: parent
-                    width: 460
-                    height: 460
-                    opacity: 0.55
-                    degreesPerSecond: 24
+                // Its light turns and twinkles only while it shows, so that a still table costs nothing.
+                Item {
+                    anchors.fill: parent
+                    visible: popup.opacity > 0
+
+                    SpinningRays {
+                        anchors.centerIn: parent
+                        width: 460
+                        height: 460
+                        opacity: 0.55
+                        degreesPerSecond: 24
+                    }
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -383,9 +389,14 @@ Item {
                         }
                     }
                 }
-                TwinkleStar { x: -14; y: -16; width: 44; height: 44; cycle: 1.1 }
-                TwinkleStar { x: parent.width - 34; y: 18; width: 34; height: 34; cycle: 1.4 }
-                TwinkleStar { x: parent.width - 52; y: parent.height - 40; width: 48; height: 48; cycle: 1.7 }
+                Item {
+                    anchors.fill: parent
+                    visible: popup.opacity > 0
+
+                    TwinkleStar { x: -14; y: -16; width: 44; height: 44; cycle: 1.1 }
+                    TwinkleStar { x: parent.width - 34; y: 18; width: 34; height: 34; cycle: 1.4 }
+                    TwinkleStar { x: parent.width - 52; y: parent.height - 40; width: 48; height: 48; cycle: 1.7 }
+                }
                 // Where each tier's word pops up.
                 Item { id: wordSpot; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 34 } }
             }
