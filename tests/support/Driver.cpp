@@ -14,6 +14,7 @@
 #include "engine/core/PendingIo.h"
 #include "engine/core/Text.h"
 #include "engine/input/AbstractButton.h"
+#include "engine/particles/SpriteSheet.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
@@ -297,7 +298,7 @@ bool IsPictureLoading(const QQuickItem* item) {
 
 QImage Driver::Screenshot(const QString& name) {
   QDeadlineTimer deadline(kLongestIo);
-  while (IsPictureLoading(Window().contentItem()) && !deadline.hasExpired()) {
+  while ((IsPictureLoading(Window().contentItem()) || SpriteSheet::IsAnyBeingMade()) && !deadline.hasExpired()) {
     QThread::usleep(100);
     QCoreApplication::processEvents();
   }

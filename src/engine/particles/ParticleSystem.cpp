@@ -100,6 +100,7 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) EmitOne();
   if (_state == State::Stopped && !_particles.empty()) _state = State::Playing;
+  AskForPicture();
   update();
 }
 
@@ -119,6 +120,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
   const size_t count = std::min(particles.size(), static_cast<size_t>(_maxParticles));
   _particles.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
   if (_state == State::Stopped && !_particles.empty()) _state = State::Playing;
+  AskForPicture();
   update();
 }
 
@@ -191,6 +193,7 @@ void ParticleSystem::Simulate(double seconds) {
   TellOfCollisions();
   RemoveDead();
   EndIfStopped();
+  AskForPicture();
   // One more picture once the last particle has gone.
   if (!_particles.empty() || !_drawnEmpty) update();
   _drawnEmpty = _particles.empty();
@@ -305,6 +308,10 @@ void ParticleSystem::EndIfStopped() {
   _state = State::Stopped;
   Stopped.Raise();
   if (_stopAction == StopAction::Destroy) SceneObject::Destroy(this);
+}
+
+void ParticleSystem::AskForPicture() {
+  if (!_particles.empty() && !_source.isEmpty()) Sheet();
 }
 
 std::shared_ptr<const SpriteSheet> ParticleSystem::Sheet() {

@@ -158,6 +158,9 @@ class ParticleSystem : public QQuickItem {
   void TellOfCollisions();
   void RemoveDead();
   void EndIfStopped();
+  /// Early, so that the picture is being made before it is drawn.
+  void AskForPicture();
+  /// Null until it has been made.
   std::shared_ptr<const SpriteSheet> Sheet();
 
   int _maxParticles = 100;

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -65,21 +67,50 @@ void CopyTinted(const QImage& from, QRect area, QImage& to, QPoint at, const QCo
 
 }  // namespace
 
-std::shared_ptr<const SpriteSheet> SpriteSheet::Get(const Layout& layout) {
-  // A run uses a handful of layouts; one that failed is remembered too, so that it is reported once.
-  static std::vector<std::pair<Layout, std::shared_ptr<const SpriteSheet>>> made;
-  for (const auto& [madeLayout, sheet] : made) {
-    if (madeLayout == layout) return sheet;
-  }
+namespace {
+
+/// A sheet that a worker thread makes: it writes `sheet` and then sets `isDone`, and the main thread reads them.
+struct Making {
+  SpriteSheet::Layout layout;
   std::shared_ptr<const SpriteSheet> sheet;
-  if (const QImage strip = layout.frames > 0 && layout.framePixels > 0 ? Rasterise(layout) : QImage();
-      !strip.isNull()) {
-    sheet.reset(new SpriteSheet(layout, strip));
-  } else {
+  std::atomic<bool> isDone = false;
+};
+
+/// Main thread only. A run uses a handful of layouts; one that failed is kept too, so that it is reported once.
+std::vector<std::shared_ptr<Making>>& Made() {
+  static std::vector<std::shared_ptr<Making>> made;
+  return made;
+}
+
+}  // namespace
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Get(const Layout& layout) {
+  auto& made = Made();
+  const auto found = std::ranges::find(made, layout, [](const auto& making) { return making->layout; });
+  if (found != made.end()) return (*found)->isDone.load(std::memory_order_acquire) ? (*found)->sheet : nullptr;
+
+  auto making = std::make_shared<Making>();
+  making->layout = layout;
+  made.push_back(making);
+  QThreadPool::globalInstance()->start([making] {
+    making->sheet = Make(making->layout);
+    making->isDone.store(true, std::memory_order_release);
+  });
+  return nullptr;
+}
+
+bool SpriteSheet::IsAnyBeingMade() {
+  return std::ranges::any_of(Made(),
+                             [](const auto& making) { return !making->isDone.load(std::memory_order_acquire); });
+}
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::Make(const Layout& layout) {
+  const QImage strip = layout.frames > 0 && layout.framePixels > 0 ? Rasterise(layout) : QImage();
+  if (strip.isNull()) {
     Console::Error(Format("The particle texture '{0}' could not be read", layout.source.toString()));
+    return nullptr;
   }
-  made.emplace_back(layout, sheet);
-  return sheet;
+  return std::shared_ptr<const SpriteSheet>(new SpriteSheet(layout, strip));
 }
 
 SpriteSheet::SpriteSheet(Layout layout, const QImage& strip) : _layout(std::move(layout)) {

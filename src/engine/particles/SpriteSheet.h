@@ -8,7 +8,8 @@
 
 #include <memory>
 
-/// Qt's software renderer can neither turn nor tint a picture node, so the turns and tints are drawn in advance.
+/// Qt's software renderer can neither turn nor tint a picture node, so the turns and tints are drawn in advance, on a
+/// worker thread, as Qt rasterises its own pictures.
 class SpriteSheet {
  public:
   struct Layout {
@@ -24,8 +25,11 @@ class SpriteSheet {
     bool operator==(const Layout&) const = default;
   };
 
-  /// Made once for each layout and then shared. Null when the source cannot be read.
+  /// Main thread only. Made once for each layout, on a worker thread, and then shared: null until it has been made,
+  /// and for good when its source cannot be read.
   static std::shared_ptr<const SpriteSheet> Get(const Layout& layout);
+  /// Whether any is still being made, for whoever waits to see them drawn.
+  static bool IsAnyBeingMade();
 
   const QImage& Image() const { return _image; }
   const Layout& GetLayout() const { return _layout; }
@@ -36,6 +40,7 @@ class SpriteSheet {
   QSizeF DrawnSize(double size) const { return _cellSize * (size / _layout.framePixels); }
 
  private:
+  static std::shared_ptr<const SpriteSheet> Make(const Layout& layout);
   SpriteSheet(Layout layout, const QImage& strip);
 
   Layout _layout;

@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/core/Errors.h"
 #include "engine/scene/Find.h"
 #include "engine/time/Time.h"
@@ -179,6 +180,20 @@ TEST_F(AStream, NothingIsReleasedWhileTheSystemIsPaused) {
   coins->Play();
   app.Advance(1);
   EXPECT_EQ(finishedAt.size(), 1);
+}
+
+TEST_F(AStream, APauseOfTheAppDoesNotMakeTheCoinsJump) {
+  ParticleAttractionAnimation& stream = Make("durationOfAttraction: 1; delay: 0; useUnscaledTime: true", 1);
+  stream.Setup(Home());
+  app.Advance(0.3);
+  const double before = Live().at(0).position.x();
+  Application::SetPaused(true);
+  app.StepBy(5);
+  Application::SetPaused(false);
+  app.Step();
+  EXPECT_NEAR(Live().at(0).position.x(), before, 1) << "the first frame back counts no time";
+  app.Step();
+  EXPECT_NEAR(Live().at(0).position.x(), before + 300.0 / 60, 1);
 }
 
 TEST_F(AStream, ASubStreamTimedByItsLeaderEndsWithIt) {
