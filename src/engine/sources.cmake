@@ -18,6 +18,7 @@ keltrum_sources(
   core/Registration
   core/Text
   core/TypeName
+  core/WeakListProperty
 
   input/AbstractButton
   input/EventSystem

@@ -18,7 +18,6 @@ keltrum_sources(
   conditions/ConditionallyActive
   conditions/ConditionallyActiveScriptCondition
   conditions/Conditions
-  conditions/WeakListProperty
 
   environment/AppUtil
   environment/AppVersionInfo

@@ -1,7 +1,7 @@
 #include "ads/attribution/CompositeEventTracker.h"
 
+#include "engine/core/WeakListProperty.h"
 #include "engine/tasks/Wait.h"
-#include "framework/conditions/WeakListProperty.h"
 
 QQmlListProperty<DownFunnelEvent> CompositeEventTracker::Tracked() {
   return WeakListProperty(this, _tracked);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
+#include "engine/core/WeakListProperty.h"
 #include "engine/particles/SpriteSheet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
@@ -42,16 +43,6 @@ class ParticleNode final : public QSGNode {
     }
   }
 };
-
-QQmlListProperty<ParticleCollider> WeakList(QObject* owner, QList<QPointer<ParticleCollider>>& entries) {
-  using Property = QQmlListProperty<ParticleCollider>;
-  using List = QList<QPointer<ParticleCollider>>;
-  return Property(
-      owner, &entries, [](Property* self, ParticleCollider* entry) { static_cast<List*>(self->data)->append(entry); },
-      [](Property* self) { return static_cast<List*>(self->data)->size(); },
-      [](Property* self, qsizetype index) { return static_cast<List*>(self->data)->at(index).data(); },
-      [](Property* self) { static_cast<List*>(self->data)->clear(); });
-}
 
 }  // namespace
 
@@ -156,11 +147,11 @@ void ParticleSystem::SetSource(const QUrl& source, int frames) {
 }
 
 QQmlListProperty<ParticleCollider> ParticleSystem::Triggers() {
-  return WeakList(this, _triggers);
+  return WeakListProperty(this, _triggers);
 }
 
 QQmlListProperty<ParticleCollider> ParticleSystem::Colliders() {
-  return WeakList(this, _colliders);
+  return WeakListProperty(this, _colliders);
 }
 
 void ParticleSystem::SimulateAll() {

@@ -3,11 +3,11 @@
 #include <QMetaMethod>
 
 #include "engine/core/Console.h"
+#include "engine/core/WeakListProperty.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/conditions/Conditions.h"
-#include "framework/conditions/WeakListProperty.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/conditions/ConditionallyActiveScriptCondition.h"
 
-#include "framework/conditions/WeakListProperty.h"
+#include "engine/core/WeakListProperty.h"
 
 void ConditionallyActiveScriptCondition::SetToggled(bool tf) {
   if (std::exchange(_toggledOn, tf) == tf) return;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "framework/conditions/WeakListProperty.h"
+#include "engine/core/WeakListProperty.h"
 
 class ICondition {
  public:

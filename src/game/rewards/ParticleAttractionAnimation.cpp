@@ -4,9 +4,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
+#include "engine/core/WeakListProperty.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Wait.h"
-#include "framework/conditions/WeakListProperty.h"
 #include "framework/time/TimeEx.h"
 #include "framework/waits/WaitForSecondsUnscaled.h"
 

@@ -1,7 +1,7 @@
 #include "shell/boot/TriviaManager.h"
 
+#include "engine/core/WeakListProperty.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/conditions/WeakListProperty.h"
 
 QQmlListProperty<QQuickItem> TriviaManager::EnableIfTriviaMode() {
   return WeakListProperty(this, _enableIfTriviaMode);

@@ -1,7 +1,7 @@
 #include "shell/play/AdSkipHandler.h"
 
+#include "engine/core/WeakListProperty.h"
 #include "engine/scene/Scenes.h"
-#include "framework/conditions/WeakListProperty.h"
 #include "framework/logging/ULog.h"
 #include "shell/play/PlayHandler.h"
 

@@ -1,8 +1,8 @@
 // The play gate's buttons and its optional play popup.
 
 #include "engine/core/Console.h"
+#include "engine/core/WeakListProperty.h"
 #include "engine/scene/Scenes.h"
-#include "framework/conditions/WeakListProperty.h"
 #include "framework/logging/ULog.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "shell/play/PlayHandler.h"
