@@ -33,6 +33,8 @@ keltrum_sources(
   rewards/PartyPowerBurst.qml
   rewards/PartyPowerMeter.qml
   rewards/PointsAnimation
+  rewards/PointsBar.qml
+  rewards/PointsPopup.qml
   rewards/PointsPresentation
   rewards/ProgressBar
   rewards/RewardAnimation
