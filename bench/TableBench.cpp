@@ -107,6 +107,22 @@ void SendPointer(QQuickWindow* window, QTest::MouseAction action, QPointF point)
   });
 }
 
+/// The memory that the process alone accounts for: its private pages and its share of the pages it shares.
+std::optional<double> ProportionalSetMebibytes() {
+  QFile rollup("/proc/self/smaps_rollup");
+  if (!rollup.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (const QByteArray& line : rollup.readAll().split('\n')) {
+    if (line.startsWith("Pss:")) return line.mid(4).trimmed().split(' ').first().toDouble() / 1024;
+  }
+  return std::nullopt;
+}
+
+void ReportMemory() {
+  const auto pss = ProportionalSetMebibytes();
+  Report("memory (PSS) at the game table on a first run", pss ? fmt::format("{:.0f} MiB", *pss) : "unknown",
+         "under 180 MiB");
+}
+
 Task<> MeasureDeals(TimedApplication* qt) {
   constexpr int kDeals = 5;
   const qint64 first = Time::FrameCount() + 1;
@@ -196,6 +212,7 @@ Task<> Measure(TimedApplication* qt, QQuickWindow* window) {
   // A first run goes from the boot straight into a game, which begins once the loading screen has lifted.
   co_await Wait::Until(
       [] { return Scenes::IsLoaded("game") && !Scenes::IsLoaded("loading") && Table::Instance()->IsStill(); });
+  ReportMemory();
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt, window);
   co_await MeasureStillTable();
