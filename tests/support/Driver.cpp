@@ -19,6 +19,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "engine/web/WebEngine.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/BootServices.h"
@@ -49,6 +50,7 @@ std::unique_ptr<QGuiApplication> StartQt(const QString& scratch) {
   qputenv("QML_DISK_CACHE_PATH", scratch.toUtf8());
   qputenv("QT_NO_GLIB", "1");
   qInstallMessageHandler(FailOnWarning);
+  WebEngine::PrepareProcess();
 
   static int argc = 1;
   static std::string name = "keltrum-tests";
