@@ -83,9 +83,10 @@ struct WebLoads : Test {
     return WaitInRealTime(app, [&] { return task.IsFinished(); });
   }
 
+  /// First, since the servers need the application object.
+  Driver app;
   TestWebServer own;
   TestWebServer foreign;
-  Driver app;
 };
 
 TEST_F(WebLoads, SendTheTokenAndTheGameInformationOnlyToTheAppsOwnOrigin) {
@@ -100,8 +101,6 @@ TEST_F(WebLoads, SendTheTokenAndTheGameInformationOnlyToTheAppsOwnOrigin) {
 
   const Task<> page = adapter.LoadUrlAsync(own.At("/nc").toString(), Parameters{{"mid", "7"}});
   ASSERT_TRUE(Finishes(page));
-  for (const auto& r : own.requests) std::printf("own %s\n", r.path.data());
-  for (const auto& r : foreign.requests) std::printf("foreign %s\n", r.path.data());
   page.Result();
   ASSERT_TRUE(WaitInRealTime(app, [&] { return !foreign.RequestsFor("/picture.png").empty(); }));
   const auto asked = own.RequestsFor("/nc/");

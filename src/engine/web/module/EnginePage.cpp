@@ -192,9 +192,18 @@ void EnginePage::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
 }
 
 void EnginePage::OnNavigationRequested(QWebEngineNavigationRequest* request) {
-  if (IsShownByPages(request->url())) return;
+  const QUrl url = request->url();
+  // The redirected request would keep the headers of the one before it, so a page that sends the view away from the
+  // trusted origins is loaded anew, as a request of its own.
+  if (request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation && request->isMainFrame() &&
+      _gate->HasHeaders() && !_gate->IsTrusted(url)) {
+    request->reject();
+    QMetaObject::invokeMethod(this, [this, url] { Load(url); }, Qt::QueuedConnection);
+    return;
+  }
+  if (IsShownByPages(url)) return;
   request->reject();
-  Raise(_events.hooked, request->url().toString());
+  Raise(_events.hooked, url.toString());
 }
 
 void EnginePage::OnChanged() {

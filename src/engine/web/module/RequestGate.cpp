@@ -26,6 +26,15 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
     if (_refused) _refused("blocked host " + url.host());
     return;
   }
+  // A redirect keeps the headers of the request it follows. The page's own redirects are followed afresh, without
+  // them (see `EnginePage`); any other that leaves the trusted origins is refused.
+  const bool isRedirect = info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeRedirect;
+  const bool isPage = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+  if (isRedirect && !isPage && HasHeaders() && !IsTrusted(url)) {
+    info.block(true);
+    if (_refused) _refused("a redirect to " + url.toString() + " that would have carried the headers");
+    return;
+  }
   if (!IsTrusted(url)) return;
   for (const auto& [name, value] : _headers) info.setHttpHeader(name, value);
 }

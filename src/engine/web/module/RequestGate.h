@@ -14,6 +14,7 @@ class RequestGate final : public QWebEngineUrlRequestInterceptor {
 
   void SetTrustedOrigins(const QList<QUrl>& origins) { _trusted = origins; }
   void SetHeaders(const HttpHeaders& headers) { _headers = headers; }
+  bool HasHeaders() const { return !_headers.empty(); }
   void SetBlockedHosts(const QStringList& hosts) { _blocked = hosts; }
   void OnRefused(std::function<void(const QString&)> refused) { _refused = std::move(refused); }
 
