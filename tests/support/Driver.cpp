@@ -20,6 +20,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/web/WebEngine.h"
+#include "engine/web/WebView.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/BootServices.h"
@@ -80,6 +81,7 @@ class DrawingFilter final : public QObject {
 
 /// Positioners and layouts place their children only when they are polished, which drawing would do.
 void Polish(QQuickItem* item) {
+  if (WebView::IsPageItem(item)) return;
   for (QQuickItem* child : item->childItems()) Polish(child);
   item->ensurePolished();
 }
@@ -87,6 +89,7 @@ void Polish(QQuickItem* item) {
 void CollectShown(QQuickItem* item, QList<QQuickItem*>& backToFront) {
   if (!item->isVisible() || item->opacity() == 0) return;
   backToFront << item;
+  if (WebView::IsPageItem(item)) return;
   std::multimap<double, QQuickItem*> byDepth;
   for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
   for (const auto& [z, child] : byDepth) CollectShown(child, backToFront);

@@ -5,6 +5,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/web/WebEngine.h"
 
+namespace {
+
+constexpr auto kPageMark = "isWebPage";
+
+}  // namespace
+
 WebView::WebView() = default;
 
 WebView::~WebView() = default;
@@ -17,6 +23,7 @@ void WebView::Init(Setup setup) {
                                          std::move(setup.events));
   QQuickItem* item = _page->Item();
   item->setObjectName(Name() + " page");
+  item->setProperty(kPageMark, true);
   item->setParentItem(Stage::Get());
   _followsStage = connect(Stage::Get(), &QQuickItem::widthChanged, this, &WebView::Place);
   Place();
@@ -109,6 +116,10 @@ bool WebView::IsLoading() const {
 
 void WebView::ClearCache() {
   if (_page) _page->ClearCache();
+}
+
+bool WebView::IsPageItem(const QQuickItem* item) {
+  return item->property(kPageMark).toBool();
 }
 
 QQuickItem* WebView::PageItem() const {

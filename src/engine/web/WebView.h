@@ -61,6 +61,9 @@ class WebView : public Component {
 
   /// The page's own item, or null.
   QQuickItem* PageItem() const;
+  /// The items inside a page are the web engine's, built without the type information that checks of the tree
+  /// need: walk the page as one item.
+  static bool IsPageItem(const QQuickItem* item);
 
  protected:
   void OnEnable() override;

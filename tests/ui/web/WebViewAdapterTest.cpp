@@ -157,6 +157,7 @@ TEST_F(WebLoads, TimeOutOnAStalledPageAndLetTheNextLoadRun) {
   EXPECT_FALSE(WebViewAdapter::LoadSemaphore().IsHeld());
   EXPECT_EQ(app.Shown("Notifications loading"), nullptr);
 
+  adapter.setProperty("timeoutMs", 600'000);
   const Task<> next = adapter.LoadUrlAsync(own.At("/nc").toString());
   ASSERT_TRUE(Finishes(next));
   next.Result();
