@@ -40,7 +40,8 @@ class TestWebServer {
   /// The requests for paths that start with this, in the order they came.
   std::vector<Request> RequestsFor(const QByteArray& prefix) const {
     std::vector<Request> found;
-    std::ranges::copy_if(requests, std::back_inserter(found), [&](const Request& r) { return r.path.startsWith(prefix); });
+    std::ranges::copy_if(requests, std::back_inserter(found),
+                         [&](const Request& r) { return r.path.startsWith(prefix); });
     return found;
   }
 
@@ -68,10 +69,12 @@ class TestWebServer {
     requests.push_back(request);
     const QByteArray path = request.path.split('?').value(0);
     const auto found = _answers.find(path);
-    const Answer answer = found == _answers.end() ? Answer{.body = "missing", .status = "404 Not Found"} : found->second;
+    const Answer answer =
+        found == _answers.end() ? Answer{.body = "missing", .status = "404 Not Found"} : found->second;
     if (answer.stalls) return;
     QByteArray reply = "HTTP/1.1 " + answer.status + "\r\nContent-Type: " + answer.type +
-                       "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\nCache-Control: no-store\r\n";
+                       "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
+                       "\r\nCache-Control: no-store\r\n";
     for (const QByteArray& header : answer.headers) reply += header + "\r\n";
     socket->write(reply + "\r\n" + answer.body);
   }

@@ -70,7 +70,8 @@ QList<QUrl> WebPageOrigins() {
   for (const Json& page : webPages) pages << OnServer(QUrl(page.get<QString>()));
   QList<QUrl> origins;
   for (const QUrl& page : pages) {
-    const QUrl origin = page.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    const QUrl origin =
+        page.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
     if (origin.isValid() && !origin.host().isEmpty() && !origins.contains(origin)) origins << origin;
   }
   return origins;

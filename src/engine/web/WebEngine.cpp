@@ -30,7 +30,8 @@ WebEngineModule& Module() {
   // It stays loaded until the process ends: pages and the engine's threads may outlive any owner of the loader.
   static QPluginLoader library(path);
   auto* instance = qobject_cast<WebEngineModule*>(library.instance());
-  if (!instance) throw InvalidOperationError(QString("the web engine could not be loaded: %1").arg(library.errorString()));
+  if (!instance)
+    throw InvalidOperationError(QString("the web engine could not be loaded: %1").arg(library.errorString()));
   module = instance;
   return *module;
 }

@@ -74,8 +74,7 @@ class WebEngineModule {
   virtual ~WebEngineModule() = default;
 
   /// The page's item has no parent yet.
-  virtual std::unique_ptr<WebPage> CreatePage(QQmlEngine& qml, const WebPageOptions& options,
-                                              WebPageEvents events) = 0;
+  virtual std::unique_ptr<WebPage> CreatePage(QQmlEngine& qml, const WebPageOptions& options, WebPageEvents events) = 0;
 };
 
 #define WebEngineModule_iid "com.keltrum.WebEngineModule/1"

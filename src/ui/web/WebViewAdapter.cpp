@@ -261,7 +261,8 @@ QString WebViewAdapter::CreateQueryString(const QString& url, const QueryParamet
   return result;
 }
 
-Task<> WebViewAdapter::LoadUrlAsync(const QString& url, const std::optional<QueryParameters>& additionalQueryParameters) {
+Task<> WebViewAdapter::LoadUrlAsync(const QString& url,
+                                    const std::optional<QueryParameters>& additionalQueryParameters) {
   ThreadDetect::ThrowIfNotMainThread();
   ThrowIfDestroyed();
   if (url.isEmpty()) throw ArgumentError("url cannot be null or empty");
@@ -283,8 +284,8 @@ Task<> WebViewAdapter::LoadUrlAsync(const QString& url, const std::optional<Quer
     finalUrl = CreateQueryString(url, parameters);
   }
   Task<Action> setup = SetUpUrlLoad(this, QUrl(finalUrl), GetAuthHeadersAsync());
-  return LoadAsync(std::move(setup), [finalUrl] { Log().LogVerbose("Successfully loaded url: " + finalUrl); },
-                   finalUrl);
+  return LoadAsync(
+      std::move(setup), [finalUrl] { Log().LogVerbose("Successfully loaded url: " + finalUrl); }, finalUrl);
 }
 
 Task<> WebViewAdapter::GoBackAsync() {
@@ -351,8 +352,8 @@ void WebViewAdapter::AddBlockedDomains(const QStringList& entries) {
 }
 
 QString WebViewAdapter::CancelledText(const QString& whatYouAreLoading, const CancellationToken& destroyToken) const {
-  const bool isNewer = !destroyToken.IsCancelled() && _loadCancellationTokenSource &&
-                       _loadCancellationTokenSource->IsCancelled();
+  const bool isNewer =
+      !destroyToken.IsCancelled() && _loadCancellationTokenSource && _loadCancellationTokenSource->IsCancelled();
   return "load of " + whatYouAreLoading + " cancelled " + (isNewer ? "(new load started)" : "(destroyed)");
 }
 

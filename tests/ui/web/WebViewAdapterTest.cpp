@@ -28,14 +28,17 @@ TEST(CreateQueryString, PutsTheSlashOnThePathAndEncodesEachPairInOrder) {
       {"https://web.example/nc", {{"appId", "com.a"}, {"mid", "7"}}, "https://web.example/nc/?appId=com.a&mid=7"},
       {"https://web.example/", {}, "https://web.example/"},
       {"https://web.example/p", {}, "https://web.example/p/"},
-      {"https://web.example/help?utm_source=games", {{"gameId", "9"}, {"z", "1"}},
+      {"https://web.example/help?utm_source=games",
+       {{"gameId", "9"}, {"z", "1"}},
        "https://web.example/help/?utm_source=games&gameId=9&z=1"},
       {"https://web.example/p#top", {{"a", "1"}}, "https://web.example/p/?a=1#top"},
-      {"https://web.example/p", {{"q", "a b~é*!()-._"}, {"empty", ""}},
+      {"https://web.example/p",
+       {{"q", "a b~é*!()-._"}, {"empty", ""}},
        "https://web.example/p/?q=a+b%7e%c3%a9*!()-._&empty="},
       {"https://web.example/p", {{"k&=y", "1/2"}}, "https://web.example/p/?k%26%3dy=1%2f2"},
   };
-  for (const Case& c : cases) EXPECT_EQ(WebViewAdapter::CreateQueryString(c.url, c.parameters), c.expected) << c.url.toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(WebViewAdapter::CreateQueryString(c.url, c.parameters), c.expected) << c.url.toStdString();
 }
 
 /// A page that posts three texts as soon as it runs, before the page's channel can be up.
@@ -92,9 +95,10 @@ struct WebLoads : Test {
 TEST_F(WebLoads, SendTheTokenAndTheGameInformationOnlyToTheAppsOwnOrigin) {
   const QString token = app.Await(Auth::User().GetIdTokenAsync(false));
   ASSERT_FALSE(token.isEmpty());
-  own.Serve("/nc/", {.body = QString(R"(<html><body><img src="%1"></body></html>)")
-                                 .arg(foreign.At("/picture.png").toString())
-                                 .toUtf8()});
+  own.Serve(
+      "/nc/",
+      {.body =
+           QString(R"(<html><body><img src="%1"></body></html>)").arg(foreign.At("/picture.png").toString()).toUtf8()});
   own.Serve("/away/", {.status = "302 Found", .headers = {"Location: " + foreign.At("/landing").toEncoded()}});
   foreign.Serve("/landing", {.body = "<html><body>elsewhere</body></html>"});
   WebViewAdapter& adapter = MakeAdapter("Notifications");
@@ -140,9 +144,8 @@ TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {
   EXPECT_THAT(app.ConsoleLines(), Contains("JsMessage: [two]"));
 
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
-  ASSERT_TRUE(WaitInRealTime(app, [&] {
-    return app.ConsoleLines().filter("refused a message from the untrusted page").size() == 3;
-  }));
+  ASSERT_TRUE(WaitInRealTime(
+      app, [&] { return app.ConsoleLines().filter("refused a message from the untrusted page").size() == 3; }));
   EXPECT_THAT(messages, SizeIs(3));
 }
 

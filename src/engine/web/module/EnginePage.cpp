@@ -171,12 +171,8 @@ void EnginePage::ClearCache() {
 void EnginePage::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
   const QString url = info.url().toString();
   switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
-      Raise(_events.started, url);
-      break;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-      Raise(_events.loaded, url);
-      break;
+    case QWebEngineLoadingInfo::LoadStartedStatus: Raise(_events.started, url); break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus: Raise(_events.loaded, url); break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
       if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain) {
         Raise(_events.httpError, QString("HTTP %1 at %2").arg(info.errorCode()).arg(url));
@@ -184,9 +180,7 @@ void EnginePage::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
         Raise(_events.error, QString("%1 at %2").arg(info.errorString(), url));
       }
       break;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-      Raise(_events.error, "stopped at " + url);
-      break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus: Raise(_events.error, "stopped at " + url); break;
   }
   OnChanged();
 }
@@ -212,7 +206,8 @@ void EnginePage::OnChanged() {
 
 void EnginePage::OnPosted(const QString& text) {
   if (!_gate->IsTrusted(Url())) {
-    return Raise(_events.refused, "a message from the untrusted page " + Url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString());
+    return Raise(_events.refused, "a message from the untrusted page " +
+                                      Url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString());
   }
   Raise(_events.message, text);
 }
