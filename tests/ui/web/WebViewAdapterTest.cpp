@@ -195,4 +195,24 @@ TEST_F(WebLoads, TakeTheSlotInTurnAndGiveItUpWhenTheirAdapterGoes) {
   waiting.Result();
 }
 
+struct BlockedLoads : WebLoads {
+  BlockedLoads() : WebLoads({{"remoteConfig", {{"web_view_domain_blacklist", "http://localhost,bare.example"}}}}) {}
+};
+
+TEST_F(BlockedLoads, NeverContactABlockedHostAndSkipEntriesThatNameNone) {
+  const QString page = QString(R"(<html><body><img src="http://localhost:%1/blocked.png"><img src="%2"></body></html>)")
+                           .arg(foreign.Origin().port())
+                           .arg(foreign.At("/allowed.png").toString());
+  own.Serve("/nc/", {.body = page.toUtf8()});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const Task<> load = adapter.LoadUrlAsync(own.At("/nc").toString());
+  ASSERT_TRUE(Finishes(load));
+  load.Result();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !foreign.RequestsFor("/allowed.png").empty(); }));
+  EXPECT_THAT(foreign.RequestsFor("/blocked.png"), IsEmpty());
+  EXPECT_THAT(adapter.View()->BlockedDomains(), ElementsAre("localhost"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("failed to add blacklisted domain 'bare.example'"),
+              SizeIs(1));
+}
+
 }  // namespace
