@@ -8,8 +8,18 @@
 #include "app/CommandLine.h"
 #include "app/Profile.h"
 #include "engine/audio/SystemSpeaker.h"
+#include "engine/web/WebEngine.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The web engine frees some of its objects through a base class of another size, which is not ours to mend.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "new_delete_type_mismatch=0";
+}
+#endif
+#endif
 
 namespace {
 
@@ -28,6 +38,7 @@ int Play(const CommandLine& line, char** argv) {
   const QString profile = Profile::Prepare(line.profile);
   RequireDisplay();
 
+  WebEngine::PrepareProcess();
   int argc = 1;
   const QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationDisplayName(App::kName);

@@ -77,4 +77,8 @@ keltrum_sources(
   views/UIMessages
   views/UIView
   views/ViewPreset
+
+  web/WebEngine
+  web/WebEngineModule
+  web/WebView
 )

@@ -82,4 +82,6 @@ keltrum_sources(
   widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay
+
+  web/WebViewAdapter
 )

@@ -19,6 +19,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "engine/web/WebEngine.h"
+#include "engine/web/WebView.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/BootServices.h"
@@ -49,6 +51,7 @@ std::unique_ptr<QGuiApplication> StartQt(const QString& scratch) {
   qputenv("QML_DISK_CACHE_PATH", scratch.toUtf8());
   qputenv("QT_NO_GLIB", "1");
   qInstallMessageHandler(FailOnWarning);
+  WebEngine::PrepareProcess();
 
   static int argc = 1;
   static std::string name = "keltrum-tests";
@@ -78,6 +81,7 @@ class DrawingFilter final : public QObject {
 
 /// Positioners and layouts place their children only when they are polished, which drawing would do.
 void Polish(QQuickItem* item) {
+  if (WebView::IsPageItem(item)) return;
   for (QQuickItem* child : item->childItems()) Polish(child);
   item->ensurePolished();
 }
@@ -85,6 +89,7 @@ void Polish(QQuickItem* item) {
 void CollectShown(QQuickItem* item, QList<QQuickItem*>& backToFront) {
   if (!item->isVisible() || item->opacity() == 0) return;
   backToFront << item;
+  if (WebView::IsPageItem(item)) return;
   std::multimap<double, QQuickItem*> byDepth;
   for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
   for (const auto& [z, child] : byDepth) CollectShown(child, backToFront);

@@ -4,9 +4,15 @@
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
-// Fontconfig keeps its tables until the process ends, behind offsets that the leak checker cannot follow.
+// Fontconfig keeps its tables until the process ends, behind offsets that the leak checker cannot follow. The web
+// engine leaves its threads' objects to the end of the process.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-  return "leak:libfontconfig\n";
+  return "leak:libfontconfig\nleak:libQt6WebEngineCore\n";
+}
+
+// The web engine frees some of its objects through a base class of another size, which is not ours to mend.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+  return "new_delete_type_mismatch=0";
 }
 
 int main(int argc, char** argv) {

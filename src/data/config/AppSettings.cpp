@@ -64,6 +64,19 @@ QUrl WebPageUrl(const QString& page) {
   return OnServer(Text(Json::json_pointer("/webPages/" + page.toStdString())));
 }
 
+QList<QUrl> WebPageOrigins() {
+  QList<QUrl> pages{serverUrl, NotificationCenterUrl()};
+  const Json webPages = Settings().value("webPages", Json::object());
+  for (const Json& page : webPages) pages << OnServer(QUrl(page.get<QString>()));
+  QList<QUrl> origins;
+  for (const QUrl& page : pages) {
+    const QUrl origin =
+        page.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+    if (origin.isValid() && !origin.host().isEmpty() && !origins.contains(origin)) origins << origin;
+  }
+  return origins;
+}
+
 QUrl StoreListingUrl(bool isIos) {
   return OnServer(Text(isIos ? "/storeListing/ios"_json_pointer : "/storeListing/android"_json_pointer));
 }

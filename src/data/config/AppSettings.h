@@ -30,6 +30,8 @@ QUrl NetworkCheckUrl();
 /// The web pages of the maker and the reward platform, by their name in the settings: "terms", "privacy",
 /// "helpCenter", "gamePrivacy" and "gameHelpCenter". A relative address is taken on the server.
 QUrl WebPageUrl(const QString& page);
+/// The origins of the server and of the pages above, which alone may see the player's token and speak to the app.
+QList<QUrl> WebPageOrigins();
 /// This app's page in the store of the platform it was built for. A relative address is taken on the server.
 QUrl StoreListingUrl(bool isIos);
 /// Agreed with the server functions, which recompute the signature of each request.

@@ -94,6 +94,10 @@ Task<QQmlComponent*> CompileAsync(QUrl source) {
   co_return component;
 }
 
+QQmlEngine* Engine() {
+  return TheState().engine;
+}
+
 void Open(QQmlEngine* engine) {
   TheState().engine = engine;
   TheState().store = std::make_unique<QObject>();

@@ -33,6 +33,9 @@ std::optional<QString> LoadText(const QString& path);
 /// Reads and compiles a QML file off the main thread.
 Task<QQmlComponent*> CompileAsync(QUrl source);
 
+/// The engine that compiles and makes all of them.
+QQmlEngine* Engine();
+
 /// For the engine.
 void Open(QQmlEngine* engine);
 void Close();

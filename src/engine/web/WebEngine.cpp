@@ -1,0 +1,43 @@
+#include "engine/web/WebEngine.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include "engine/core/Errors.h"
+
+namespace {
+
+constexpr auto kLibraryName = "keltrum-web";
+
+WebEngineModule* module = nullptr;
+
+}  // namespace
+
+namespace WebEngine {
+
+void PrepareProcess() {
+  // Pages are drawn in the scene's own graphics context, which the engine shares with them.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The engine's sandbox refuses to start for the superuser; for anyone else it stays on.
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+WebEngineModule& Module() {
+  if (module) return *module;
+  const QString path = QCoreApplication::applicationDirPath() + '/' + kLibraryName;
+  // It stays loaded until the process ends: pages and the engine's threads may outlive any owner of the loader.
+  static QPluginLoader library(path);
+  auto* instance = qobject_cast<WebEngineModule*>(library.instance());
+  if (!instance)
+    throw InvalidOperationError(QString("the web engine could not be loaded: %1").arg(library.errorString()));
+  module = instance;
+  return *module;
+}
+
+bool IsLoaded() {
+  return module != nullptr;
+}
+
+}  // namespace WebEngine

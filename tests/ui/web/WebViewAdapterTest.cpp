@@ -1,0 +1,218 @@
+#include <QFile>
+
+#include "backend/auth/Auth.h"
+#include "backend/auth/IProxyUser.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Driver.h"
+#include "support/Matchers.h"
+#include "support/RealTime.h"
+#include "support/TestWebServer.h"
+#include "ui/web/WebViewAdapter.h"
+
+using namespace testing;
+
+namespace {
+
+using Parameters = WebViewAdapter::QueryParameters;
+
+TEST(CreateQueryString, PutsTheSlashOnThePathAndEncodesEachPairInOrder) {
+  struct Case {
+    QString url;
+    Parameters parameters;
+    QString expected;
+  };
+  const std::vector<Case> cases{
+      {"https://web.example/nc", {{"appId", "com.a"}, {"mid", "7"}}, "https://web.example/nc/?appId=com.a&mid=7"},
+      {"https://web.example/", {}, "https://web.example/"},
+      {"https://web.example/p", {}, "https://web.example/p/"},
+      {"https://web.example/help?utm_source=games",
+       {{"gameId", "9"}, {"z", "1"}},
+       "https://web.example/help/?utm_source=games&gameId=9&z=1"},
+      {"https://web.example/p#top", {{"a", "1"}}, "https://web.example/p/?a=1#top"},
+      {"https://web.example/p",
+       {{"q", "a b~é*!()-._"}, {"empty", ""}},
+       "https://web.example/p/?q=a+b%7e%c3%a9*!()-._&empty="},
+      {"https://web.example/p", {{"k&=y", "1/2"}}, "https://web.example/p/?k%26%3dy=1%2f2"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WebViewAdapter::CreateQueryString(c.url, c.parameters), c.expected) << c.url.toStdString();
+}
+
+/// A page that posts three texts as soon as it runs, before the page's channel can be up.
+constexpr auto kPostingPage = R"(<html><body><script>
+  for (const text of ["one", "two", "three"]) window.appBridge.postMessage(text);
+</script></body></html>)";
+
+struct WebLoads : Test {
+  static constexpr auto kPanel = R"(
+    import Keltrum
+    Item {
+      objectName: "%1"
+      width: 540; height: 960
+      Item { id: container; objectName: "%1 container"; x: 20; y: 80; width: 500; height: 800 }
+      Rectangle { id: loading; objectName: "%1 loading"; anchors.fill: parent; color: "gray" }
+      WebViewAdapter {
+        objectName: "%1 adapter"
+        webViewContainer: container
+        loadingScreen: loading
+        timeoutMs: %2
+      }
+    })";
+
+  explicit WebLoads(Json serverSettings = Json::object()) : app({.serverSettings = std::move(serverSettings)}) {
+    // The notification centre's address is one of the app's own origins: here it is this test's server.
+    QFile shipped(":/settings/AppSettings.json");
+    EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+    Json settings = Json::parse(shipped.readAll().toStdString());
+    settings["notificationCenterUrl"] = own.At("/nc").toString().toStdString();
+    QFile written(app.Profile() + "/../AppSettings.json");
+    EXPECT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray::fromStdString(settings.dump()));
+    written.close();
+    Resources::Register("AppSettings", QUrl::fromLocalFile(written.fileName()));
+    app.Start();
+  }
+
+  WebViewAdapter& MakeAdapter(const QString& name, int timeoutMs = 600'000) {
+    QQuickItem* panel = app.Instantiate(QString(kPanel).arg(name).arg(timeoutMs));
+    return *Find::On<WebViewAdapter>(panel);
+  }
+
+  template <class T>
+  bool Finishes(const Task<T>& task) {
+    return WaitInRealTime(app, [&] { return task.IsFinished(); });
+  }
+
+  /// First, since the servers need the application object.
+  Driver app;
+  TestWebServer own;
+  TestWebServer foreign;
+};
+
+TEST_F(WebLoads, SendTheTokenAndTheGameInformationOnlyToTheAppsOwnOrigin) {
+  const QString token = app.Await(Auth::User().GetIdTokenAsync(false));
+  ASSERT_FALSE(token.isEmpty());
+  own.Serve(
+      "/nc/",
+      {.body =
+           QString(R"(<html><body><img src="%1"></body></html>)").arg(foreign.At("/picture.png").toString()).toUtf8()});
+  own.Serve("/away/", {.status = "302 Found", .headers = {"Location: " + foreign.At("/landing").toEncoded()}});
+  foreign.Serve("/landing", {.body = "<html><body>elsewhere</body></html>"});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+
+  const Task<> page = adapter.LoadUrlAsync(own.At("/nc").toString(), Parameters{{"mid", "7"}});
+  ASSERT_TRUE(Finishes(page));
+  page.Result();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !foreign.RequestsFor("/picture.png").empty(); }));
+  const auto asked = own.RequestsFor("/nc/");
+  ASSERT_THAT(asked, SizeIs(1));
+  EXPECT_EQ(asked[0].headers.at("authorization"), "Bearer " + token.toUtf8());
+  EXPECT_EQ(asked[0].headers.at("zorvo-auth"), "Bearer " + token.toUtf8());
+  EXPECT_THAT(asked[0].path.toStdString(),
+              MatchesRegex("/nc/\\?appId=[^&]+&appVersion=[^&]+&sdkVersion=[^&]+&gameId=[^&]+&platform=Android&mid=7"));
+  const auto picture = foreign.RequestsFor("/picture.png")[0];
+  EXPECT_FALSE(picture.headers.contains("authorization"));
+  EXPECT_FALSE(picture.headers.contains("zorvo-auth"));
+  EXPECT_THAT(adapter.View()->CustomHeaders(), IsEmpty()) << "the token stays with the load that asked for it";
+
+  const Task<> away = adapter.LoadUrlAsync(own.At("/away").toString());
+  ASSERT_TRUE(Finishes(away));
+  away.Result();
+  ASSERT_THAT(own.RequestsFor("/away/"), SizeIs(1));
+  EXPECT_TRUE(own.RequestsFor("/away/")[0].headers.contains("authorization"));
+  ASSERT_THAT(foreign.RequestsFor("/landing"), SizeIs(1));
+  EXPECT_FALSE(foreign.RequestsFor("/landing")[0].headers.contains("authorization"));
+  EXPECT_FALSE(foreign.RequestsFor("/landing")[0].headers.contains("zorvo-auth"));
+}
+
+TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {
+  own.Serve("/nc/", {.body = kPostingPage});
+  foreign.Serve("/nc/", {.body = kPostingPage});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  QStringList messages;
+  adapter.JsMessage.Subscribe(Owner::App(), [&](const QString& text) {
+    EXPECT_EQ(QThread::currentThread(), qApp->thread());
+    messages << text;
+  });
+
+  ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(own.At("/nc").toString())));
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return messages.size() == 3; }));
+  EXPECT_THAT(messages, ElementsAre("one", "two", "three"));
+  EXPECT_THAT(app.ConsoleLines(), Contains("JsMessage: [two]"));
+
+  ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
+  ASSERT_TRUE(WaitInRealTime(
+      app, [&] { return app.ConsoleLines().filter("refused a message from the untrusted page").size() == 3; }));
+  EXPECT_THAT(messages, SizeIs(3));
+}
+
+TEST_F(WebLoads, TimeOutOnAStalledPageAndLetTheNextLoadRun) {
+  own.Serve("/stall/", {.stalls = true});
+  own.Serve("/nc/", {.body = "<html><body>fine</body></html>"});
+  WebViewAdapter& adapter = MakeAdapter("Notifications", 5'000);
+  const Task<> stalled = adapter.LoadUrlAsync(own.At("/stall").toString());
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !own.RequestsFor("/stall/").empty(); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return stalled.IsFinished(); }, 6));
+  EXPECT_THAT([&] { stalled.Result(); }, ThrowsMessage<TimeoutError>(Eq("timed out waiting for page load")));
+  EXPECT_FALSE(WebViewAdapter::LoadSemaphore().IsHeld());
+  EXPECT_EQ(app.Shown("Notifications loading"), nullptr);
+
+  adapter.setProperty("timeoutMs", 600'000);
+  const Task<> next = adapter.LoadUrlAsync(own.At("/nc").toString());
+  ASSERT_TRUE(Finishes(next));
+  next.Result();
+}
+
+TEST_F(WebLoads, TakeTheSlotInTurnAndGiveItUpWhenTheirAdapterGoes) {
+  own.Serve("/stall/", {.stalls = true});
+  WebViewAdapter& first = MakeAdapter("First");
+  WebViewAdapter& second = MakeAdapter("Second");
+  WebViewAdapter& third = MakeAdapter("Third");
+
+  const Task<> replaced = first.LoadUrlAsync(own.At("/stall").toString());
+  const Task<> stalled = first.LoadUrlAsync(own.At("/stall").toString());
+  ASSERT_TRUE(app.WaitUntil([&] { return replaced.IsFinished(); }, 5));
+  EXPECT_TRUE(replaced.IsCancelled());
+  EXPECT_THAT(MessageOf(replaced.Failure()).toStdString(), EndsWith(" cancelled (new load started)"));
+
+  const Task<> abandoned = second.LoadUrlAsync("about:blank");
+  const Task<> waiting = third.LoadUrlAsync("about:blank");
+  app.Step(10);
+  EXPECT_FALSE(abandoned.IsFinished());
+  EXPECT_FALSE(waiting.IsFinished());
+  SceneObject::Destroy(second.Item());
+  app.Step();
+  EXPECT_TRUE(abandoned.IsCancelled()) << "a load whose adapter went while it waited has not finished";
+  EXPECT_FALSE(waiting.IsFinished());
+
+  SceneObject::Destroy(first.Item());
+  app.Step();
+  EXPECT_TRUE(stalled.IsCancelled());
+  ASSERT_TRUE(Finishes(waiting));
+  waiting.Result();
+}
+
+struct BlockedLoads : WebLoads {
+  BlockedLoads() : WebLoads({{"remoteConfig", {{"web_view_domain_blacklist", "http://localhost,bare.example"}}}}) {}
+};
+
+TEST_F(BlockedLoads, NeverContactABlockedHostAndSkipEntriesThatNameNone) {
+  const QString page = QString(R"(<html><body><img src="http://localhost:%1/blocked.png"><img src="%2"></body></html>)")
+                           .arg(foreign.Origin().port())
+                           .arg(foreign.At("/allowed.png").toString());
+  own.Serve("/nc/", {.body = page.toUtf8()});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const Task<> load = adapter.LoadUrlAsync(own.At("/nc").toString());
+  ASSERT_TRUE(Finishes(load));
+  load.Result();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !foreign.RequestsFor("/allowed.png").empty(); }));
+  EXPECT_THAT(foreign.RequestsFor("/blocked.png"), IsEmpty());
+  EXPECT_THAT(adapter.View()->BlockedDomains(), ElementsAre("localhost"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("failed to add blacklisted domain 'bare.example'"),
+              SizeIs(1));
+}
+
+}  // namespace
