@@ -18,6 +18,8 @@ keltrum_sources(
   device/AppStore
   device/DeviceFiles
   device/DevicePanel
+  device/DeviceWebBrowser
+  device/DeviceWebPage
   device/DeviceThread
   device/ExitRecords
   backend/LocalAuth
@@ -52,6 +54,7 @@ keltrum_sources(
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml
   device/DeviceSection.qml
+  device/DeviceWebPageView.qml
 
   services/LocalAnalytics
   services/LocalAssetCatalogue

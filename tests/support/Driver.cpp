@@ -294,6 +294,7 @@ bool IsPicture(const QQuickItem* item) {
 /// Whether a picture below `item` is still being rasterised on Qt's picture thread.
 bool IsPictureLoading(const QQuickItem* item) {
   constexpr int kLoading = 2;
+  if (WebView::IsPageItem(item)) return false;
   if (IsPicture(item) && item->property("status").toInt() == kLoading) return true;
   const QList<QQuickItem*> children = item->childItems();
   return std::ranges::any_of(children, IsPictureLoading);

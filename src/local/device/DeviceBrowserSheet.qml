@@ -7,7 +7,7 @@ import Keltrum
 Item {
     id: sheet
 
-    property SimulatedBrowser browser
+    property DeviceWebBrowser browser
 
     anchors.fill: parent
     visible: browser !== null && browser.isOpen
@@ -85,7 +85,7 @@ Item {
                 }
             }
         }
-        DevicePageView {
+        DeviceWebPageView {
             anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
             browser: sheet.browser
         }

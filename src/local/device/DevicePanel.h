@@ -14,7 +14,7 @@ class DevicePanel : public Component {
   Q_PROPERTY(bool isHome READ IsHome NOTIFY deviceChanged)
   Q_PROPERTY(QList<QObject*> apps READ Apps NOTIFY appsChanged)
   Q_PROPERTY(QString frontApp READ FrontApp NOTIFY deviceChanged)
-  Q_PROPERTY(SimulatedBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
+  Q_PROPERTY(DeviceWebBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
   Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
@@ -32,7 +32,7 @@ class DevicePanel : public Component {
   bool IsHome() const { return _device && _device->IsHome(); }
   QList<QObject*> Apps() const;
   QString FrontApp() const { return _device ? _device->FrontApp() : QString(); }
-  SimulatedBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
+  DeviceWebBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
   SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
   static LocalAttribution* Attribution() { return LocalAttribution::Current(); }

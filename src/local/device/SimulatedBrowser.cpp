@@ -50,16 +50,16 @@ bool SimulatedBrowser::CanOpen(const QUrl& url) {
   return IsWebAddress(url) || !StoreAppOf(url).isEmpty();
 }
 
-QUrl SimulatedBrowser::PageOf(const QUrl& url) const {
+QUrl SimulatedBrowser::PageOf(const QUrl& url, const QUrl& server) {
   const QString app = StoreAppOf(url);
-  return app.isEmpty() ? url : _server.resolved(QUrl("/store/" + QUrl::toPercentEncoding(app)));
+  return app.isEmpty() ? url : server.resolved(QUrl("/store/" + QUrl::toPercentEncoding(app)));
 }
 
 void SimulatedBrowser::Open(const QUrl& url, const QString& title, bool showsHistoryButtons) {
   _isOpen = true;
   _title = title;
   _showsHistoryButtons = showsHistoryButtons;
-  _history = {PageOf(url)};
+  _history = {PageOf(url, _server)};
   _at = 0;
   Show();
 }

@@ -37,6 +37,8 @@ class SimulatedBrowser : public QObject {
   /// A web address, or the store's own address of an app's page, "market://details?id=PACKAGE": all that the
   /// device's browsers and its opener take.
   static bool CanOpen(const QUrl& url);
+  /// The page that shows an address: the store's address of an app is its store page on the server.
+  static QUrl PageOf(const QUrl& url, const QUrl& server);
 
   /// Pages of this server are fetched; any other address is only named, since nothing here is online.
   void SetServer(const QUrl& server) { _server = server; }
@@ -76,7 +78,6 @@ class SimulatedBrowser : public QObject {
   };
 
   QUrl Current() const { return _history.value(_at); }
-  QUrl PageOf(const QUrl& url) const;
   bool IsOnServer(const QUrl& url) const;
   void Show();
   void ShowProblem(const QString& problem, bool canRetry);

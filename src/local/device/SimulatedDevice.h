@@ -12,6 +12,7 @@
 #include "local/Journal.h"
 #include "local/device/AppStore.h"
 #include "local/device/DeviceThread.h"
+#include "local/device/DeviceWebBrowser.h"
 #include "local/device/ExitRecords.h"
 #include "local/device/SimulatedBrowser.h"
 #include "local/device/SimulatedReviewPrompt.h"
@@ -90,7 +91,7 @@ class SimulatedDevice : public QObject {
   bool IsCovered() const { return _covers > 0; }
 
   /// The browser view that opens over the app, which keeps the focus.
-  SimulatedBrowser& InAppBrowser() { return _inAppBrowser; }
+  DeviceWebBrowser& InAppBrowser() { return _inAppBrowser; }
   /// The device's browser app, in front while the player is away.
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
@@ -137,7 +138,7 @@ class SimulatedDevice : public QObject {
   std::vector<std::unique_ptr<SisterApp>> _sisterApps;
   AccountFactory _accountFactory;
   ExitRecords _exits;
-  SimulatedBrowser _inAppBrowser{*this};
+  DeviceWebBrowser _inAppBrowser{*this};
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
   DeviceThread _thread;

@@ -4,6 +4,7 @@
 #include "platform/StoreReview.h"
 #include "platform/UrlOpener.h"
 #include "support/Matchers.h"
+#include "support/RealTime.h"
 #include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
@@ -23,30 +24,49 @@ class DeviceBrowsers : public Test {
  protected:
   DeviceBrowsers() { app.Start(Driver::kEmptyScene); }
 
-  /// Once the page is in, and the sheet has slid into place.
+  /// Once the in-app browser's page is in, and its sheet has slid into place.
+  bool ShowsPage(const QString& title) {
+    const DeviceWebBrowser& browser = device.InAppBrowser();
+    const bool shows = WaitInRealTime(app, [&] { return browser.PageTitle() == title && !browser.IsLoading(); });
+    app.Advance(0.5);
+    return shows;
+  }
+
+  /// Once the device browser's page is in.
   bool Shows(const QString& part) {
     const bool shows = app.WaitUntil([&] { return PageText().contains(part); });
     app.Advance(0.5);
     return shows;
   }
 
-  Driver app;
+  // Drawn, since a web page shows in a screenshot only once the window has drawn it.
+  Driver app{{.draws = true}};
   SimulatedDevice& device = TheDevice();
 };
 
 TEST_F(DeviceBrowsers, TheInAppBrowserKeepsAHistoryWhenTheAppLetsItShowOne) {
   InAppBrowser::Get().OpenURL(Page("/pages/terms"), {});
-  ASSERT_TRUE(Shows("Terms of Service"));
+  ASSERT_TRUE(ShowsPage("Terms of Service"));
   EXPECT_TRUE(app.Shown("Terms of Service"));
+  EXPECT_TRUE(app.Shown("Browser Page"));
   EXPECT_TRUE(app.Shown("Browser Back"));
   EXPECT_TRUE(Application::HasFocus());
+  app.Screenshot("in-app-browser-page");
 
   device.InAppBrowser().Follow("/pages/privacy");
-  ASSERT_TRUE(Shows("Privacy Policy"));
+  ASSERT_TRUE(ShowsPage("Privacy Policy"));
   app.Tap("Browser Back");
-  EXPECT_TRUE(PageText().contains("Terms of Service"));
+  EXPECT_TRUE(ShowsPage("Terms of Service"));
   app.Tap("Browser Forward");
-  EXPECT_TRUE(PageText().contains("Privacy Policy"));
+  EXPECT_TRUE(ShowsPage("Privacy Policy"));
+
+  // Each opening starts a history of its own.
+  InAppBrowser::Get().OpenURL(Page("/pages/help"), {});
+  ASSERT_TRUE(ShowsPage("Help Center"));
+  EXPECT_FALSE(device.InAppBrowser().CanGoBack());
+  app.Tap("Close Browser");
+  EXPECT_FALSE(app.Shown("In-App Browser"));
+  EXPECT_FALSE(app.Shown("Browser Page"));
 }
 
 TEST_F(DeviceBrowsers, SayWhyAPageCannotBeShownAndTryAgain) {
@@ -62,7 +82,7 @@ TEST_F(DeviceBrowsers, SayWhyAPageCannotBeShownAndTryAgain) {
   app.Screenshot("in-app-browser-offline");
   device.SetOnline(true);
   app.Tap("Try again");
-  EXPECT_TRUE(Shows("Help Center"));
+  EXPECT_TRUE(ShowsPage("Help Center"));
 }
 
 TEST_F(DeviceBrowsers, OnlyWebAndStoreAddressesAreOpened) {

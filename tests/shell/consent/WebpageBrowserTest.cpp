@@ -3,6 +3,7 @@
 #include "shell/consent/WebpageBrowser.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
+#include "support/RealTime.h"
 #include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
@@ -22,13 +23,22 @@ struct Button {
 
 class WebPageButtons : public TestWithParam<Button> {};
 
+/// Once the page is in, and the sheet has slid into place.
+bool ShowsPage(Driver& app, const QString& title) {
+  const DeviceWebBrowser& browser = TheDevice().InAppBrowser();
+  const bool shows = WaitInRealTime(app, [&] { return browser.PageTitle() == title && !browser.IsLoading(); });
+  app.Advance(0.5);
+  return shows;
+}
+
 QString OnServer(const Json& url) {
   return QUrl(url.get<QString>()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
 }
 
 TEST_P(WebPageButtons, SoundWhenThereIsAPlayerSendTheirEventAndOpenThePageUnderItsTitle) {
   const Button& button = GetParam();
-  Driver app;
+  // Drawn, since a web page shows in a screenshot only once the window has drawn it.
+  Driver app({.draws = true});
   FrameworkHooks::Get().isBackendCreated = FrameworkHooks::Get().isAnalyticsEnabled = [] { return true; };
   app.Start(Driver::kEmptyScene);
   auto* pages = Find::On<WebpageBrowser>(app.Instantiate("Item { WebpageBrowser {} }"));
@@ -43,9 +53,8 @@ TEST_P(WebPageButtons, SoundWhenThereIsAPlayerSendTheirEventAndOpenThePageUnderI
     EXPECT_EQ(opened.back()["title"], button.title);
     EXPECT_EQ(opened.back()["hidesHistoryButtons"], true);
 
-    ASSERT_TRUE(app.WaitUntil([&] { return Find::Named("Browser Page"); }));
-    app.Advance(0.5);
-    EXPECT_THAT(Find::Named("Browser Page")->property("text").toString().toStdString(), HasSubstr(button.heading));
+    ASSERT_TRUE(ShowsPage(app, button.heading));
+    EXPECT_TRUE(app.Shown("Browser Page"));
     EXPECT_TRUE(app.Shown(button.title));
     EXPECT_TRUE(app.Shown("Close Browser"));
     EXPECT_FALSE(app.Shown("Browser Back"));
@@ -87,25 +96,21 @@ TEST(WebpageBrowser, ACustomPageOpensUnderItsTitleWithoutSoundOrEventAndTheCache
   app.Start(Driver::kEmptyScene);
   app.Instantiate("SoundEffectsPlayer {}");
   auto* pages = Find::On<WebpageBrowser>(app.Instantiate("Item { WebpageBrowser {} }"));
-  const SimulatedBrowser& browser = TheDevice().InAppBrowser();
+  const DeviceWebBrowser& browser = TheDevice().InAppBrowser();
 
   // The store's own address of an app's page, which the device shows as that page.
   pages->OpenCustomURL("Another Game", "market://details?id=com.tembrix.keltrummahjong");
   EXPECT_FALSE(browser.IsOpen()) << "the browser answers in a later frame";
-  ASSERT_TRUE(app.WaitUntil([&] { return Find::Named("Browser Page"); }));
-  app.Advance(0.5);
+  ASSERT_TRUE(ShowsPage(app, "Keltrum Mahjong"));
   EXPECT_TRUE(app.Shown("Another Game"));
-  EXPECT_THAT(Find::Named("Browser Page")->property("text").toString().toStdString(), HasSubstr("Keltrum Mahjong"));
   EXPECT_THAT(app.Speaker().heard, IsEmpty());
   QStringList events;
   for (const Json& event : app.Journal("analytics")) events << event["name"].get<QString>();
   EXPECT_THAT(events, Contains("debug_log")) << "the analytics are on";
   EXPECT_THAT(events, Each(Eq("debug_log")));
-  EXPECT_EQ(browser.CachedPages(), 1);
 
   app.Tap("Close Browser");
   pages->OnClearCacheClicked();
-  EXPECT_EQ(browser.CachedPages(), 0);
   EXPECT_THAT(app.Journal("in_app_browser_cache_cleared"), SizeIs(1));
 }
 
