@@ -119,6 +119,18 @@ TEST(ZorvoCache, VerifiesAFileNamedByItsHashAndFetchesATamperedOneAnew) {
   EXPECT_EQ(ZorvoCache::UsedBytes(), Served(kHashedPng).size()) << "the tampered file no longer counts";
 }
 
+TEST(ZorvoCache, AFileVerifiedInOneFolderVouchesForNoNamesakeInAnother) {
+  Driver app;
+  app.Await(ZorvoCache::DownloadAsync(MediaUrl(kHashedPng)));
+  // The same name in another folder, with other content, was never verified.
+  const QString namesake = QString(kHashedPng).replace("test/", "elsewhere/");
+  const QString planted = ZorvoCache::GetCacheDirPath() + "/media/" + namesake;
+  Write(planted, "planted");
+  const auto other = ZorvoCache::DownloadAsync(MediaUrl(namesake));
+  EXPECT_EQ(MessageOf(FailureOf(app, other)), "download failed: HTTP/1.1 404 Not Found");
+  EXPECT_FALSE(QFileInfo::exists(planted));
+}
+
 TEST(ZorvoCache, InitialisationCountsTheFilesAndClearsLeftoverTemporaryFilesAndEmptyFolders) {
   const QTemporaryDir profile;
   const QString root = QDir(profile.path()).filePath("__cache");
