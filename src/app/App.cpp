@@ -15,6 +15,7 @@
 #include "data/user_data/UserDataManager.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
+#include "engine/net/NetworkGate.h"
 #include "framework/lifetime/RootSingleton.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
@@ -75,6 +76,7 @@ App::App(const Settings& settings)
     return std::make_unique<LocalSisterAppAccount>(_platform.GetJournal(), folder, _platform.ServerUrl(), bundleId,
                                                    &CloudFunctions::InsertSignature);
   });
+  NetworkGate::SetIsOnline([&device = _platform.Device()] { return device.IsOnline(); });
   ConnectFrameworkHooks();
   // Whatever makes the player's data makes the identifiers that its requests carry.
   RootSingleton::Link<UserTrackingManager, UserDataManager>();

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Console.h"
+#include "engine/graphics/TextureProvider.h"
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Lifecycle.h"
@@ -47,6 +48,7 @@ Engine::Engine(Settings settings) : _settings(std::move(settings)) {
   _animationClock = std::make_unique<AnimationClock>();
   _qml = std::make_unique<QQmlEngine>();
   _qml->addImportPath("qrc:/");
+  _qml->addImageProvider(TextureProvider::kName, new TextureProvider);
   _window = std::make_unique<StageWindow>();
   Resources::Open(_qml.get());
   Scenes::Open();

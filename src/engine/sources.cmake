@@ -20,8 +20,17 @@ keltrum_sources(
   core/TypeName
   core/WeakListProperty
 
+  graphics/Sprite
+  graphics/Texture
+  graphics/TextureProvider
+
   input/AbstractButton
   input/EventSystem
+
+  net/DownloadHandler
+  net/DownloadHandlerFile
+  net/NetworkGate
+  net/WebRequest
 
   motion/AnimationCurve
   motion/Animator
@@ -62,6 +71,7 @@ keltrum_sources(
   tasks/TaskState
   tasks/Tasks
   tasks/Wait
+  tasks/Worker
 
   time/AnimationClock
   time/Clock

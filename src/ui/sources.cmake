@@ -1,4 +1,17 @@
 keltrum_sources(
+  cache/DownloadHandlerFileHash
+  cache/ImageLoader
+  cache/Sha256Hash
+  cache/TextureExtensions
+  cache/UriExtensions
+  cache/WaitForTextureDownload
+  cache/WebRequestExtensions
+  cache/ZorvoCache
+  cache/ZorvoCacheDownloads
+  cache/ZorvoCacheState
+  cache/ZorvoCacheStore
+  cache/ZorvoCacheTextures
+
   controls/Art.qml
   controls/ChoiceTile.qml
   controls/Dialog.qml

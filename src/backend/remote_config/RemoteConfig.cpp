@@ -19,6 +19,7 @@
 #include "platform/BackendSdk.h"
 #include "shell/alerts/Alert.h"
 #include "shell/network/CheckNetworkHandler.h"
+#include "ui/cache/ZorvoCache.h"
 
 namespace {
 
@@ -279,6 +280,7 @@ Task<> RemoteConfig::ActivateAndRecord() {
   _log.Log(wasActivated ? "fetched values were activated" : "fetched values had been activated already");
   _log.LogLong(QString("RemoteConfig:FetchComplete: Remote data loaded and ready (last fetch %1).")
                    .arg(_remoteConfigService->Info().fetchTime.toString(Qt::ISODate)));
+  ZorvoCache::SetMaximumSizeBytes(CacheSizeBytes());
 }
 
 void RemoteConfig::SetState(const QString& state) {

@@ -6,7 +6,7 @@
 #include "framework/threading/ThreadDetect.h"
 
 template <class T = void>
-class WaitForTask final : public WaitInstruction {
+class WaitForTask : public WaitInstruction {
  public:
   explicit WaitForTask(Task<T> task) : AwaitedTask(std::move(task)) { ThreadDetect::ThrowIfNotMainThread(); }
 

@@ -9,6 +9,7 @@
 #include <QHttpServerResponse>
 
 #include "local/server/AuthEndpoints.h"
+#include "local/server/MediaFiles.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
 #include "local/server/ServerFunctions.h"
@@ -166,6 +167,7 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
   WebPages::Route(*_http, _state->settings);
+  MediaFiles::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
                     QHttpServerResponder::StatusCode::NotFound);
