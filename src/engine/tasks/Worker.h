@@ -22,7 +22,7 @@ template <class Function, class T = std::invoke_result_t<Function&>>
 Task<T> Run(Function function) {
   const TaskSource<T> source;
   auto pending = std::make_shared<const PendingIo>();
-  QThreadPool::globalInstance()->start([source, pending, function = std::move(function)]() mutable {
+  QThreadPool::globalInstance()->start([source = source, pending, function = std::move(function)]() mutable {
     std::optional<::detail::TaskValue<T>> value;
     std::exception_ptr error;
     try {
@@ -35,13 +35,15 @@ Task<T> Run(Function function) {
     } catch (...) {
       error = std::current_exception();
     }
-    detail::PostToMainThread([source, pending, value = std::move(value), error]() mutable {
-      if (error) {
-        source.SetError(error);
-      } else {
-        source.SetResult(std::move(*value));
-      }
-    });
+    // The task's state travels on whole, so that its last holder is always on the main thread.
+    detail::PostToMainThread(
+        [source = std::move(source), pending = std::move(pending), value = std::move(value), error]() mutable {
+          if (error) {
+            source.SetError(error);
+          } else {
+            source.SetResult(std::move(*value));
+          }
+        });
   });
   return source.GetTask();
 }

@@ -88,14 +88,19 @@ QString ZorvoCache::GetFullFilenameCachePath(const QUrl& uri) {
 }
 
 QUrl ZorvoCache::ValidateUrl(const QString& url, QString& fileName, QString& fileNameWithoutExtension) {
-  const QUrl uri(url, QUrl::StrictMode);
+  // As browsers read addresses: a space or a bar is taken, and escaped.
+  const QUrl uri(url, QUrl::TolerantMode);
   if (!uri.isValid() || uri.isRelative() || uri.host().isEmpty()) {
     throw FormatError("Invalid URI: The format of the URI could not be determined: " + url);
   }
+  // A bare host or a path that ends in "/" names a folder, whose name has no file in it.
   fileName = LastSegment(uri);
-  if (fileName.isEmpty()) throw ArgumentError("empty or null filename");
   fileNameWithoutExtension = WithoutExtension(fileName);
   if (fileNameWithoutExtension.isEmpty()) throw ArgumentError("filename without extension is null or empty");
+  // The cache's own temporary files end so, and a start of the app sweeps them away.
+  if (fileName.endsWith(kTempSuffix, Qt::CaseInsensitive)) {
+    throw ArgumentError("a file named like the cache's temporary files is not cached: " + fileName);
+  }
   GetRelativeCachePath(uri);
   return uri;
 }

@@ -27,7 +27,7 @@ const ULogPrefixer& Log() {
 }
 
 /// The rectangle on the screen, in whole pixels, as the view's margins count them.
-QRect ScreenRectOf(const QQuickItem& container) {
+QRect GetScreenSpaceRect(const QQuickItem& container) {
   const QRectF area = container.mapRectToItem(Stage::Get(), container.boundingRect());
   return {static_cast<int>(area.x()), static_cast<int>(area.y()), static_cast<int>(area.width()),
           static_cast<int>(area.height())};
@@ -146,7 +146,7 @@ bool WebViewAdapter::IsAdapterVisible() const {
 void WebViewAdapter::ResizeIfNeeded() {
   if (!IsAdapterVisible()) return;
   WebView& view = EnsureWebViewCreated();
-  const QRect rect = ScreenRectOf(*_webViewContainer);
+  const QRect rect = GetScreenSpaceRect(*_webViewContainer);
   if (rect.width() <= 0 || rect.height() <= 0) return;
   const QSize screen = Stage::kSize.toSize();
   _margins = QMarginsF(rect.x(), rect.y(), screen.width() - (rect.x() + rect.width()),
@@ -377,7 +377,9 @@ Task<> WebViewAdapter::LoadAsync(Task<Action> setupLoadTask, Action onSuccess, Q
   std::exception_ptr failure;
   try {
     if (destroyToken.IsCancelled()) {
+      // Nothing was loaded, which its caller must not take for a page.
       Console::Log("Load aborted because GO was destroyed", this);
+      failure = std::make_exception_ptr(CancelledError(CancelledText(whatYouAreLoading, destroyToken)));
     } else {
       _loadCancellationTokenSource = CancellationSource::Linked({destroyToken});
       const CancellationToken loadToken = _loadCancellationTokenSource->Token();
@@ -407,8 +409,6 @@ Task<> WebViewAdapter::LoadAsync(Task<Action> setupLoadTask, Action onSuccess, Q
     failure = std::current_exception();
   }
 
-  // The token went with this load's requests, and stays with it.
-  if (_webView) _webView->ClearCustomHeaders();
   _loadCancellationTokenSource.reset();
   slot.reset();
   SetLoadingScreenVisible(false);

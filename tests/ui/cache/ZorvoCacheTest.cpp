@@ -218,11 +218,14 @@ TEST(ZorvoCache, RefusesHostileAddressesAndWritesNothingOutsideItsFolder) {
       server + "/media/",
       server,
       server + "/media/.png",
+      server + "/media/test/tile.png.TEMP",
   };
   for (const QString& url : hostile) {
     const auto failure = FailureOf(app, ZorvoCache::DownloadAsync(url));
     EXPECT_TRUE(ErrorAs<ArgumentError>(failure) || ErrorAs<FormatError>(failure)) << url.toStdString();
   }
+  EXPECT_EQ(MessageOf(FailureOf(app, ZorvoCache::DownloadAsync(server + "/media/"))),
+            "filename without extension is null or empty");
   // A path with extra slashes stays inside, as any other does.
   app.Await(ZorvoCache::DownloadAsync(server + "//media///test/tile.png"));
   EXPECT_THAT(FilesBelow(outside.path()).filter("escaped"), IsEmpty());

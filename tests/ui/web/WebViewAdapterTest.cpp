@@ -46,6 +46,13 @@ constexpr auto kPostingPage = R"(<html><body><script>
   for (const text of ["one", "two", "three"]) window.appBridge.postMessage(text);
 </script></body></html>)";
 
+bool CarriesToken(const TestWebServer::Request& request) {
+  return std::ranges::any_of(std::array{"authorization", "zorvo-auth"}, [&](const char* name) {
+    const auto header = request.headers.find(name);
+    return header != request.headers.end() && !header->second.isEmpty();
+  });
+}
+
 struct WebLoads : Test {
   static constexpr auto kPanel = R"(
     import Keltrum
@@ -95,37 +102,71 @@ struct WebLoads : Test {
 TEST_F(WebLoads, SendTheTokenAndTheGameInformationOnlyToTheAppsOwnOrigin) {
   const QString token = app.Await(Auth::User().GetIdTokenAsync(false));
   ASSERT_FALSE(token.isEmpty());
-  own.Serve(
-      "/nc/",
-      {.body =
-           QString(R"(<html><body><img src="%1"></body></html>)").arg(foreign.At("/picture.png").toString()).toUtf8()});
+  const auto page = [](const QUrl& picture) {
+    return QString(R"(<html><body><img src="%1"></body></html>)").arg(picture.toString()).toUtf8();
+  };
+  own.Serve("/nc/", {.body = page(foreign.At("/picture.png"))});
+  own.Serve("/redirected/", {.body = page(own.At("/moved.png"))});
+  own.Serve("/moved.png", {.status = "302 Found", .headers = {"Location: " + foreign.At("/cdn.png").toEncoded()}});
   own.Serve("/away/", {.status = "302 Found", .headers = {"Location: " + foreign.At("/landing").toEncoded()}});
+  own.Serve("/api/me", {.body = "x", .type = "image/png"});
   foreign.Serve("/landing", {.body = "<html><body>elsewhere</body></html>"});
+  foreign.Serve("/forged/", {.body = page(own.At("/api/me"))});
   WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const auto load = [&](const QString& path, const Parameters& parameters = {}) {
+    const Task<> loaded = adapter.LoadUrlAsync(path.startsWith('/') ? own.At(path).toString() : path, parameters);
+    ASSERT_TRUE(Finishes(loaded));
+    loaded.Result();
+  };
+  const auto arrives = [&](const TestWebServer& server, const QByteArray& path) {
+    return WaitInRealTime(app, [&] { return !server.RequestsFor(path).empty(); });
+  };
 
-  const Task<> page = adapter.LoadUrlAsync(own.At("/nc").toString(), Parameters{{"mid", "7"}});
-  ASSERT_TRUE(Finishes(page));
-  page.Result();
-  ASSERT_TRUE(WaitInRealTime(app, [&] { return !foreign.RequestsFor("/picture.png").empty(); }));
+  load("/nc", Parameters{{"mid", "7"}});
+  ASSERT_TRUE(arrives(foreign, "/picture.png"));
   const auto asked = own.RequestsFor("/nc/");
   ASSERT_THAT(asked, SizeIs(1));
   EXPECT_EQ(asked[0].headers.at("authorization"), "Bearer " + token.toUtf8());
   EXPECT_EQ(asked[0].headers.at("zorvo-auth"), "Bearer " + token.toUtf8());
   EXPECT_THAT(asked[0].path.toStdString(),
               MatchesRegex("/nc/\\?appId=[^&]+&appVersion=[^&]+&sdkVersion=[^&]+&gameId=[^&]+&platform=Android&mid=7"));
-  const auto picture = foreign.RequestsFor("/picture.png")[0];
-  EXPECT_FALSE(picture.headers.contains("authorization"));
-  EXPECT_FALSE(picture.headers.contains("zorvo-auth"));
-  EXPECT_THAT(adapter.View()->CustomHeaders(), IsEmpty()) << "the token stays with the load that asked for it";
+  EXPECT_FALSE(CarriesToken(foreign.RequestsFor("/picture.png")[0])) << "a picture from elsewhere";
 
-  const Task<> away = adapter.LoadUrlAsync(own.At("/away").toString());
-  ASSERT_TRUE(Finishes(away));
-  away.Result();
-  ASSERT_THAT(own.RequestsFor("/away/"), SizeIs(1));
-  EXPECT_TRUE(own.RequestsFor("/away/")[0].headers.contains("authorization"));
+  // What a page loads carries no token, even from the app's own server, so that no redirect can take it along.
+  load("/redirected");
+  ASSERT_TRUE(arrives(foreign, "/cdn.png"));
+  EXPECT_FALSE(CarriesToken(own.RequestsFor("/moved.png")[0]));
+  EXPECT_FALSE(CarriesToken(foreign.RequestsFor("/cdn.png")[0])) << "a picture of the app's own, moved elsewhere";
+
+  load("/away");
+  EXPECT_TRUE(CarriesToken(own.RequestsFor("/away/")[0]));
   ASSERT_THAT(foreign.RequestsFor("/landing"), SizeIs(1));
-  EXPECT_FALSE(foreign.RequestsFor("/landing")[0].headers.contains("authorization"));
-  EXPECT_FALSE(foreign.RequestsFor("/landing")[0].headers.contains("zorvo-auth"));
+  EXPECT_FALSE(CarriesToken(foreign.RequestsFor("/landing")[0])) << "the page itself, moved elsewhere";
+
+  load(foreign.At("/forged").toString());
+  ASSERT_TRUE(arrives(own, "/api/me"));
+  EXPECT_FALSE(CarriesToken(own.RequestsFor("/api/me")[0])) << "a foreign page's request to the app's own server";
+
+  // Going back is a load that keeps the headers the view has.
+  load("/nc");
+  load("/redirected");
+  const Task<> back = adapter.GoBackAsync();
+  ASSERT_TRUE(Finishes(back));
+  back.Result();
+  const auto again = own.RequestsFor("/nc/");
+  ASSERT_THAT(again, SizeIs(3));
+  EXPECT_EQ(again.back().headers.at("authorization"), "Bearer " + token.toUtf8());
+}
+
+TEST_F(WebLoads, FailWithTheHttpErrorOfAPageThatTheServerRefuses) {
+  own.Serve("/gone/", {.body = "<html><body>no such page</body></html>", .status = "404 Not Found"});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const Task<> gone = adapter.LoadUrlAsync(own.At("/gone").toString());
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return gone.IsFinished(); }, 20)) << "well before the page's time-out";
+  ASSERT_TRUE(gone.Failed());
+  EXPECT_THAT(MessageOf(gone.Failure()).toStdString(), HasSubstr("404"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("OnHttpError: [")));
+  EXPECT_FALSE(WebViewAdapter::LoadSemaphore().IsHeld());
 }
 
 TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {

@@ -74,8 +74,9 @@ EnginePage::EnginePage(QQmlEngine& qml, const WebPageOptions& options, WebPageEv
   script.setRunsOnSubFrames(false);
   QMetaObject::invokeMethod(ScriptsOf(*_profile), "insert", Q_ARG(QWebEngineScript, script));
   _channel->registerObject(kBridgeName, _bridge.get());
+  // A cookie's value may be a session's secret, and the report reaches the log: it names the cookie alone.
   connect(_profile->cookieStore(), &QWebEngineCookieStore::cookieAdded, this, [this](const QNetworkCookie& cookie) {
-    Raise(_events.cookies, QString::fromUtf8(cookie.toRawForm(QNetworkCookie::NameAndValueOnly)));
+    Raise(_events.cookies, QString::fromUtf8(cookie.name()) + " for " + cookie.domain());
   });
 
   QQmlComponent component(&qml);
@@ -174,7 +175,8 @@ void EnginePage::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     case QWebEngineLoadingInfo::LoadStartedStatus: Raise(_events.started, url); break;
     case QWebEngineLoadingInfo::LoadSucceededStatus: Raise(_events.loaded, url); break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-      if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain) {
+      if (info.errorDomain() == QWebEngineLoadingInfo::HttpErrorDomain ||
+          info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
         Raise(_events.httpError, QString("HTTP %1 at %2").arg(info.errorCode()).arg(url));
       } else {
         Raise(_events.error, QString("%1 at %2").arg(info.errorString(), url));

@@ -26,15 +26,10 @@ void RequestGate::interceptRequest(QWebEngineUrlRequestInfo& info) {
     if (_refused) _refused("blocked host " + url.host());
     return;
   }
-  // A redirect keeps the headers of the request it follows. The page's own redirects are followed afresh, without
-  // them (see `EnginePage`); any other that leaves the trusted origins is refused.
-  const bool isRedirect = info.navigationType() == QWebEngineUrlRequestInfo::NavigationTypeRedirect;
+  // The headers go with the page alone, as a phone's web view sends them, and only to a trusted origin. Nothing that
+  // the page loads carries them, so that no redirect of it, which keeps the headers it had, and no foreign page's
+  // request to the app's own server can take the player's token along.
   const bool isPage = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
-  if (isRedirect && !isPage && HasHeaders() && !IsTrusted(url)) {
-    info.block(true);
-    if (_refused) _refused("a redirect to " + url.toString() + " that would have carried the headers");
-    return;
-  }
-  if (!IsTrusted(url)) return;
+  if (!isPage || !IsTrusted(url)) return;
   for (const auto& [name, value] : _headers) info.setHttpHeader(name, value);
 }
