@@ -87,4 +87,8 @@ keltrum_sources(
   views/UIMessages
   views/UIView
   views/ViewPreset
+
+  video/VideoPlayer
+  video/VideoSurface.qml
+  video/VideoView.qml
 )

@@ -80,6 +80,7 @@ keltrum_sources(
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
   widgets/OverlaySolidColorAnimation
+  widgets/PagedScroll
   widgets/RawImageUvScroller
   widgets/RelativeSortingOrder
   widgets/RotateImageEffect
