@@ -159,8 +159,6 @@ Item {
         CrossPromotionPanel {
             id: carousel
 
-            readonly property bool showing: script.container.visible
-
             anchors { fill: hero; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: Theme.gapSmall }
         }
 

@@ -7,6 +7,7 @@ Item {
     id: panel
 
     readonly property alias script: holder
+    readonly property alias showing: box.visible
 
     CrossPromotionContainer { id: holder; container: box }
 

@@ -1,0 +1,236 @@
+#include "engine/core/PendingIo.h"
+#include "engine/scene/Scenes.h"
+#include "game/lifecycle/PlatformGameManager.h"
+#include "shell/crosspromotion/CrossPromotionCheck.h"
+#include "shell/dashboard/DashboardApp.h"
+#include "support/SimulatedDeviceSupport.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr auto kBubbles = "com.tembrix.keltrumbubbles";
+
+std::vector<QString> Urls(std::span<const CrossPromotionFile> files) {
+  std::vector<QString> urls;
+  for (const auto& file : files) urls.push_back(file.Url().value_or(""));
+  return urls;
+}
+
+int CallsOf(const Driver& app, const char* function) {
+  return static_cast<int>(std::ranges::count_if(
+      app.Journal("server_call"), [&](const Json& call) { return call.value("function", "") == function; }));
+}
+
+/// The analytics events of these names, each as {name: parameters}.
+Json Events(const Driver& app, const std::set<std::string>& names) {
+  Json events = Json::array();
+  for (const Json& event : app.Journal("analytics")) {
+    if (names.contains(event["name"])) events.push_back({{event["name"], event["parameters"]}});
+  }
+  return events;
+}
+
+std::vector<std::string> Launches(const Driver& app) {
+  std::vector<std::string> launches;
+  for (const Json& change : app.Journal("device")) {
+    if (change.contains("launched")) launches.push_back(change["launched"]);
+  }
+  return launches;
+}
+
+std::vector<std::string> OpenedUrls(const Driver& app) {
+  std::vector<std::string> urls;
+  for (const Json& opened : app.Journal("url_opened")) urls.push_back(opened["url"]);
+  return urls;
+}
+
+Json File(const char* file, const char* bundleId = Apps::kMahjong) {
+  return {{"file", file}, {"bundleid", bundleId}, {"landingurl", std::string("market://details?id=") + bundleId}};
+}
+
+struct FeedCase {
+  const char* name;
+  Json answer;
+  bool bannersReady;
+  bool videosReady;
+  int smallBanners;
+  std::vector<const char*> videos;
+  /// The top banner's file was stored, even when it counts as empty.
+  bool hasTopUrl = true;
+};
+
+class Feed : public TestWithParam<FeedCase> {};
+
+TEST_P(Feed, DownloadsWhatTheAnswerNamesAndSetsItsFlags) {
+  const FeedCase& feed = GetParam();
+  const Json settings = {{"crossPromotion", feed.answer}};
+  DashboardApp dashboard({.driver = {.serverSettings = settings}});
+  dashboard.Open();
+  Driver& app = dashboard.app;
+  CrossPromotionCheck* check = CrossPromotionCheck::Instance();
+  EXPECT_TRUE(app.WaitUntil([&] {
+    return check->VideosReady() == feed.videosReady && check->BannersReady() == feed.bannersReady &&
+           check->VideoList().size() == feed.videos.size() && !PendingIo::Any();
+  }));
+  app.StepBy(1);
+  EXPECT_EQ(check->BannersReady(), feed.bannersReady);
+  EXPECT_EQ(check->VideosReady(), feed.videosReady);
+  EXPECT_EQ(check->SmallBannerList().size(), feed.smallBanners);
+  std::vector<QString> videos;
+  for (const char* video : feed.videos) videos.push_back(QString(video));
+  std::vector<QString> names;
+  for (const QString& url : Urls(check->VideoList())) names.push_back(QUrl(url).fileName());
+  EXPECT_EQ(names, videos);
+  EXPECT_EQ(check->TopBannerFile().Url().has_value(), feed.hasTopUrl);
+
+  // Another visit of the dashboard in this run asks the server nothing more.
+  app.Await(Scenes::Unload("dashboard"));
+  dashboard.LoadDashboard();
+  app.StepBy(1);
+  EXPECT_EQ(CallsOf(app, CrossPromotionCheck::kCROSS_PROMOTE_FUNC), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrossPromotionCheck, Feed,
+    Values(FeedCase{"EmptySmallListWithAGoodTop",
+                    {{"banners", {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", Json::array()}}},
+                     {"videos", Json::array()}},
+                    true,
+                    true,
+                    0,
+                    {}},
+           FeedCase{"TopWithoutAppIdIsStoredButCountsAsEmpty",
+                    {{"banners",
+                      {{"top", {{"file", "promo/top-bubbles.png"}, {"landingurl", "market://details?id=x.y"}}},
+                       {"small", {File("promo/small-mahjong.png")}}}},
+                     {"videos", Json::array()}},
+                    false,
+                    true,
+                    1,
+                    {}},
+           FeedCase{"VideosWithAnEmptyKeyAreSkipped",
+                    {{"banners", {{"small", Json::array()}}},
+                     {"videos",
+                      {File("promo/clip-mahjong.webm"),
+                       {{"file", "promo/clip-mahjong.webm"}, {"bundleid", ""}},
+                       File("promo/B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm")}}},
+                    false,
+                    true,
+                    0,
+                    {"clip-mahjong.webm", "B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm"},
+                    false},
+           FeedCase{"AFailedSecondVideoStopsTheRest",
+                    {{"banners",
+                      {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", {File("promo/small-mahjong.png")}}}},
+                     {"videos",
+                      {File("promo/clip-mahjong.webm"), File("promo/missing.webm"),
+                       File("promo/B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm")}}},
+                    true,
+                    false,
+                    1,
+                    {"clip-mahjong.webm"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A player whose party power ran out, with Mahjong installed and the other games not.
+class Promotion : public Test {
+ protected:
+  explicit Promotion(const Json& settings = Json::object())
+      : dashboard({.driver = {.serverSettings = Merged(settings)}}) {
+    dashboard.Open();
+    Install(Apps::kMahjong);
+  }
+
+  static Json Merged(Json settings) {
+    settings.merge_patch({{"economy", {{"gamesPerRewardPeriod", 1}}}});
+    return settings;
+  }
+
+  void RunOutOfPartyPower() {
+    PlatformGameManager::OnGameWin.Raise();
+    ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Play Lock"); }));
+  }
+
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+};
+
+TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnInstalledGame) {
+  EXPECT_FALSE(dashboard.IsShown("Cross Promotion Carousel"));
+  RunOutOfPartyPower();
+  ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Cross Promotion Carousel"); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Play Now") && !PendingIo::Any(); }));
+  app.StepBy(1);
+  app.Screenshot("dashboard-carousel");
+
+  app.Tap("Play Now");
+  EXPECT_EQ(Events(app, {"app_popup_click", "app_banner_click", "app_cross_promote"}), Json::parse(R"([
+      {"app_cross_promote": {"app_bundle_id": "com.tembrix.keltrummahjong"}},
+      {"app_cross_promote": {"open_app": "com.tembrix.keltrummahjong"}},
+      {"app_popup_click": {"app_bundle_id": "com.tembrix.keltrummahjong"}},
+      {"app_banner_click": {"open_app": "com.tembrix.keltrummahjong"}}])"));
+  app.Step();
+  EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
+}
+
+TEST_F(Promotion, TheMoreGamesWindowOpensItsStorePagesAndTheOwnGamesBannerClosesIt) {
+  ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("More Games Button"); }));
+  app.Tap("More Games Button");
+  ASSERT_TRUE(dashboard.IsShown("More Zorvo Games"));
+  app.StepBy(1);
+  app.Screenshot("dashboard-more-games");
+
+  // The first small banner is Mahjong's, which is installed; the second is Bubbles', which is not.
+  app.Tap("Download");
+  app.Step();
+  EXPECT_THAT(OpenedUrls(app), Contains(HasSubstr("keltrumbubbles")));
+  app.Tap("More Games Close");
+  EXPECT_FALSE(dashboard.IsShown("More Zorvo Games"));
+
+  app.Tap("More Games Button");
+  app.StepBy(1);
+  const auto playNow = Find::Everything();
+  QQuickItem* own = nullptr;
+  for (QQuickItem* item : playNow) {
+    if (item->property("text").toString() == "Play Now" && item->y() > 0 && SceneObject::IsActiveInHierarchy(item))
+      own = item;
+  }
+  ASSERT_NE(own, nullptr);
+  app.Tap(own->mapToScene(QPointF(own->width() / 2, own->height() / 2)));
+  EXPECT_FALSE(dashboard.IsShown("More Zorvo Games")) << "this game's own banner closes the window";
+}
+
+TEST_F(Promotion, TheCardOpensItsLandingPage) {
+  ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Polaroid Button") && !PendingIo::Any(); }));
+  app.StepBy(1);
+  app.Screenshot("dashboard-promotional-card");
+  app.Tap("Polaroid Button");
+  const Json events = Events(app, {"app_polaroid_display", "app_polaroid_click"});
+  ASSERT_EQ(events.size(), 2);
+  const Json& display = events[0]["app_polaroid_display"];
+  EXPECT_EQ(display["title_text"], "New from Tembrix");
+  EXPECT_EQ(display["body_text"], "Keltrum Mahjong");
+  EXPECT_THAT(display["video_url"].get<std::string>(), EndsWith("/media/promo/clip-mahjong.webm"));
+  EXPECT_EQ(display["open_app"], Apps::kMahjong);
+  EXPECT_EQ(events[1], Json::parse(R"({"app_polaroid_click": {"open_app": "com.tembrix.keltrummahjong"}})"));
+  app.Step();
+  EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
+}
+
+class UnsafeCard : public Promotion {
+ protected:
+  UnsafeCard()
+      : Promotion(
+            {{"promotionalCards", {{"dashboard", {{"bundleid", nullptr}, {"landingurl", "file:///etc/passwd"}}}}}}) {}
+};
+
+TEST_F(UnsafeCard, AnAddressThatTheAppDoesNotOpenLeavesTheCardDoingNothing) {
+  ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Polaroid Button") && !PendingIo::Any(); }));
+  app.Tap("Polaroid Button");
+  app.Step();
+  EXPECT_THAT(OpenedUrls(app), IsEmpty());
+  EXPECT_THAT(Events(app, {"app_polaroid_click"}), IsEmpty());
+  EXPECT_EQ(app.ConsoleLines(Console::Level::Error).filter("ignoring the address 'file:///etc/passwd'").size(), 1);
+}
+
+}  // namespace
