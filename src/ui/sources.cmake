@@ -1,5 +1,6 @@
 keltrum_sources(
   cache/DownloadHandlerFileHash
+  cache/ImageLoader
   cache/Sha256Hash
   cache/TextureExtensions
   cache/UriExtensions

@@ -1,5 +1,6 @@
 #include "engine/tasks/Worker.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace Worker::detail {

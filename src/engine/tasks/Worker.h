@@ -1,7 +1,6 @@
 // Runs a function on a worker thread and hands its outcome back to the main thread as a task.
 #pragma once
 
-#include <QCoreApplication>
 #include <QThreadPool>
 
 #include "engine/core/PendingIo.h"

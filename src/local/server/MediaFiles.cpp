@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 
@@ -61,7 +62,9 @@ void Answer(const ServerSettings& settings, const QHttpServerRequest& request, Q
   const auto path = FileOf(request);
   const Fault fault = path ? FaultOf(settings, *path) : Fault::None;
   QFile file(path ? QString(kRoot) + '/' + *path : QString());
-  if (!path || fault == Fault::Missing || !file.open(QIODevice::ReadOnly)) return NotFound(responder);
+  if (!path || fault == Fault::Missing || !QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    return NotFound(responder);
+  }
   QByteArray body = file.readAll();
   const QByteArray type = ContentTypeOf(*path);
   switch (fault) {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 #include <QUrl>
 
 #include <optional>

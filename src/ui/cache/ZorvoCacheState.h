@@ -1,6 +1,9 @@
 // What the cache keeps while the app runs; nothing of it is stored.
 #pragma once
 
+#include <QHash>
+#include <QSet>
+
 #include "ui/cache/ZorvoCache.h"
 
 struct ZorvoCache::State {

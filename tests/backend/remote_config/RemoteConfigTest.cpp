@@ -11,6 +11,7 @@
 #include "support/Driver.h"
 #include "support/FakeNetwork.h"
 #include "support/Matchers.h"
+#include "ui/cache/ZorvoCache.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -272,6 +273,21 @@ TEST_F(RemoteSettings, CopyTheirAbKeysIntoRequestsOnceFetched) {
   RemoteConfig::InsertAbTestKvps(request);
   EXPECT_EQ(request, Json::parse(R"({"ab_deal": "mine", "ab_board": "green"})"));
   EXPECT_EQ(Settings().GetAbTestKeyValuePairs(), Json::parse(R"({"ab_board": "green", "ab_deal": "easy"})"));
+}
+
+TEST_F(RemoteSettings, HandTheCacheItsLimitAfterEachSuccessfulFetchOnly) {
+  StartReady();
+  ASSERT_TRUE(app.WaitUntil([] { return ZorvoCache::MaximumSizeBytes() == 26'214'400; }, 2)) << "the in-app default";
+
+  service.server = {{"cache_size_bytes", "1000"}};
+  Settings().UpdateConfigs();
+  ASSERT_TRUE(app.WaitUntil([] { return ZorvoCache::MaximumSizeBytes() == 1000; }, 2));
+
+  service.server = {{"cache_size_bytes", "5000"}};
+  service.fetchFailures = 5;
+  Settings().UpdateConfigs();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Error R10"); }, 20));
+  EXPECT_EQ(ZorvoCache::MaximumSizeBytes(), 1000) << "a failed fetch leaves the limit alone";
 }
 
 TEST_F(RemoteSettings, AfterFiveFailedFetchesTheyAreReadyAndTheAlertOffersANewFetch) {
