@@ -119,9 +119,9 @@ GAMES = {
 def overlay(title, line, size, pad):
     """Two text overlays: the title in the band at the top, the game's line in the band at the bottom."""
     first = (f'textoverlay text="{title}" font-desc="Quicksand Bold {size}" valignment=top halignment=center '
-             f'ypad={pad} draw-shadow=true')
+             f'ypad={pad} draw-shadow=true auto-resize=false')
     second = (f'textoverlay text="{line}" font-desc="Quicksand Medium {round(size * 0.65)}" valignment=bottom '
-              f'halignment=center ypad={pad} draw-shadow=false')
+              f'halignment=center ypad={pad} draw-shadow=false auto-resize=false')
     return f"{first} ! {second}"
 
 
@@ -143,7 +143,7 @@ def banner(name, width, height, output):
     canvas = Canvas(width, height, rgb(game["top"]), rgb(game["bottom"]))
     game["draw"](canvas, 1.3)
     bands(canvas, rgb(game["bottom"]), 0.24)
-    size, pad = (36, 8) if width > 300 else (20, 4)
+    size, pad = (26, 10) if width > 300 else (13, 5)
     encode(canvas.bytes(), width, height, 1, 1,
            f"{overlay(game['title'], game['line'], size, pad)} ! videoconvert ! pngenc compression-level=9 snapshot=true",
            output)
@@ -158,7 +158,7 @@ def clip(name, output):
         bands(canvas, rgb(game["bottom"]), 0.16)
         frames.append(canvas.bytes())
     encode(b"".join(frames), CLIP_SIZE, CLIP_SIZE, len(frames), CLIP_FPS,
-           f"{overlay(game['title'], game['line'], 18, 4)} ! videoconvert ! vp8enc target-bitrate=90000 deadline=0 "
+           f"{overlay(game['title'], game['line'], 11, 4)} ! videoconvert ! vp8enc target-bitrate=90000 deadline=0 "
            f"threads=1 keyframe-max-dist=36 ! webmmux", output)
 
 

@@ -5,8 +5,8 @@ import Keltrum
 Item {
     id: card
 
-    implicitWidth: 156
-    implicitHeight: 190
+    implicitWidth: 184
+    implicitHeight: frame.height
 
     Polaroid { top: title; bottomLeft: left; bottomRight: right; videoPlayer: player; rawImage: view; button: tap }
     VideoPlayer { id: player }
@@ -15,9 +15,11 @@ Item {
         anchors.fill: parent
         rotation: -3
 
-        Rectangle { x: 3; y: 6; width: parent.width; height: parent.height; radius: 6; color: Theme.shade }
+        Rectangle { x: 3; y: 6; width: frame.width; height: frame.height; radius: 6; color: Theme.shade }
         Rectangle {
-            anchors.fill: parent
+            id: frame
+            width: parent.width
+            height: bottomLine.y + bottomLine.height + Theme.gapSmall
             radius: 6
             color: Theme.paper
 
@@ -39,21 +41,29 @@ Item {
 
                 VideoView { id: view; anchors.fill: parent; player: player }
             }
-            Label {
-                id: left
-                anchors { left: parent.left; right: parent.horizontalCenter; top: screen.bottom; margins: Theme.gapSmall; topMargin: 6 }
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: Theme.textCaption - 2
-            }
-            Label {
-                id: right
-                anchors { left: parent.horizontalCenter; right: parent.right; top: screen.bottom; margins: Theme.gapSmall; topMargin: 6 }
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Theme.greenDark
-                font.pixelSize: Theme.textCaption - 2
+            // The two lines share the width below the picture as their lengths ask, the left one first.
+            Item {
+                id: bottomLine
+                anchors { left: screen.left; right: screen.right; top: screen.bottom; topMargin: 6 }
+                height: left.implicitHeight
+
+                Label {
+                    id: left
+                    width: Math.min(implicitWidth, parent.width - Math.min(right.implicitWidth, parent.width / 2) - Theme.gapSmall)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.textCaption - 3
+                }
+                Label {
+                    id: right
+                    anchors.right: parent.right
+                    width: Math.min(implicitWidth, parent.width - left.width - Theme.gapSmall)
+                    horizontalAlignment: Text.AlignRight
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: Theme.greenDark
+                    font.pixelSize: Theme.textCaption - 3
+                }
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "engine/core/PendingIo.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "shell/crosspromotion/Banner.h"
 #include "shell/crosspromotion/CrossPromotionCheck.h"
 #include "shell/dashboard/DashboardApp.h"
 #include "support/SimulatedDeviceSupport.h"
@@ -64,6 +66,7 @@ class Feed : public TestWithParam<FeedCase> {};
 
 TEST_P(Feed, DownloadsWhatTheAnswerNamesAndSetsItsFlags) {
   const FeedCase& feed = GetParam();
+  // Merged over the server's own feed key by key, so a null takes a key of it away; lists replace its lists.
   const Json settings = {{"crossPromotion", feed.answer}};
   DashboardApp dashboard({.driver = {.serverSettings = settings}});
   dashboard.Open();
@@ -93,43 +96,46 @@ TEST_P(Feed, DownloadsWhatTheAnswerNamesAndSetsItsFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     CrossPromotionCheck, Feed,
-    Values(FeedCase{"EmptySmallListWithAGoodTop",
-                    {{"banners", {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", Json::array()}}},
-                     {"videos", Json::array()}},
-                    true,
-                    true,
-                    0,
-                    {}},
-           FeedCase{"TopWithoutAppIdIsStoredButCountsAsEmpty",
-                    {{"banners",
-                      {{"top", {{"file", "promo/top-bubbles.png"}, {"landingurl", "market://details?id=x.y"}}},
-                       {"small", {File("promo/small-mahjong.png")}}}},
-                     {"videos", Json::array()}},
-                    false,
-                    true,
-                    1,
-                    {}},
-           FeedCase{"VideosWithAnEmptyKeyAreSkipped",
-                    {{"banners", {{"small", Json::array()}}},
-                     {"videos",
-                      {File("promo/clip-mahjong.webm"),
-                       {{"file", "promo/clip-mahjong.webm"}, {"bundleid", ""}},
-                       File("promo/B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm")}}},
-                    false,
-                    true,
-                    0,
-                    {"clip-mahjong.webm", "B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm"},
-                    false},
-           FeedCase{"AFailedSecondVideoStopsTheRest",
-                    {{"banners",
-                      {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", {File("promo/small-mahjong.png")}}}},
-                     {"videos",
-                      {File("promo/clip-mahjong.webm"), File("promo/missing.webm"),
-                       File("promo/B581AC438325BE7FE6F0DE9DAA15275EC237F8F28499AA5D37CC08024434D1C7.webm")}}},
-                    true,
-                    false,
-                    1,
-                    {"clip-mahjong.webm"}}),
+    Values(
+        FeedCase{"EmptySmallListWithAGoodTop",
+                 {{"banners", {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", Json::array()}}},
+                  {"videos", Json::array()}},
+                 true,
+                 true,
+                 0,
+                 {}},
+        FeedCase{
+            "TopWithoutAppIdIsStoredButCountsAsEmpty",
+            {{"banners",
+              {{"top",
+                {{"file", "promo/top-bubbles.png"}, {"bundleid", nullptr}, {"landingurl", "market://details?id=x.y"}}},
+               {"small", {File("promo/small-mahjong.png")}}}},
+             {"videos", Json::array()}},
+            false,
+            true,
+            1,
+            {}},
+        FeedCase{"VideosWithAnEmptyKeyAreSkipped",
+                 {{"banners", {{"top", nullptr}, {"small", Json::array()}}},
+                  {"videos",
+                   {File("promo/clip-mahjong.webm"),
+                    {{"file", "promo/clip-mahjong.webm"}, {"bundleid", ""}},
+                    File("promo/52034DA13A03591496F06D8390577EAC152B8A489FC81767C5CCB638FA297502.webm")}}},
+                 false,
+                 true,
+                 0,
+                 {"clip-mahjong.webm", "52034DA13A03591496F06D8390577EAC152B8A489FC81767C5CCB638FA297502.webm"},
+                 false},
+        FeedCase{"AFailedSecondVideoStopsTheRest",
+                 {{"banners",
+                   {{"top", File("promo/top-bubbles.png", kBubbles)}, {"small", {File("promo/small-mahjong.png")}}}},
+                  {"videos",
+                   {File("promo/clip-mahjong.webm"), File("promo/missing.webm"),
+                    File("promo/52034DA13A03591496F06D8390577EAC152B8A489FC81767C5CCB638FA297502.webm")}}},
+                 true,
+                 false,
+                 1,
+                 {"clip-mahjong.webm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// A player whose party power ran out, with Mahjong installed and the other games not.
@@ -161,7 +167,6 @@ TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnIns
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Cross Promotion Carousel"); }));
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Play Now") && !PendingIo::Any(); }));
   app.StepBy(1);
-  app.Screenshot("dashboard-carousel");
 
   app.Tap("Play Now");
   EXPECT_EQ(Events(app, {"app_popup_click", "app_banner_click", "app_cross_promote"}), Json::parse(R"([
@@ -173,31 +178,50 @@ TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnIns
   EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
 }
 
+/// The banners of the more-games window, top first, then the small ones in the feed's order.
+QList<Banner*> Banners() {
+  return Find::AllInChildren<Banner>(Find::Named("Zorvo Games"));
+}
+
+void TapButtonOf(Driver& app, const Banner* banner) {
+  ASSERT_TRUE(banner && banner->bannerBtn);
+  app.Tap(banner->bannerBtn->mapToItem(Stage::Get(), banner->bannerBtn->boundingRect().center()));
+}
+
 TEST_F(Promotion, TheMoreGamesWindowOpensItsStorePagesAndTheOwnGamesBannerClosesIt) {
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("More Games Button"); }));
   app.Tap("More Games Button");
   ASSERT_TRUE(dashboard.IsShown("More Zorvo Games"));
-  app.StepBy(1);
+  app.Advance(1);
   app.Screenshot("dashboard-more-games");
 
-  // The first small banner is Mahjong's, which is installed; the second is Bubbles', which is not.
-  app.Tap("Download");
-  app.Step();
-  EXPECT_THAT(OpenedUrls(app), Contains(HasSubstr("keltrumbubbles")));
+  // Bubbles on top; then Mahjong (installed), Bubbles, Word Garden and this very game.
+  const QList<Banner*> banners = Banners();
+  ASSERT_EQ(banners.size(), 5);
+  QStringList labels;
+  for (const Banner* banner : banners) labels << banner->bannerBtnLabel->property("text").toString();
+  EXPECT_THAT(labels, ElementsAre("Download", "Play Now", "Download", "Download", "Play Now"));
+
+  TapButtonOf(app, banners[2]);
+  EXPECT_THAT(OpenedUrls(app), ElementsAre("market://details?id=com.tembrix.keltrumbubbles"));
+  EXPECT_EQ(Events(app, {"app_banner_click", "app_cross_promote"}), Json::parse(R"([
+      {"app_banner_click": {"download_app": "com.tembrix.keltrumbubbles"}},
+      {"app_cross_promote": {"app_bundle_id": "com.tembrix.keltrumbubbles"}},
+      {"app_cross_promote": {"download_app": "com.tembrix.keltrumbubbles"}}])"));
+  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().FrontApp() == "Browser"; }));
+  app.Tap("Back To App");
   app.Tap("More Games Close");
   EXPECT_FALSE(dashboard.IsShown("More Zorvo Games"));
 
   app.Tap("More Games Button");
-  app.StepBy(1);
-  const auto playNow = Find::Everything();
-  QQuickItem* own = nullptr;
-  for (QQuickItem* item : playNow) {
-    if (item->property("text").toString() == "Play Now" && item->y() > 0 && SceneObject::IsActiveInHierarchy(item))
-      own = item;
-  }
-  ASSERT_NE(own, nullptr);
-  app.Tap(own->mapToScene(QPointF(own->width() / 2, own->height() / 2)));
+  app.Advance(1);
+  TapButtonOf(app, banners[4]);
   EXPECT_FALSE(dashboard.IsShown("More Zorvo Games")) << "this game's own banner closes the window";
+  app.Step();
+  EXPECT_THAT(OpenedUrls(app), SizeIs(1));
+  EXPECT_THAT(Launches(app), IsEmpty());
+  EXPECT_EQ(Events(app, {"app_banner_click", "app_cross_promote"}).back(),
+            Json::parse(R"({"app_banner_click": {"open_app": "com.tembrix.keltrumsolitaire"}})"));
 }
 
 TEST_F(Promotion, TheCardOpensItsLandingPage) {
