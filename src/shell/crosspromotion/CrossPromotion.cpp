@@ -8,7 +8,6 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Wait.h"
 #include "framework/logging/ULog.h"
-#include "framework/tasks/TaskExtensions.h"
 #include "shell/crosspromotion/CrossPromotionCheck.h"
 #include "shell/crosspromotion/Slide.h"
 #include "ui/cache/ZorvoCache.h"
@@ -28,7 +27,8 @@ Routine CrossPromotion::InitializeWhenReady() {
   co_await Wait::Until([] { return CrossPromotionCheck::Instance()->VideosReady(); });
   ResetList();
   Console::Log("CrossPromotion: VideoList is ready, create cross promotion");
-  TaskExtensions::FireAndForget(CreateCrossPromotion());
+  // A routine, so that hiding the carousel mid-way stops it, and the next showing builds it alone.
+  StartRoutine(CreateCrossPromotion());
 }
 
 void CrossPromotion::ResetList() {
@@ -41,7 +41,7 @@ void CrossPromotion::ResetList() {
   }
 }
 
-Task<> CrossPromotion::CreateCrossPromotion() {
+Routine CrossPromotion::CreateCrossPromotion() {
   Console::Log("CrossPromotion: CreateCrossPromotion()");
   const auto videos = CrossPromotionCheck::Instance()->VideoList();
   const std::vector<CrossPromotionFile> files(videos.begin(), videos.end());

@@ -42,7 +42,7 @@ class CrossPromotion : public Component {
  private:
   Routine InitializeWhenReady();
   void ResetList();
-  Task<> CreateCrossPromotion();
+  Routine CreateCrossPromotion();
   void CreateVideo(const class CrossPromotionFile& file, const QString& filePath);
 
   QList<QPointer<VideoPlayer>> _videoPlayerList;

@@ -4,8 +4,10 @@
 #include "game/lifecycle/PlatformGameManager.h"
 #include "shell/crosspromotion/Banner.h"
 #include "shell/crosspromotion/CrossPromotionCheck.h"
+#include "shell/crosspromotion/Slide.h"
 #include "shell/dashboard/DashboardApp.h"
 #include "support/SimulatedDeviceSupport.h"
+#include "ui/widgets/PagedScroll.h"
 
 using namespace testing;
 
@@ -176,6 +178,35 @@ TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnIns
       {"app_banner_click": {"open_app": "com.tembrix.keltrummahjong"}}])"));
   app.Step();
   EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
+}
+
+TEST_F(Promotion, AClipsEndTurnsTheCarouselToTheNextAndTheLastBackToTheFirst) {
+  RunOutOfPartyPower();
+  ASSERT_TRUE(app.WaitUntil([&] { return Find::AllOfType<Slide>().size() == 3 && !PendingIo::Any(); }));
+  QList<VideoPlayer*> players;
+  for (const Slide* slide : Find::AllOfType<Slide>()) players << slide->videoPlayer;
+  const auto playing = [&] {
+    std::vector<bool> states;
+    for (const VideoPlayer* player : players) states.push_back(player->IsPlaying());
+    return states;
+  };
+  ASSERT_TRUE(app.WaitUntil([&] { return players[0]->IsPlaying(); }));
+  EXPECT_THAT(playing(), ElementsAre(true, false, false));
+  EXPECT_FALSE(players[0]->IsLooping()) << "only a lone clip loops";
+
+  // The media stack says so when a clip has played to its end.
+  const auto end = [&](int page) {
+    players[page]->LoopPointReached.Raise(players[page]);
+    EXPECT_TRUE(app.WaitUntil([&] { return players[(page + 1) % 3]->IsPlaying(); }));
+    app.Advance(PagedScroll::kSettleSeconds);
+  };
+  end(0);
+  EXPECT_THAT(playing(), ElementsAre(false, true, false));
+  EXPECT_TRUE(dashboard.IsShown("Page Markers"));
+  end(1);
+  end(2);
+  EXPECT_THAT(playing(), ElementsAre(true, false, false));
+  EXPECT_EQ(Find::OfType<PagedScroll>()->CurrentPage(), 0);
 }
 
 /// The banners of the more-games window, top first, then the small ones in the feed's order.
