@@ -15,8 +15,6 @@ namespace {
 /// The maker's other apps that a new device knows of, none of them installed.
 const SisterApp::Facts kMakersApps[] = {
     {.bundleId = "com.tembrix.keltrummahjong", .name = "Keltrum Mahjong", .providerVersionCode = 3},
-    {.bundleId = "com.tembrix.keltrumbubbles", .name = "Keltrum Bubbles", .providerVersionCode = 3},
-    {.bundleId = "com.tembrix.keltrumwordgarden", .name = "Keltrum Word Garden", .providerVersionCode = 3},
 };
 
 Json OpenState(const QString& folder) {

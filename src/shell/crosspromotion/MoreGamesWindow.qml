@@ -6,12 +6,17 @@ Item {
     id: window
 
     readonly property alias container: games
-    readonly property Component topGroup: Component { Item { width: games.width; height: childrenRect.height } }
+    // A group keeps its height while its banners are hidden before they pop, so that nothing below it jumps.
+    readonly property Component topGroup: Component { Item { width: games.width; height: window.heightOf(children) } }
     readonly property Component topBanner: Component { BannerTile { width: games.width; aspect: 200 / 480 } }
-    readonly property Component smallGroup: Component { Row { spacing: Theme.gap } }
+    readonly property Component smallGroup: Component { Row { spacing: Theme.gap; height: window.heightOf(children) } }
     readonly property Component smallBanner: Component { BannerTile { width: (games.width - Theme.gap) / 2 } }
 
     signal closePressed()
+
+    function heightOf(banners) {
+        return banners.length > 0 ? banners[0].implicitHeight : 0
+    }
 
     objectName: "More Zorvo Games"
     visible: false
