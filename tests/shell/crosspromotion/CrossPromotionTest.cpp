@@ -163,7 +163,7 @@ class Promotion : public Test {
   Driver& app = dashboard.app;
 };
 
-TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnInstalledGame) {
+TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlidesLaunchOrDownloadTheirGames) {
   EXPECT_FALSE(dashboard.IsShown("Cross Promotion Carousel"));
   RunOutOfPartyPower();
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Cross Promotion Carousel"); }));
@@ -178,6 +178,23 @@ TEST_F(Promotion, TheCarouselPlaysWhileTheButtonIsLockedAndItsSlideLaunchesAnIns
       {"app_banner_click": {"open_app": "com.tembrix.keltrummahjong"}}])"));
   app.Step();
   EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
+  app.Tap("Back To App");
+
+  // A swipe to the next clip, of a game that is not installed.
+  const QQuickItem* carousel = Find::Named("Cross Promotion Carousel");
+  const QPointF centre = carousel->mapToScene(carousel->boundingRect().center());
+  app.Drag(centre + QPointF(150, 0), centre - QPointF(150, 0));
+  app.Advance(PagedScroll::kSettleSeconds);
+  EXPECT_EQ(Find::OfType<PagedScroll>()->CurrentPage(), 1);
+  const int before = static_cast<int>(Events(app, {"app_popup_click", "app_banner_click", "app_cross_promote"}).size());
+  app.Tap("Download");
+  const Json events = Events(app, {"app_popup_click", "app_banner_click", "app_cross_promote"});
+  EXPECT_EQ(Json(std::vector<Json>(events.begin() + before, events.end())), Json::parse(R"([
+      {"app_cross_promote": {"app_bundle_id": "com.tembrix.keltrumbubbles"}},
+      {"app_cross_promote": {"download_app": "com.tembrix.keltrumbubbles"}},
+      {"app_popup_click": {"app_bundle_id": "com.tembrix.keltrumbubbles"}},
+      {"app_banner_click": {"download_app": "com.tembrix.keltrumbubbles"}}])"));
+  EXPECT_THAT(OpenedUrls(app), ElementsAre("market://details?id=com.tembrix.keltrumbubbles"));
 }
 
 TEST_F(Promotion, AClipsEndTurnsTheCarouselToTheNextAndTheLastBackToTheFirst) {
@@ -255,7 +272,7 @@ TEST_F(Promotion, TheMoreGamesWindowOpensItsStorePagesAndTheOwnGamesBannerCloses
             Json::parse(R"({"app_banner_click": {"open_app": "com.tembrix.keltrumsolitaire"}})"));
 }
 
-TEST_F(Promotion, TheCardOpensItsLandingPage) {
+TEST_F(Promotion, TheCardLaunchesItsInstalledGame) {
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Polaroid Button") && !PendingIo::Any(); }));
   app.StepBy(1);
   app.Screenshot("dashboard-promotional-card");
@@ -272,20 +289,54 @@ TEST_F(Promotion, TheCardOpensItsLandingPage) {
   EXPECT_THAT(Launches(app), ElementsAre("com.tembrix.keltrummahjong"));
 }
 
-class UnsafeCard : public Promotion {
+class LandingCard : public Promotion {
  protected:
-  UnsafeCard()
-      : Promotion(
-            {{"promotionalCards", {{"dashboard", {{"bundleid", nullptr}, {"landingurl", "file:///etc/passwd"}}}}}}) {}
+  static constexpr auto kPage = "market://details?id=com.tembrix.keltrumbubbles";
+  LandingCard() : Promotion({{"promotionalCards", {{"dashboard", {{"bundleid", nullptr}, {"landingurl", kPage}}}}}}) {}
 };
 
-TEST_F(UnsafeCard, AnAddressThatTheAppDoesNotOpenLeavesTheCardDoingNothing) {
+TEST_F(LandingCard, WithoutAnAppIdTheCardOpensItsLandingPage) {
+  ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Polaroid Button") && !PendingIo::Any(); }));
+  app.Tap("Polaroid Button");
+  EXPECT_THAT(OpenedUrls(app), ElementsAre(kPage));
+  const Json events = Events(app, {"app_polaroid_display", "app_polaroid_click"});
+  ASSERT_EQ(events.size(), 2);
+  EXPECT_EQ(events[0]["app_polaroid_display"]["open_url"], kPage);
+  EXPECT_EQ(events[1], Json({{"app_polaroid_click", {{"open_url", kPage}}}}));
+}
+
+struct UnsafeCase {
+  const char* name;
+  /// Merged over the server's own card.
+  Json card;
+  const char* refusal;
+};
+
+class UnsafeCard : public Promotion, public WithParamInterface<UnsafeCase> {
+ protected:
+  UnsafeCard() : Promotion({{"promotionalCards", {{"dashboard", GetParam().card}}}}) {}
+};
+
+TEST_P(UnsafeCard, LeavesTheCardShownButDoingNothing) {
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Polaroid Button") && !PendingIo::Any(); }));
   app.Tap("Polaroid Button");
   app.Step();
   EXPECT_THAT(OpenedUrls(app), IsEmpty());
-  EXPECT_THAT(Events(app, {"app_polaroid_click"}), IsEmpty());
-  EXPECT_EQ(app.ConsoleLines(Console::Level::Error).filter("ignoring the address 'file:///etc/passwd'").size(), 1);
+  EXPECT_THAT(Launches(app), IsEmpty());
+  EXPECT_THAT(Events(app, {"app_polaroid_click", "app_cross_promote"}), IsEmpty());
+  const Json events = Events(app, {"app_polaroid_display"});
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0]["app_polaroid_display"]["error_code"], "null");
+  EXPECT_EQ(app.ConsoleLines(Console::Level::Error).filter(GetParam().refusal).size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, UnsafeCard,
+                         Values(UnsafeCase{"AFileAddress",
+                                           {{"bundleid", nullptr}, {"landingurl", "file:///etc/passwd"}},
+                                           "ignoring the address 'file:///etc/passwd'"},
+                                UnsafeCase{"AnAppIdThatIsNoPackageName",
+                                           {{"bundleid", "com.tembrix.keltrummahjong --user 0"}},
+                                           "ignoring the app id 'com.tembrix.keltrummahjong --user 0'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
