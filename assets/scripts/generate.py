@@ -6,10 +6,11 @@ import dashboard
 import faces
 import icons
 import meters
+import promotion
 import rewards
 import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds]:
+for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds, promotion]:
     generator.main()

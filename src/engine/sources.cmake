@@ -88,6 +88,10 @@ keltrum_sources(
   views/UIView
   views/ViewPreset
 
+  video/VideoPlayer
+  video/VideoSurface.qml
+  video/VideoView.qml
+
   web/WebEngine
   web/WebEngineModule
   web/WebView

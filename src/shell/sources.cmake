@@ -20,6 +20,20 @@ keltrum_sources(
   boot/TriviaFactsAsset
   boot/TriviaManager
 
+  crosspromotion/Banner
+  crosspromotion/CrossPromotion
+  crosspromotion/CrossPromotionCheck
+  crosspromotion/CrossPromotionContainer
+  crosspromotion/CrossPromotionPanel.qml
+  crosspromotion/MoreGamesWindow.qml
+  crosspromotion/Polaroid
+  crosspromotion/PolaroidAd
+  crosspromotion/PolaroidCard.qml
+  crosspromotion/Slide
+  crosspromotion/SlideView.qml
+  crosspromotion/BannerTile.qml
+  crosspromotion/ZorvoGamesHandler
+
   consent/AttWindow.qml
   consent/AttWindowHandler
   consent/AttWindowWaiter

@@ -81,6 +81,7 @@ keltrum_sources(
   widgets/LoadingOverlayView.qml
   widgets/LoginInvitation.qml
   widgets/OverlaySolidColorAnimation
+  widgets/PagedScroll
   widgets/RawImageUvScroller
   widgets/RelativeSortingOrder
   widgets/RotateImageEffect

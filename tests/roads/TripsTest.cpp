@@ -35,12 +35,29 @@ class ObjectCensus {
   static std::map<std::string, int> Take() {
     const std::scoped_lock lock(_mutex);
     std::map<std::string, int> counts;
-    for (const QObject* object : _live) ++counts[object->metaObject()->className()];
+    for (const QObject* object : _live) {
+      if (!IsAdoptedThread(object)) ++counts[TypeName(object)];
+    }
     counts["QEventDispatcherUNIX"] -= counts["QThreadPoolThread"];
     for (const char* pooled : {"QThreadPoolThread", "QTcpSocket", "QNativeSocketEngine", "QSocketNotifier"}) {
       counts.erase(pooled);
     }
     return counts;
+  }
+
+  /// Threads of libraries that call into Qt, such as the media framework's streaming threads, are adopted as they
+  /// first do, and live as long as those libraries keep them in their own pools. Such a thread's object lives in the
+  /// thread itself.
+  static bool IsAdoptedThread(const QObject* object) {
+    const auto* thread = qobject_cast<const QThread*>(object);
+    return thread && thread->thread() == thread;
+  }
+
+  /// A QML file that is loaded by its address, rather than as a type of its module, is named anew each time it is
+  /// compiled again.
+  static std::string TypeName(const QObject* object) {
+    const std::string name = object->metaObject()->className();
+    return name.substr(0, name.find("_QMLTYPE_"));
   }
 
   /// Connections kept alive, at both ends.
@@ -64,13 +81,14 @@ class ObjectCensus {
   static inline std::set<const QObject*> _live;
 };
 
-/// The classes whose counts differ between two censuses, with both counts, so that a failure names what grew.
+/// The classes whose counts grew between two censuses, with both counts, so that a failure names what grew. Fewer is
+/// no leak: a connection that has been idle for long is let go with its channels and timers.
 std::map<std::string, std::pair<int, int>> Growth(const std::map<std::string, int>& before,
                                                   const std::map<std::string, int>& after) {
   std::map<std::string, std::pair<int, int>> growth;
   for (const auto& [name, count] : before) growth[name].first = count;
   for (const auto& [name, count] : after) growth[name].second = count;
-  std::erase_if(growth, [](const auto& entry) { return entry.second.first == entry.second.second; });
+  std::erase_if(growth, [](const auto& entry) { return entry.second.second <= entry.second.first; });
   return growth;
 }
 

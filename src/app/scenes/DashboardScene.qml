@@ -128,6 +128,8 @@ Item {
         Column {
             id: title
             anchors.centerIn: hero
+            // The carousel takes the logo's room while it shows.
+            visible: !carousel.showing
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -152,6 +154,12 @@ Item {
                 font.pixelSize: Theme.textBody
                 font.letterSpacing: Theme.gapSmall
             }
+        }
+
+        CrossPromotionPanel {
+            id: carousel
+
+            anchors { fill: hero; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: Theme.gapSmall }
         }
 
         Column {
@@ -215,8 +223,44 @@ Item {
 
             // Room for the follow panel.
             Item { objectName: "Follow Panel Room"; width: parent.width; height: childrenRect.height }
-            // The more-games panel of cross-promotion fills it.
-            Item { id: crossPromotion; objectName: "Cross Promotion Panel"; width: parent.width; height: childrenRect.height; visible: false }
+            // The promotional card and the way to the maker's other games; each is there only when it has something.
+            Item {
+                id: crossPromotion
+                objectName: "Cross Promotion Panel"
+                width: parent.width
+                height: childrenRect.height
+                visible: false
+
+                ZorvoGamesHandler {
+                    id: gamesList
+                    moreZorvoGamesButton: moreGames
+                    zorvoGamesContainer: gamesWindow.container
+                    mainBannerGroupTemplate: gamesWindow.topGroup
+                    topBannerTemplate: gamesWindow.topBanner
+                    smallBannerGroupTemplate: gamesWindow.smallGroup
+                    smallBannerTemplate: gamesWindow.smallBanner
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gapLarge
+
+                    Item {
+                        objectName: "Polaroid Ad"
+                        width: childrenRect.width
+                        height: childrenRect.height
+
+                        PolaroidAd { polaroidTemplate: Component { PolaroidCard {} } }
+                    }
+                    PillButton {
+                        id: moreGames
+                        objectName: "More Games Button"
+                        anchors.verticalCenter: parent.verticalCenter
+                        kind: PillButton.Secondary
+                        text: "More Games"
+                        onClicked: manager.OnToggleWindowButtonPressed(gamesWindow)
+                    }
+                }
+            }
         }
 
         Item {
@@ -302,6 +346,15 @@ Item {
         }
     }
 
+    MoreGamesWindow {
+        id: gamesWindow
+        x: Stage.safeArea.x
+        y: Stage.safeArea.y
+        width: Stage.safeArea.width
+        height: Stage.safeArea.height
+        onClosePressed: manager.OnToggleWindowButtonPressed(gamesWindow)
+    }
+
     Item {
         id: touches
         anchors.fill: parent
@@ -340,6 +393,8 @@ Item {
         playButtonFree: playFree
         timerText: playLock.timer
         crossPromotionPanel: crossPromotion
+        zorvoGamesHandler: gamesList
+        crossPromotionContainerScript: carousel.script
         stagingLabel: staging
         versionText: version
         loader: loadingScreen

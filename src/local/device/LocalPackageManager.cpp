@@ -27,11 +27,18 @@ class SisterAppIntent final : public PackageManager::LaunchIntent {
   QString _bundleId;
 };
 
+/// This very app: it is installed wherever it runs, and is already in front.
+class OwnAppIntent final : public PackageManager::LaunchIntent {
+ public:
+  void Start() override {}
+};
+
 }  // namespace
 
 std::unique_ptr<PackageManager::LaunchIntent> LocalPackageManager::GetLaunchIntentForPackage(
     const QString& packageName) {
   if (_device.knobs.packageManagerFails) throw Error("The package manager is not answering");
+  if (packageName == _device.OwnBundleId()) return std::make_unique<OwnAppIntent>();
   const SisterApp* app = _device.Sister(packageName);
   if (!app || !app->IsInstalled()) return nullptr;
   return std::make_unique<SisterAppIntent>(_device, app->BundleId());

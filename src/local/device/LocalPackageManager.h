@@ -8,8 +8,8 @@ class LocalPackageManager final : public PackageManager {
  public:
   explicit LocalPackageManager(SimulatedDevice& device) : _device(device) {}
 
-  /// Only an app that the device holds and has installed; the identifier is compared, never run. Throws while the
-  /// device's knob says that the package manager fails.
+  /// Only this app, or one that the device holds and has installed; the identifier is compared, never run. Throws while
+  /// the device's knob says that the package manager fails.
   std::unique_ptr<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) override;
 
  private:

@@ -12,6 +12,7 @@ FunctionTable All() {
   AddTermsFunctions(table);
   AddUpgradeFunctions(table);
   AddAdFunctions(table);
+  AddPromotionFunctions(table);
   return table;
 }
 

@@ -59,6 +59,8 @@ void AddTermsFunctions(FunctionTable& table);
 void AddUpgradeFunctions(FunctionTable& table);
 /// "getGameAdUnitIdList".
 void AddAdFunctions(FunctionTable& table);
+/// "xPromote_V2" and "getPolaroid_V3".
+void AddPromotionFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

@@ -60,7 +60,8 @@ void DashboardManager::TogglePlayButtonOn(bool enable) {
   _isPlayLocked = !enable;
   SetActiveIfChanged(PlayButton, enable);
   SetActiveIfChanged(PlayResetTimer, !enable);
-  // Here the video carousel is offered while the play button is off; it arrives with the cross-promotion panels.
+  // The carousel of the maker's other games is offered while the play button is off.
+  if (crossPromotionContainerScript) crossPromotionContainerScript->Show(!enable);
 }
 
 void DashboardManager::ResetPlayButton() {

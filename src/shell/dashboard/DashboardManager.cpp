@@ -15,6 +15,7 @@
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/UpgradeCheck.h"
+#include "shell/crosspromotion/CrossPromotionCheck.h"
 #include "shell/rating/RateHandler.h"
 
 namespace {
@@ -60,7 +61,8 @@ void DashboardManager::OnCreate() {
   _multiplierTimerText = {MultiplierTimer};
   _playButtonTimerText = {TimerText};
   RateHandler::EnsureCreated();
-  // The cross-promotion feed, which arrives with the cross-promotion panels, is made here.
+  // The feed starts its downloads on its own.
+  CrossPromotionCheck::EnsureCreated();
   DisplayLevelManager::SetAnalyticsKeys();
   Console::Log("DashboardManager: Awake() end");
 }

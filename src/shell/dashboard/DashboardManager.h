@@ -9,6 +9,8 @@
 #include "engine/views/SceneLoader.h"
 #include "framework/lifetime/SingleInstance.h"
 #include "shell/alerts/Alert.h"
+#include "shell/crosspromotion/CrossPromotionContainer.h"
+#include "shell/crosspromotion/ZorvoGamesHandler.h"
 
 /// Its code is split by idea: creation and the loading screen here, then the setup pipeline, the recovery from a
 /// failed fetch, the countdowns, the buttons and the refreshes, each in a file of its own.
@@ -40,6 +42,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   Q_PROPERTY(QQuickItem* playButtonFree MEMBER PlayButtonFree)
   Q_PROPERTY(QQuickItem* timerText MEMBER TimerText)
   Q_PROPERTY(QQuickItem* crossPromotionPanel MEMBER CrossPromotionPanel)
+  Q_PROPERTY(ZorvoGamesHandler* zorvoGamesHandler MEMBER zorvoGamesHandler)
+  Q_PROPERTY(CrossPromotionContainer* crossPromotionContainerScript MEMBER crossPromotionContainerScript)
   Q_PROPERTY(QQuickItem* stagingLabel MEMBER StagingLabel)
   Q_PROPERTY(QQuickItem* versionText MEMBER VersionText)
   Q_PROPERTY(SceneLoader* loader MEMBER Loader)
@@ -86,6 +90,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   QPointer<QQuickItem> PlayButtonFree;
   QPointer<QQuickItem> TimerText;
   QPointer<QQuickItem> CrossPromotionPanel;
+  QPointer<ZorvoGamesHandler> zorvoGamesHandler;
+  QPointer<CrossPromotionContainer> crossPromotionContainerScript;
   QPointer<QQuickItem> StagingLabel;
   QPointer<QQuickItem> VersionText;
   QPointer<SceneLoader> Loader;

@@ -174,7 +174,7 @@ void DashboardManager::SetupUnAuth() {
 
 void DashboardManager::SetUpCrossPromotion() {
   SceneObject::SetActive(CrossPromotionPanel, true);
-  // Here the more-games panel fills itself; it arrives with cross-promotion.
+  if (zorvoGamesHandler) zorvoGamesHandler->Initialize();
 }
 
 Task<> DashboardManager::InitCashoutConfig() {

@@ -87,6 +87,12 @@ class DashboardApp {
     Functions().GarbleNextAnswer(function, ServerAnswer(function, patch));
   }
 
+  /// As when the server cannot be reached; the dashboard's other calls, such as the cross-promotion feed's, go on.
+  void FailNextRewardConfigFetch() {
+    functions.FailNext(UserDataManager::UserRewardConfigFunc,
+                       std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable")));
+  }
+
   void AnswerNextRewardConfig(const char* patch) {
     PatchNextAnswer(UserDataManager::UserRewardConfigFunc, Json::parse(patch));
   }

@@ -104,7 +104,7 @@ TEST_P(AFailedFetch, AsksThePlayerAndGoesOnAsTheyChoose) {
   Driver& app = dashboard.app;
   dashboard.StartServices();
   if (fetch.isSignedIn) SignUp(app);
-  DashboardApp::Functions().Link().FailNextCalls(1);
+  dashboard.FailNextRewardConfigFetch();
   dashboard.LoadDashboard();
 
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(fetch.message); }));
@@ -133,7 +133,7 @@ TEST(DashboardSetup, ADashboardThatGoesTakesItsAlertWithItAndLeavesNoFetchWaitin
   DashboardApp dashboard;
   Driver& app = dashboard.app;
   dashboard.StartServices();
-  DashboardApp::Functions().Link().FailNextCalls(1);
+  dashboard.FailNextRewardConfigFetch();
   dashboard.LoadDashboard();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kGuestLoadFailed); }));
   int updates = 0;

@@ -1,0 +1,104 @@
+// Plays one local video file into a picture that QML shows, as a phone engine's video player renders into a texture.
+#pragma once
+
+#include <QSize>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/core/PendingIo.h"
+#include "engine/scene/Component.h"
+
+class QMediaPlayer;
+
+/// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
+/// without videos, or a game, costs nothing. A player pauses while its object is inactive and lets its media go when
+/// it is destroyed. `VideoView` shows it.
+class VideoPlayer : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString url READ Url WRITE SetUrl NOTIFY urlChanged)
+  Q_PROPERTY(bool isLooping READ IsLooping WRITE SetLooping NOTIFY loopingChanged)
+  Q_PROPERTY(AspectRatio aspectRatio READ GetAspectRatio WRITE SetAspectRatio NOTIFY aspectRatioChanged)
+  /// Once true, the view makes its output; it never turns false again.
+  Q_PROPERTY(bool hasMedia READ HasMedia NOTIFY hasMediaChanged)
+  Q_PROPERTY(bool isPrepared READ IsPrepared NOTIFY stateChanged)
+  Q_PROPERTY(bool isPlaying READ IsPlaying NOTIFY stateChanged)
+  /// The output that the view made, which the player draws into.
+  Q_PROPERTY(QObject* output READ Output WRITE SetOutput NOTIFY outputChanged)
+
+ public:
+  enum class AspectRatio { FitInside, Stretch };
+  Q_ENUM(AspectRatio)
+
+  /// After `Prepare`, once the file is read and its size is known.
+  Event<VideoPlayer*> PrepareCompleted;
+  /// Whenever the video reaches its end, also when it loops.
+  Event<VideoPlayer*> LoopPointReached;
+
+  VideoPlayer();
+  ~VideoPlayer() override;
+
+  /// A local file's path; empty for none. Changing it unprepares the player.
+  QString Url() const { return _url; }
+  void SetUrl(const QString& path);
+  bool IsLooping() const { return _isLooping; }
+  void SetLooping(bool isLooping);
+  AspectRatio GetAspectRatio() const { return _aspectRatio; }
+  void SetAspectRatio(AspectRatio aspectRatio);
+
+  bool HasMedia() const { return _media != nullptr; }
+  bool IsPrepared() const { return _isPrepared; }
+  bool IsPlaying() const { return _isPlaying; }
+  /// The video's size in pixels; empty before it is prepared, or when the file says nothing of it.
+  QSize Size() const { return _size; }
+
+  /// Reads the file; `PrepareCompleted` follows in a later frame. Without a url it does nothing.
+  Q_INVOKABLE void Prepare();
+  /// Prepares first when it must, and plays as soon as it is prepared.
+  Q_INVOKABLE void Play();
+  Q_INVOKABLE void Pause();
+  /// Back to the start; it stays prepared.
+  Q_INVOKABLE void Stop();
+
+  QObject* Output() const { return _output; }
+  void SetOutput(QObject* output);
+
+ signals:
+  void urlChanged();
+  void loopingChanged();
+  void aspectRatioChanged();
+  void hasMediaChanged();
+  void stateChanged();
+  void outputChanged();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void MakeMedia();
+  void ReleaseMedia();
+  void OnMediaStatusChanged();
+  void OnEndOfMedia();
+  void OnError();
+  void SetPlaying(bool isPlaying);
+
+  QString _url;
+  bool _isLooping = false;
+  AspectRatio _aspectRatio = AspectRatio::FitInside;
+  bool _isPrepared = false;
+  bool _isPlaying = false;
+  /// Asked to play before the file was read.
+  bool _playsWhenPrepared = false;
+  /// Paused by a deactivation, to go on when the object is active again.
+  bool _resumesOnEnable = false;
+  QSize _size;
+  /// Reading the file is real I/O, which a test clock waits for.
+  std::optional<PendingIo> _preparing;
+  QPointer<QObject> _output;
+  std::unique_ptr<QMediaPlayer> _media;
+};

@@ -1,0 +1,122 @@
+#include <QFile>
+
+#include "engine/video/VideoPlayer.h"
+#include "game/GameDriver.h"
+#include "support/Driver.h"
+#include "support/RealTime.h"
+
+namespace {
+
+const QString kClip = KELTRUM_TEST_DATA "/../src/local/server/media/promo/clip-mahjong.webm";
+
+constexpr auto kScreen = R"(
+  Item {
+    width: 200; height: 200
+    Item {
+      id: holder; objectName: "Holder"; anchors.fill: parent
+      VideoView { objectName: "View"; anchors.fill: parent; player: clip }
+      VideoPlayer { id: clip }
+    }
+  })";
+
+bool IsMapped(const char* library) {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+VideoPlayer* Clip() {
+  return Find::On<VideoPlayer>(Find::Named("Holder"));
+}
+
+TEST(VideoPlayer, StartsTheMediaOnlyWhenPreparedAndReportsTheVideosSize) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  app.Instantiate(kScreen);
+  VideoPlayer* clip = Clip();
+  EXPECT_FALSE(clip->HasMedia());
+  EXPECT_FALSE(IsMapped("libQt6MultimediaQuick"));
+  clip->Prepare();
+  EXPECT_FALSE(clip->HasMedia()) << "nothing to prepare without a file";
+
+  std::vector<QSize> prepared;
+  clip->PrepareCompleted.Subscribe(Owner(clip), [&](VideoPlayer* player) { prepared.push_back(player->Size()); });
+  clip->SetUrl(kClip);
+  clip->Play();
+  EXPECT_TRUE(clip->HasMedia());
+  EXPECT_FALSE(clip->IsPlaying()) << "it plays once the file is read";
+  ASSERT_TRUE(app.WaitUntil([&] { return clip->IsPlaying(); }));
+  EXPECT_THAT(prepared, testing::ElementsAre(QSize(192, 192)));
+  EXPECT_NE(Find::Named("View")->findChild<QObject*>(), nullptr) << "the view made its output";
+  EXPECT_TRUE(IsMapped("libQt6MultimediaQuick") && IsMapped("libgstreamer-1.0")) << "what a game must not load";
+}
+
+TEST(VideoPlayer, PausesWhileItsObjectIsHiddenAndGoesOnWhenShown) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  app.Instantiate(kScreen);
+  VideoPlayer* clip = Clip();
+  clip->SetUrl(kClip);
+  clip->Play();
+  ASSERT_TRUE(app.WaitUntil([&] { return clip->IsPlaying(); }));
+
+  QQuickItem* holder = Find::Named("Holder");
+  holder->setVisible(false);
+  app.Step();
+  EXPECT_FALSE(clip->IsPlaying());
+  holder->setVisible(true);
+  app.Step();
+  EXPECT_TRUE(clip->IsPlaying());
+
+  clip->SetUrl({});
+  EXPECT_FALSE(clip->IsPlaying());
+  EXPECT_FALSE(clip->IsPrepared()) << "another file must be read again";
+}
+
+TEST(VideoPlayer, ReportsEachEndAndPlaysOnOnlyWhileLooping) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  app.Instantiate(kScreen);
+  VideoPlayer* clip = Clip();
+  int ends = 0;
+  clip->LoopPointReached.Subscribe(Owner(clip), [&](VideoPlayer*) { ++ends; });
+  clip->SetUrl(kClip);
+  clip->SetLooping(true);
+  clip->Play();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return ends == 1; }, 20));
+  EXPECT_TRUE(clip->IsPlaying());
+
+  clip->SetLooping(false);
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return ends == 2; }, 20));
+  app.Step();
+  EXPECT_FALSE(clip->IsPlaying());
+  EXPECT_TRUE(clip->IsPrepared());
+}
+
+TEST(VideoPlayer, AMissingFileIsAnErrorAndStartsNothing) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  app.Instantiate(kScreen);
+  VideoPlayer* clip = Clip();
+  clip->SetUrl(app.Profile() + "/nothing.webm");
+  clip->Play();
+  EXPECT_EQ(app.ConsoleLines(Console::Level::Error).filter("VideoPlayer: cannot play").size(), 1);
+  EXPECT_FALSE(clip->HasMedia()) << "the media stack is not started for it";
+  app.Step(5);
+  EXPECT_FALSE(clip->IsPrepared());
+  EXPECT_FALSE(clip->IsPlaying());
+}
+
+TEST(VideoStack, IsNotStartedWhileAFirstRunPlaysItsGame) {
+  GameDriver game;
+  game.Enter();
+  game.FollowHint(GameDriver::Style::Tap);
+  game.Settle();
+  for (const VideoPlayer* player : Find::AllOfType<VideoPlayer>(Find::Inactive::Include)) {
+    EXPECT_FALSE(player->HasMedia());
+  }
+  EXPECT_FALSE(IsMapped("libQt6MultimediaQuick")) << "the video module of QML is loaded";
+  // This process plays its sounds to a recording, so only video could have brought the media framework in.
+  EXPECT_FALSE(IsMapped("libgstreamer-1.0")) << "the media framework is loaded";
+}
+
+}  // namespace
