@@ -20,6 +20,7 @@ keltrum_sources(
   controls/InputBlocker.qml
   controls/Label.qml
   controls/PillButton.qml
+  controls/RichLabel.qml
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
@@ -96,6 +97,8 @@ keltrum_sources(
   widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
   widgets/ZorvoPointsDashboardDisplay
+
+  text/RichText
 
   web/WebViewAdapter
 )

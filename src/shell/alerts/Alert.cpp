@@ -49,6 +49,13 @@ Alert Alert::SetTitle(const QString& title) {
 
 Alert Alert::SetMessage(const QString& message) {
   _parts->message = message;
+  _parts->messageIsStyled = false;
+  return *this;
+}
+
+Alert Alert::SetStyledMessage(const QString& styledText) {
+  _parts->message = styledText;
+  _parts->messageIsStyled = true;
   return *this;
 }
 

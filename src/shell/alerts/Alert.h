@@ -50,6 +50,8 @@ class Alert {
 
   Alert SetTitle(const QString& title);
   Alert SetMessage(const QString& message);
+  /// A message built with `RichText`, whose values are already escaped.
+  Alert SetStyledMessage(const QString& styledText);
   Alert SetCancelable(bool cancelable);
   Alert SetPositiveButton(const QString& title, Action handler = {}, bool dismissOnClick = true);
   Alert SetPositiveButton(const QString& title, Owner owner, std::function<void()> handler, bool dismissOnClick = true);
@@ -60,6 +62,7 @@ class Alert {
 
   QString Title() const { return _parts->title; }
   QString Message() const { return _parts->message; }
+  bool MessageIsStyled() const { return _parts->messageIsStyled; }
   bool Cancelable() const { return _parts->cancelable; }
   std::optional<AlertButton> PositiveButton() const { return _parts->positiveButton; }
   std::optional<AlertButton> NegativeButton() const { return _parts->negativeButton; }
@@ -75,6 +78,7 @@ class Alert {
   struct Parts {
     QString title;
     QString message;
+    bool messageIsStyled = false;
     bool cancelable = true;
     std::optional<AlertButton> positiveButton;
     std::optional<AlertButton> negativeButton;

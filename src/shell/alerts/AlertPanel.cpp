@@ -54,6 +54,7 @@ void AlertPanel::Show(Alert alert) {
 
   _titleText = alert.Title();
   _messageText = alert.Message();
+  _messageIsStyled = alert.MessageIsStyled();
   emit textChanged();
   SetUp(*_positiveButton, alert.PositiveButton());
   SetUp(*_negativeButton, alert.NegativeButton());

@@ -13,6 +13,7 @@ class AlertPanel : public Component {
   Q_PROPERTY(QQuickItem* alertPanelObject MEMBER _alertPanelObject)
   Q_PROPERTY(QString titleText MEMBER _titleText NOTIFY textChanged)
   Q_PROPERTY(QString messageText MEMBER _messageText NOTIFY textChanged)
+  Q_PROPERTY(bool messageIsStyled MEMBER _messageIsStyled NOTIFY textChanged)
 
  public:
   /// The panel of a loaded scene, or else a new one from the template. From then on it survives scene loads.
@@ -36,6 +37,7 @@ class AlertPanel : public Component {
   QPointer<QQuickItem> _alertPanelObject;
   QString _titleText;
   QString _messageText;
+  bool _messageIsStyled = false;
 
   Alert::Action _onDismiss;
   std::optional<Alert> _currentAlert;

@@ -24,6 +24,7 @@ Item {
             art: "badges/alert"
             title: panel.titleText
             message: panel.messageText
+            messageFormat: panel.messageIsStyled ? Text.StyledText : Text.PlainText
 
             PillButton {
                 id: positive

@@ -8,6 +8,7 @@ Item {
     property alias art: sheet.art
     property alias title: sheet.title
     property alias message: sheet.message
+    property alias messageFormat: sheet.messageFormat
     default property alias content: sheet.content
 
     anchors.fill: parent

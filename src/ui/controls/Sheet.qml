@@ -9,6 +9,8 @@ Item {
     property string art
     property alias title: titleLabel.text
     property alias message: messageLabel.text
+    /// Styled for a message built with `RichText`; plain otherwise.
+    property alias messageFormat: messageLabel.textFormat
     default property alias content: column.data
 
     implicitWidth: Theme.sheetWidth
