@@ -18,6 +18,7 @@ keltrum_sources(
   device/AppStore
   device/DeviceFiles
   device/DevicePanel
+  device/DeviceBrowser
   device/DeviceWebBrowser
   device/DeviceWebPage
   device/DeviceThread
