@@ -17,6 +17,7 @@ keltrum_sources(
   controls/Dialog.qml
   controls/FilledImage
   controls/IconButton.qml
+  controls/InputField.qml
   controls/InputBlocker.qml
   controls/Label.qml
   controls/PillButton.qml
