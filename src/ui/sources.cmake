@@ -25,6 +25,7 @@ keltrum_sources(
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
+  controls/ViewHeader.qml
 
   effects/AdditionalScaleTarget
   effects/AxisScale
