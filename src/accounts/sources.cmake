@@ -1,5 +1,6 @@
 keltrum_sources(
   animation/LoadingAnimation
+  verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController
   verification/VerificationHandler
