@@ -1,5 +1,9 @@
 keltrum_sources(
   animation/LoadingAnimation
+  country/CountryOption
+  country/CountryPanel.qml
+  country/CountryRow.qml
+  country/CountrySelector
   verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController
