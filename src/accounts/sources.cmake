@@ -1,3 +1,12 @@
 keltrum_sources(
   animation/LoadingAnimation
+  country/CountryOption
+  country/CountryPanel.qml
+  country/CountryRow.qml
+  country/CountrySelector
+  verification/CashOutVerification
+  verification/IVerificationHandler
+  verification/VerificationController
+  verification/VerificationHandler
+  verification/VerificationView.qml
 )

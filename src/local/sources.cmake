@@ -17,6 +17,7 @@ keltrum_sources(
 
   device/AppStore
   device/DeviceFiles
+  device/DeviceMailbox
   device/DevicePanel
   device/DeviceBrowser
   device/DeviceWebBrowser
@@ -51,6 +52,9 @@ keltrum_sources(
   device/DeviceAppScreen.qml
   device/DeviceBrowserSheet.qml
   device/DeviceHomeScreen.qml
+  device/DeviceMailNotice.qml
+  device/DeviceMailRow.qml
+  device/DeviceMailView.qml
   device/DeviceOverlay.qml
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml

@@ -17,6 +17,7 @@ class DevicePanel : public Component {
   Q_PROPERTY(DeviceWebBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
+  Q_PROPERTY(DeviceMailbox* mailbox READ Mailbox NOTIFY deviceChanged)
   Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
 
  public:
@@ -26,6 +27,8 @@ class DevicePanel : public Component {
   static void Toggle(SimulatedDevice& device);
   /// Makes the device's screens from their template, unless they are there, without opening the panel.
   static void Attach(SimulatedDevice& device) { Instance(device); }
+  static void Open(SimulatedDevice& device) { Instance(device)->SetOpen(true); }
+  static void Close(SimulatedDevice& device) { Instance(device)->SetOpen(false); }
 
   bool IsOpen() const { return _isOpen; }
   bool IsOnline() const { return _device && _device->IsOnline(); }
@@ -35,6 +38,7 @@ class DevicePanel : public Component {
   DeviceWebBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
   SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
+  DeviceMailbox* Mailbox() const { return _device ? &_device->Mailbox() : nullptr; }
   static LocalAttribution* Attribution() { return LocalAttribution::Current(); }
 
   Q_INVOKABLE void ToggleOnline();

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 #include "local/device/DeviceBrowser.h"
@@ -14,7 +16,14 @@ class SimulatedBrowser : public DeviceBrowser {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("A browser belongs to the simulated device")
+  /// The page's markup; for a page with a form, its part before the form.
   Q_PROPERTY(QString html READ Html NOTIFY changed)
+  /// A page's first form, which the browser shows with fields of its own: the markup after it, the fields that the
+  /// player fills in (each a map of "name", "placeholder" and "isPassword"), and the caption of its button.
+  Q_PROPERTY(bool hasForm READ HasForm NOTIFY changed)
+  Q_PROPERTY(QString htmlAfterForm READ HtmlAfterForm NOTIFY changed)
+  Q_PROPERTY(QVariantList formFields READ FormFields NOTIFY changed)
+  Q_PROPERTY(QString formButton READ FormButton NOTIFY changed)
 
  public:
   SimulatedBrowser(SimulatedDevice& device, QObject* parent = nullptr);
@@ -27,12 +36,19 @@ class SimulatedBrowser : public DeviceBrowser {
   int CachedPages() const { return static_cast<int>(_cache.size()); }
 
   QString Html() const { return _html; }
+  bool HasForm() const { return _form.has_value(); }
+  QString HtmlAfterForm() const { return _form ? _form->htmlAfter : QString(); }
+  QVariantList FormFields() const;
+  QString FormButton() const { return _form ? _form->button : QString(); }
   QString PageTitle() const override { return _pageTitle; }
   bool IsLoading() const override { return _isLoading; }
   bool CanGoBack() const override { return _at > 0; }
   bool CanGoForward() const override { return _at + 1 < _history.size(); }
 
   void Follow(const QString& link) override;
+  /// Sends the page's form with these values of its fields, by name, and shows the answer. The form's own hidden
+  /// fields go too.
+  Q_INVOKABLE void Submit(const QVariantMap& values);
   void Back() override;
   void Forward() override;
   void Retry() override { Show(); }
@@ -47,8 +63,29 @@ class SimulatedBrowser : public DeviceBrowser {
     QString html;
   };
 
+  struct Form {
+    struct Field {
+      QString name;
+      QString type;
+      QString value;
+      QString placeholder;
+    };
+
+    QUrl action;
+    bool isPost = false;
+    std::vector<Field> fields;
+    QString button;
+    QString htmlAfter;
+  };
+
+  /// Splits the form off the page's markup.
+  void ShowPage(const QString& html);
+
   void Show();
-  Task<> FetchAsync(QUrl url, int visit);
+  /// A POST of `form` when it is not null.
+  Task<> FetchAsync(QUrl url, int visit, QByteArray form);
+  /// A new page in the history, from a link or a form.
+  void Visit(const QUrl& target, QByteArray form = {});
 
   std::unique_ptr<QNetworkAccessManager> _network;
   std::map<QString, Fetched> _cache;
@@ -60,5 +97,6 @@ class SimulatedBrowser : public DeviceBrowser {
 
   QString _pageTitle;
   QString _html;
+  std::optional<Form> _form;
   bool _isLoading = false;
 };

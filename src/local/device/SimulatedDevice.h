@@ -11,6 +11,7 @@
 #include "engine/tasks/Task.h"
 #include "local/Journal.h"
 #include "local/device/AppStore.h"
+#include "local/device/DeviceMailbox.h"
 #include "local/device/DeviceThread.h"
 #include "local/device/DeviceWebBrowser.h"
 #include "local/device/ExitRecords.h"
@@ -95,6 +96,8 @@ class SimulatedDevice : public QObject {
   /// The device's browser app, in front while the player is away.
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
+  /// Every mail that the server sends arrives here.
+  DeviceMailbox& Mailbox() { return _mailbox; }
   /// Where the browsers find the pages that they can show.
   void SetWebServer(const QUrl& server);
 
@@ -141,5 +144,6 @@ class SimulatedDevice : public QObject {
   DeviceWebBrowser _inAppBrowser{*this};
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
+  DeviceMailbox _mailbox{*this};
   DeviceThread _thread;
 };
