@@ -1,3 +1,8 @@
 keltrum_sources(
   animation/LoadingAnimation
+
+  profile/AvatarCategory.qml
+  profile/AvatarCategoryList
+  profile/AvatarTile.qml
+  profile/UserAvatarHandler
 )

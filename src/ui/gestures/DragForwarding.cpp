@@ -63,6 +63,7 @@ void DragForwarding::Press(const QMouseEvent& event) {
   _pointer = PointerEventData{.button = event.button(), .pressPosition = position, .position = position};
   _samples = {{Time::Now(TimeBase::Real), position}};
   Item()->setKeepMouseGrab(true);
+  emit pointerDownChanged();
 }
 
 void DragForwarding::Move(const QMouseEvent& event) {
@@ -72,6 +73,7 @@ void DragForwarding::Move(const QMouseEvent& event) {
     const double threshold = QGuiApplication::styleHints()->startDragDistance();
     if (QLineF(_pointer->pressPosition, _pointer->position).length() < threshold) return;
     _pointer->dragging = true;
+    emit pointerDownChanged();
     Raise(DragPhase::Begin);
   }
   Raise(DragPhase::Drag);
@@ -104,9 +106,11 @@ void DragForwarding::Raise(DragPhase phase) {
 }
 
 void DragForwarding::StopTracking() {
+  const bool wasDown = IsPointerDown();
   _pointer.reset();
   _samples.clear();
   if (QQuickItem* item = Item()) item->setKeepMouseGrab(false);
+  if (wasDown) emit pointerDownChanged();
 }
 
 #include "moc_DragForwarding.cpp"

@@ -14,6 +14,8 @@ class DragForwarding : public Component, public IDragHandler {
   QML_ANONYMOUS
   Q_PROPERTY(bool sendHorizontalDrags MEMBER sendHorizontalDrags)
   Q_PROPERTY(bool sendVerticalDrags MEMBER sendVerticalDrags)
+  /// From a press on the object until it is released or becomes a drag, for the look of a pressed tile.
+  Q_PROPERTY(bool pointerDown READ IsPointerDown NOTIFY pointerDownChanged)
 
  public:
   /// How far back the pointer's velocity looks.
@@ -25,6 +27,11 @@ class DragForwarding : public Component, public IDragHandler {
   void OnBeginDrag(PointerEventData& eventData) override { SplitDelta(DragPhase::Begin, eventData); }
   void OnDrag(PointerEventData& eventData) override { SplitDelta(DragPhase::Drag, eventData); }
   void OnEndDrag(PointerEventData& eventData) override { SplitDelta(DragPhase::End, eventData); }
+
+  bool IsPointerDown() const { return _pointer && !_pointer->dragging; }
+
+ signals:
+  void pointerDownChanged();
 
  protected:
   /// Null forwards nothing.
