@@ -28,7 +28,7 @@ struct ServerContext {
 
   qint64 NowSeconds() const { return nowMs / 1000; }
   Accounts AccountStore() const;
-  QString AvatarUrl(const QString& hash) const { return baseUrl + "/media/avatars/" + hash + ".svg"; }
+  QString AvatarUrl(const QString& hash) const { return baseUrl + "/media/avatars/" + hash + ".png"; }
 
   /// ISO 8601 in UTC, as dates and times are written in answers.
   static QString Timestamp(qint64 ms) {
