@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -16,6 +16,12 @@ constexpr auto kTermsTable = R"(
     version TEXT NOT NULL,
     agreed_at INTEGER NOT NULL
   );
+)";
+
+/// When players last chose their names; added in the third version. Empty until then: the account's creation.
+constexpr auto kProfileTimes = R"(
+  ALTER TABLE accounts ADD COLUMN user_name_updated_at INTEGER;
+  ALTER TABLE accounts ADD COLUMN display_name_updated_at INTEGER;
 )";
 
 constexpr auto kTables = R"(
@@ -91,7 +97,8 @@ void Prepare(SqliteDatabase& database) {
   if (version > kVersion) throw DatabaseError("the database was written by a newer server");
   SqliteDatabase::Transaction transaction(database);
   if (version == 0) database.ExecuteScript(kTables);
-  database.ExecuteScript(kTermsTable);
+  if (version < 2) database.ExecuteScript(kTermsTable);
+  database.ExecuteScript(kProfileTimes);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }
