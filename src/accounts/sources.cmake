@@ -4,5 +4,9 @@ keltrum_sources(
   profile/AvatarCategory.qml
   profile/AvatarCategoryList
   profile/AvatarTile.qml
+  profile/ProfileEditWindow.qml
+  profile/ProfileHeader.qml
+  profile/ProfileUpdateResponse
   profile/UserAvatarHandler
+  profile/UserProfileHandler
 )

@@ -17,6 +17,7 @@ keltrum_sources(
   controls/Dialog.qml
   controls/FilledImage
   controls/IconButton.qml
+  controls/InputField.qml
   controls/InputBlocker.qml
   controls/Label.qml
   controls/PillButton.qml
@@ -24,6 +25,7 @@ keltrum_sources(
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
+  controls/ViewHeader.qml
 
   effects/AdditionalScaleTarget
   effects/AxisScale
