@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "accounts/profile/UserProfileHandler.h"
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
@@ -130,7 +132,9 @@ TEST_F(ProfileEditor, SavesTrimmedNamesAndAPickedAvatarAndShowsThemInTheHeader) 
   ASSERT_TRUE(app.WaitUntil([&] { return std::ranges::none_of(tiles, &UserAvatarHandler::IsDownloading); }, 20));
   app.Screenshot("profile-edit-window");
 
-  Retype("Display Name Field", "  Card Shark ");
+  Retype("Display Name Field", "  Card ");
+  QGuiApplication::clipboard()->setText("Shark ");
+  app.PressKey(Qt::Key_V, Qt::ControlModifier);
   Retype("User Name Field", "card_shark");
   app.PressKey(Qt::Key_Tab);
   app.PressKey(Qt::Key_End);
