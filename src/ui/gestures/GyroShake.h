@@ -10,7 +10,7 @@
 class GyroShake : public Singleton<GyroShake> {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(PermittedConditions permittedConditions READ PermittedConditionsSet WRITE SetPermittedConditions)
+  Q_PROPERTY(PermittedConditions permittedConditions READ Permitted WRITE SetPermitted)
   /// Shakes must be more than this apart.
   Q_PROPERTY(double minTimeBetweenShakes MEMBER minTimeBetweenShakes)
   /// The least size of a sudden change of acceleration, in the pull of gravity.
@@ -37,8 +37,8 @@ class GyroShake : public Singleton<GyroShake> {
 
   PermittedConditions permittedConditions = Never;
 
-  PermittedConditions PermittedConditionsSet() const { return permittedConditions; }
-  void SetPermittedConditions(PermittedConditions conditions) { permittedConditions = conditions; }
+  PermittedConditions Permitted() const { return permittedConditions; }
+  void SetPermitted(PermittedConditions conditions) { permittedConditions = conditions; }
   double minTimeBetweenShakes = 0.5;
   double shakeDetectionThreshold = 2.5;
   double accelerometerUpdateInterval = 1.0 / 60;

@@ -12,7 +12,7 @@
 class SwipeDown : public Singleton<SwipeDown> {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(PermittedConditions permittedConditions READ PermittedConditionsSet WRITE SetPermittedConditions)
+  Q_PROPERTY(PermittedConditions permittedConditions READ Permitted WRITE SetPermitted)
   /// The least downward distance of every finger, in the stage's pixels.
   Q_PROPERTY(double swipeThreshold MEMBER swipeThreshold)
 
@@ -37,8 +37,8 @@ class SwipeDown : public Singleton<SwipeDown> {
 
   PermittedConditions permittedConditions = Never;
 
-  PermittedConditions PermittedConditionsSet() const { return permittedConditions; }
-  void SetPermittedConditions(PermittedConditions conditions) { permittedConditions = conditions; }
+  PermittedConditions Permitted() const { return permittedConditions; }
+  void SetPermitted(PermittedConditions conditions) { permittedConditions = conditions; }
   double swipeThreshold = 125;
 
  protected:
