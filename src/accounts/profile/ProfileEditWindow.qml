@@ -57,6 +57,9 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
 
+                // A quick flick over the tiles scrolls on, also when it took a single step.
+                FastDragFixer {}
+
                 Rectangle {
                     id: sheet
                     x: Theme.gap
