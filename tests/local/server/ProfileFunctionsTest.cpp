@@ -9,7 +9,8 @@ namespace {
 
 constexpr auto kRegister = "zorvosdk-registerProfile";
 
-QString FirstAvatarHash(ServerHarness& server, const ServerHarness::Session& session) {
+/// Not the one that newcomers wear.
+QString AnotherAvatarHash(ServerHarness& server, const ServerHarness::Session& session) {
   const Json avatars = server.Call("zorvosdk-listAvatars", Json::object(), &session).Result();
   return avatars["categories"][0]["avatars"][1].value("hash", QString());
 }
@@ -35,7 +36,7 @@ TEST_P(ProfileChoices, AreTrimmedAndCheckedBeforeTheyAreStored) {
   ServerHarness server;
   const auto player = server.NewGuest();
   const Json before = ProfileOf(server, player);
-  const QString avatar = FirstAvatarHash(server, player);
+  const QString avatar = AnotherAvatarHash(server, player);
 
   const Json answer = server
                           .Call(kRegister,
@@ -75,7 +76,7 @@ TEST(RegisterProfile, KeepsUserNamesUniqueInAnyLetterCaseButLetsAPlayerKeepOrRec
   ServerHarness server;
   const auto first = server.NewGuest("device-1");
   const auto second = server.NewStandard("second@keltrum.example");
-  const std::string avatar = FirstAvatarHash(server, first).toStdString();
+  const std::string avatar = AnotherAvatarHash(server, first).toStdString();
   const auto choose = [&](const ServerHarness::Session& who, const char* name) {
     return server.Call(kRegister, {{"user_name", name}, {"display_name", "Player"}, {"avatar_hash", avatar}}, &who)
         .Result()
@@ -95,7 +96,7 @@ TEST(RegisterProfile, AcceptsOnlyAvatarsOfTheCatalogueAndStampsTheNamesThatChang
   ServerHarness server;
   const auto player = server.NewGuest();
   const Json before = ProfileOf(server, player);
-  const std::string avatar = FirstAvatarHash(server, player).toStdString();
+  const std::string avatar = AnotherAvatarHash(server, player).toStdString();
   const std::string userName = before.value("user_name", std::string());
 
   for (const Json& refused : {Json("fox"), Json("")}) {
@@ -137,7 +138,7 @@ TEST(RegisterProfile, ADatabaseFromBeforeProfileTimesKeepsItsAccounts) {
                           .Call(kRegister,
                                 {{"user_name", "after_upgrade"},
                                  {"display_name", "Upgraded"},
-                                 {"avatar_hash", FirstAvatarHash(server, player).toStdString()}},
+                                 {"avatar_hash", AnotherAvatarHash(server, player).toStdString()}},
                                 &player)
                           .Result();
   EXPECT_EQ(answer["profile"]["user_name"], "after_upgrade");
