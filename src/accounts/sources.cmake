@@ -4,6 +4,14 @@ keltrum_sources(
   country/CountryPanel.qml
   country/CountryRow.qml
   country/CountrySelector
+  profile/AvatarCategory.qml
+  profile/AvatarCategoryList
+  profile/AvatarTile.qml
+  profile/ProfileEditWindow.qml
+  profile/ProfileHeader.qml
+  profile/ProfileUpdateResponse
+  profile/UserAvatarHandler
+  profile/UserProfileHandler
   verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController

@@ -14,6 +14,7 @@ keltrum_sources(
   FunctionsError
   FunctionsService
   InAppBrowser
+  MotionSensors
   Network
   PackageManager
   PushMessaging

@@ -72,17 +72,30 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             height: Theme.touchTarget
 
-            // The account view comes with accounts.
+            // The player's avatar. The account view comes with accounts; until then a lock says that it waits.
             AbstractButton {
                 id: account
                 objectName: "Account Button"
                 width: Theme.touchTarget
                 height: Theme.touchTarget
                 interactable: false
-                opacity: interactable ? 1 : Theme.disabledOpacity
+                scale: pressed ? 0.92 : 1
                 onClicked: manager.OnAccountSettingsButtonPressed()
 
-                Art { anchors.fill: parent; name: "dashboard/avatar" }
+                Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+                AvatarTile { id: accountAvatar; objectName: "Account Avatar"; anchors.fill: parent; pressable: false }
+                Rectangle {
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -2 }
+                    width: 22
+                    height: 22
+                    radius: width / 2
+                    color: Theme.ink
+                    border { width: 2; color: Theme.paper }
+                    visible: !account.interactable
+
+                    Art { anchors.centerIn: parent; width: 13; height: 13; name: "icons/lock" }
+                }
             }
             BalancePill {
                 id: balance
@@ -401,6 +414,7 @@ Item {
         stagingLabel: staging
         versionText: version
         loader: loadingScreen
+        settingsButtonAvatar: accountAvatar.handler
     }
     DashboardReferences { zorvoPointsDisplay: balance.display; multiplierBadge: boostBadge }
 }

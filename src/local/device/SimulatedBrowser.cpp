@@ -2,8 +2,8 @@
 
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QUrlQuery>
 #include <QTextDocumentFragment>
+#include <QUrlQuery>
 
 #include "engine/core/Owner.h"
 #include "engine/core/PendingIo.h"

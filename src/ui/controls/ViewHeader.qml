@@ -1,13 +1,16 @@
 import QtQuick
 import Keltrum
 
-// The top of a full-screen view on the felt: a round back button on the left and the view's title in the middle.
+// The top of a full-screen view on the felt: a round button on the left that leaves it, and the view's title in the
+// middle.
 Item {
     id: header
 
     property alias title: titleLabel.text
     /// The label itself, for a component that writes the title.
     readonly property alias titleItem: titleLabel
+    // From assets/art/icons: "back" or "close".
+    property alias icon: back.icon
     property alias backButton: back
     property bool canGoBack: true
     signal backPressed()
@@ -26,6 +29,7 @@ Item {
         id: titleLabel
         objectName: "View Title"
         anchors.centerIn: parent
+        // As wide a margin on the right as the button takes on the left, so that the title is centred.
         width: parent.width - 2 * (back.width + Theme.gap)
         horizontalAlignment: Text.AlignHCenter
         color: Theme.light
