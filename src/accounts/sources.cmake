@@ -1,3 +1,6 @@
 keltrum_sources(
   animation/LoadingAnimation
+
+  providers/CredentialHandler
+  providers/ExternalAuth
 )
