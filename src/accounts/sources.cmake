@@ -1,6 +1,10 @@
 keltrum_sources(
   animation/LoadingAnimation
 
+  providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth
+  providers/FacebookAuth
+  providers/GoogleAuth
+  providers/TembrixAppleAuth
 )
