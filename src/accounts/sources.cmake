@@ -7,4 +7,8 @@ keltrum_sources(
   providers/FacebookAuth
   providers/GoogleAuth
   providers/TembrixAppleAuth
+
+  signin/AuthAttempts
+  signin/PasswordChecker
+  signin/PasswordRules
 )
