@@ -9,6 +9,10 @@ keltrum_sources(
   providers/TembrixAppleAuth
 
   signin/AuthAttempts
+  signin/AuthHandler
   signin/PasswordChecker
   signin/PasswordRules
+  signin/ProviderButton.qml
+  signin/RequirementLine.qml
+  signin/SignInView.qml
 )

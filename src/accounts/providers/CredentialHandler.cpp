@@ -2,6 +2,7 @@
 
 #include "accounts/providers/FacebookAuth.h"
 #include "accounts/providers/GoogleAuth.h"
+#include "accounts/signin/AuthHandler.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendUtil.h"
 #include "data/config/Constants.h"
@@ -77,6 +78,8 @@ void CredentialHandler::SetLastProviderNameSignedIn(const QString& providerName)
 void CredentialHandler::OnStart() {
   SubscribeTo<::GoogleAuth>();
   SubscribeTo<::FacebookAuth>();
+  AuthHandler::OnSignUp.Subscribe(this, &CredentialHandler::SignUp);
+  AuthHandler::OnLogin.Subscribe(this, &CredentialHandler::Login);
 }
 
 template <class Provider>
