@@ -352,6 +352,16 @@ TEST_F(ReturningGuest, AFailingServerEndsEachAttemptWithAMessageAndAWayOnLeaving
   ASSERT_TRUE(IsBackOnTheDashboard());
   EXPECT_EQ(app.Await(Auth::User().GetUidAsync()), guest);
 
+  // The sign-in with a provider's credential.
+  OpenSignIn();
+  app.Tap("Google Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Google Account Chooser"); }));
+  auth.Link().FailNextCalls(1);
+  PickNewAccount("Google Account Chooser", "Gil", "gil@keltrum.example");
+  Dismiss("Error Code: 19", "OK");
+  ASSERT_TRUE(IsBackOnTheDashboard());
+  EXPECT_EQ(app.Await(Auth::User().GetUidAsync()), guest);
+
   // The reset mail.
   MakeAccount("rex@keltrum.example");
   OpenSignIn();

@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "accounts/Typing.h"
 #include "accounts/signin/AuthHandler.h"
 #include "local/backend/LocalFunctions.h"
@@ -142,6 +144,47 @@ TEST_F(AuthHandlerTest, AnAddressThatOnlyGoogleKnowsSignsInWithGoogle) {
   ASSERT_TRUE(app.WaitUntil([] { return UIController::Instance()->IsViewingDashboard(); }));
   EXPECT_EQ(Auth::User().Email(), "gus@keltrum.example");
   EXPECT_EQ(CredentialHandler::LastProviderNameSignedIn(), "Google");
+}
+
+TEST_F(AuthHandlerTest, ItsFieldsTakeTypingBackspaceTabPasteAndEnterAndMaskThePassword) {
+  Open();
+  app.Tap("Email Button");
+  WaitFor("Email Step");
+  TapField(app, "Email Field");
+  app.Type("ida@keltrum.exampel");
+  app.PressKey(Qt::Key_Backspace);
+  app.PressKey(Qt::Key_Backspace);
+  app.Type("le");
+  EXPECT_EQ(TextOf("Email Field"), "ida@keltrum.example");
+  QGuiApplication::clipboard()->setText("pasted@keltrum.example");
+  app.PressKey(Qt::Key_A, Qt::ControlModifier);
+  app.PressKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(TextOf("Email Field"), "pasted@keltrum.example");
+  app.PressKey(Qt::Key_Enter);
+  WaitFor("Password Step");
+
+  app.Type("Sturdy#1");
+  EXPECT_EQ(TextOf("Password Field"), "Sturdy#1") << "the step gives its field the focus";
+  EXPECT_EQ(app.Shown("Password Field Input")->property("displayText").toString(), QString(8, QChar(0x2022)));
+  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains("Sturdy"));
+
+  // Tab goes on to the next field of the phone's account form.
+  app.Tap("Sign-In Header Back");
+  WaitFor("Email Step");
+  app.Tap("Sign-In Header Back");
+  WaitFor("Provider Step");
+  app.Tap("Google Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Chooser Name"); }));
+  app.Advance(0.5);
+  TapField(app, "Chooser Name");
+  app.Type("Ida");
+  app.PressKey(Qt::Key_Tab);
+  app.Type("ida.g@keltrum.example");
+  EXPECT_EQ(TextOf("Chooser Name"), "Ida");
+  EXPECT_EQ(TextOf("Chooser Email"), "ida.g@keltrum.example");
+  app.PressKey(Qt::Key_Return);
+  ASSERT_TRUE(app.WaitUntil([] { return UIController::Instance()->IsViewingDashboard(); }));
+  EXPECT_EQ(Auth::User().Email(), "ida.g@keltrum.example");
 }
 
 }  // namespace
