@@ -212,16 +212,7 @@ void AuthHandler::CheckProviders(QString email) {
 
 Task<> AuthHandler::CheckProvidersAsync(QString email) {
   const Task<QStringList> lookup =
-      co_await [&] {
-        try {
-          return Auth::FetchProvidersForEmailAsync(email.trimmed());
-        } catch (...) {
-          const TaskSource<QStringList> refused;
-          refused.SetError(std::current_exception());
-          return refused.GetTask();
-        }
-      }()
-                   .Settled();
+      co_await Tasks::Started([&] { return Auth::FetchProvidersForEmailAsync(email.trimmed()); }).Settled();
   ToggleLoading(false);
   if (!HandleTaskCompletion(lookup)) co_return;
 
@@ -521,17 +512,9 @@ void AuthHandler::UserIdentityChanged(Auth::IProxyUser& /*user*/) {
 Task<> AuthHandler::UserIdentityChangedAsync() {
   Log().Log("AuthHandler: UserIdentityChanged()");
   Log().LogVerbose("AuthHandler: Waiting for dashboard to be configured...");
-  const Task<> configured =
-      co_await [this] {
-        try {
-          return DashboardManager::WaitForUIConfiguredAsync(DestroyToken(), kDashboardSetupSeconds);
-        } catch (...) {
-          const TaskSource<> refused;
-          refused.SetError(std::current_exception());
-          return refused.GetTask();
-        }
-      }()
-                   .Settled();
+  const Task<> configured = co_await Tasks::Started([this] {
+                              return DashboardManager::WaitForUIConfiguredAsync(DestroyToken(), kDashboardSetupSeconds);
+                            }).Settled();
   if (configured.IsCancelled()) {
     Log().LogWarning("AuthHandler: Sign out operation cancelled.");
   } else if (configured.Failed()) {
@@ -566,16 +549,7 @@ Task<> AuthHandler::CheckLastLoginAsync() {
   if (email.isEmpty()) co_return Log().Log("No last email found");
 
   const Task<QStringList> lookup =
-      co_await [&] {
-        try {
-          return Auth::FetchProvidersForEmailAsync(email);
-        } catch (...) {
-          const TaskSource<QStringList> refused;
-          refused.SetError(std::current_exception());
-          return refused.GetTask();
-        }
-      }()
-                   .Settled();
+      co_await Tasks::Started([&] { return Auth::FetchProvidersForEmailAsync(email); }).Settled();
   if (!lookup.Succeeded()) {
     HandleTaskCompletion(lookup);
     co_return ULog::Log(lookup.Failure(), "CheckLastLogin");
@@ -647,17 +621,7 @@ void AuthHandler::OnResetPasswordButtonPressed() {
 Task<> AuthHandler::ResetPasswordAsync(QString email) {
   // Unlike the other requests of the view, this one may take a moment that the player should see.
   ToggleLoading(true);
-  const Task<> sent =
-      co_await [&] {
-        try {
-          return Auth::SendPasswordResetEmailAsync(email);
-        } catch (...) {
-          const TaskSource<> refused;
-          refused.SetError(std::current_exception());
-          return refused.GetTask();
-        }
-      }()
-                   .Settled();
+  const Task<> sent = co_await Tasks::Started([&] { return Auth::SendPasswordResetEmailAsync(email); }).Settled();
   ToggleLoading(false);
   if (sent.Succeeded()) co_return ShowAlert("Email sent", "Password reset email sent to " + email, "Okay!");
   ULog::Log(sent.Failure(), "PasswordReset");

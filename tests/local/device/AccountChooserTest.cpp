@@ -36,7 +36,8 @@ TEST(AccountChooser, KeepsThePhonesAccountsAndRefusesAnAccountThatCannotSignIn) 
   // A request while the chooser is open cancels the earlier one; a pick answers the later.
   QStringList answers;
   AccountChooser& chooser = TheDevice().GoogleAccounts();
-  chooser.Open([&](AccountChooser::Outcome outcome) { answers << (outcome.account ? "first picked" : "first cancelled"); });
+  chooser.Open(
+      [&](AccountChooser::Outcome outcome) { answers << (outcome.account ? "first picked" : "first cancelled"); });
   chooser.Open([&](AccountChooser::Outcome outcome) {
     answers << (outcome.account ? "second picked " + outcome.account->name : "second cancelled");
   });
