@@ -192,7 +192,7 @@ Item {
                         objectName: "Password Requirements"
                         Layout.fillWidth: true
                         columns: 2
-                        columnSpacing: Theme.gap
+                        columnSpacing: Theme.gapSmall
                         rowSpacing: Theme.gapSmall
 
                         RequirementLine { id: numCharacters; objectName: "Rule Length"; text: "8 characters or more" }
