@@ -12,6 +12,19 @@ keltrum_sources(
   profile/ProfileUpdateResponse
   profile/UserAvatarHandler
   profile/UserProfileHandler
+  providers/AppleAuth
+  providers/CredentialHandler
+  providers/ExternalAuth
+  providers/FacebookAuth
+  providers/GoogleAuth
+  providers/TembrixAppleAuth
+  signin/AuthAttempts
+  signin/AuthHandler
+  signin/PasswordChecker
+  signin/PasswordRules
+  signin/ProviderButton.qml
+  signin/RequirementLine.qml
+  signin/SignInView.qml
   verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController

@@ -15,6 +15,7 @@ keltrum_sources(
   ads/AdToolSheet.qml
   attribution/LocalAttribution
 
+  device/AccountChooser
   device/AppStore
   device/DeviceFiles
   device/DeviceMailbox
@@ -30,6 +31,7 @@ keltrum_sources(
   backend/LocalFunctions
   backend/LocalRemoteConfig
   backend/LocalSisterAppAccount
+  backend/ProviderToken
   backend/ServerLink
 
   device/LocalAndroidEngineLog
@@ -49,6 +51,7 @@ keltrum_sources(
   device/SisterApp
   device/SisterAppAccount
 
+  device/DeviceAccountChooserSheet.qml
   device/DeviceAppRow.qml
   device/DeviceAppScreen.qml
   device/DeviceBrowserSheet.qml
@@ -65,6 +68,8 @@ keltrum_sources(
   services/LocalAnalytics
   services/LocalAssetCatalogue
   services/LocalCrashReporter
+  services/LocalFacebookSignIn
+  services/LocalGoogleSignIn
   services/LocalPushMessaging
   services/LocalStoreReview
   services/StoredIdentifier

@@ -13,6 +13,7 @@ keltrum_sources(
   cache/ZorvoCacheTextures
 
   controls/Art.qml
+  controls/BusyOverlay.qml
   controls/ChoiceTile.qml
   controls/Dialog.qml
   controls/FilledImage
@@ -25,6 +26,7 @@ keltrum_sources(
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
+  controls/TextButton.qml
   controls/ViewHeader.qml
 
   effects/AdditionalScaleTarget

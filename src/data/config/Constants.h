@@ -57,6 +57,11 @@ namespace Constants::Providers {
 inline constexpr auto kFacebookProviderId = "facebook.com";
 inline constexpr auto kGoogleProviderId = "google.com";
 inline constexpr auto kAppleProviderId = "apple.com";
+/// E-mail and password accounts.
+inline constexpr auto kPasswordProviderId = "password";
+/// The authentication service's own entry, which the provider list of every standard account holds beside its sign-in
+/// methods.
+inline constexpr auto kServiceProviderId = "zorvo";
 
 /// The name to show for a sign-in provider's id; any other id comes back unchanged.
 QString IdToName(const QString& providerID);

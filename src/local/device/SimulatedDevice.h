@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "local/Journal.h"
+#include "local/device/AccountChooser.h"
 #include "local/device/AppStore.h"
 #include "local/device/DeviceMailbox.h"
 #include "local/device/DeviceThread.h"
@@ -98,6 +99,9 @@ class SimulatedDevice : public QObject {
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
   /// Every mail that the server sends arrives here.
   DeviceMailbox& Mailbox() { return _mailbox; }
+  /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
+  AccountChooser& GoogleAccounts() { return _googleAccounts; }
+  AccountChooser& FacebookAccounts() { return _facebookAccounts; }
   /// Where the browsers find the pages that they can show.
   void SetWebServer(const QUrl& server);
 
@@ -145,5 +149,7 @@ class SimulatedDevice : public QObject {
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
   DeviceMailbox _mailbox{*this};
+  AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
+  AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};
   DeviceThread _thread;
 };

@@ -19,7 +19,7 @@ Item {
 
     IconButton {
         id: back
-        objectName: "Back"
+        objectName: header.objectName ? header.objectName + " Back" : "Back"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         icon: "back"
         interactable: header.canGoBack

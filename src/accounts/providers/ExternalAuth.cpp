@@ -1,0 +1,3 @@
+#include "accounts/providers/ExternalAuth.h"
+
+#include "moc_ExternalAuth.cpp"
