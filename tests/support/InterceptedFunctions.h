@@ -29,7 +29,8 @@ class InterceptedFunctions final : public FunctionsService, public BackendApp, p
   void AnswerNext(const QString& function, Json answer) { _answers[function].push_back(std::move(answer)); }
   /// The fields of the calls that `AnswerNext` answered, in order.
   const std::vector<Json>& Answered() const { return _answered; }
-  /// The next call of the function gets its answer, and then waits for `Release`.
+  /// The next call of the function gets its answer, its own or one that `AnswerNext` set, and then waits for
+  /// `Release`.
   void HoldNext(const QString& function) { _held.insert(function); }
   void Release() { std::exchange(_release, {}).SetResult(); }
   /// Calls that have their answer and wait for `Release`.
@@ -40,15 +41,16 @@ class InterceptedFunctions final : public FunctionsService, public BackendApp, p
       co_await Wait::NextFrame();
       std::rethrow_exception(failure.mapped());
     }
+    const bool isHeld = _held.erase(functionName) > 0;
+    Json answer;
     if (auto answers = _answers.find(functionName); answers != _answers.end() && !answers->second.empty()) {
-      Json answer = std::move(answers->second.front());
+      answer = std::move(answers->second.front());
       answers->second.erase(answers->second.begin());
       _answered.push_back(std::move(data));
       co_await Wait::NextFrame();
-      co_return answer;
+    } else {
+      answer = co_await _sdk->DefaultApp()->Functions().CallAsync(functionName, std::move(data));
     }
-    const bool isHeld = _held.erase(functionName) > 0;
-    Json answer = co_await _sdk->DefaultApp()->Functions().CallAsync(functionName, std::move(data));
     if (isHeld) {
       ++_waiting;
       co_await _release.GetTask();

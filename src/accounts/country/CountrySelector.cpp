@@ -127,16 +127,20 @@ bool CountrySelector::IsValidSubmit() {
 Task<> CountrySelector::SubmitCountry(Country country) {
   ULog::Log("Submitted country " + country.name);
   SetLoading(true);
+  const int visit = _visit;
   try {
     co_await CloudFunctions::CallHttpsFunctionAsync(kSUBMIT_COUNTRY_FUNC,
                                                     std::make_shared<Json>(Json{{"countryCode", country.code}}));
   } catch (...) {
     _log.LogError("Something went wrong with submitting country code: " + MessageOf(std::current_exception()));
     SetLoading(false);
+    if (visit != _visit) co_return;
     Alert::SomethingWentWrong(Alert::kDEFAULT_TITLE, Alert::kDEFAULT_MESSAGE, Alert::kDEFAULT_OKAY_BUTTON).Show();
     co_return;
   }
   SetLoading(false);
+  // A player who left the panel meanwhile was told it was cancelled; one outcome a visit.
+  if (visit != _visit) co_return _log.LogWarning("the country was submitted after the panel was left");
   OnCountrySubmitted.Raise();
 }
 
@@ -145,6 +149,7 @@ void CountrySelector::OnBackButtonPressed() {
     SceneObject::SetActive(countryListWindow, false);
     return;
   }
+  ++_visit;
   OnCancelled.Raise();
 }
 

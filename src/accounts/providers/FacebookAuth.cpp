@@ -63,7 +63,12 @@ void FacebookAuth::OnLinkAccountButtonPressed() {
 
 void FacebookAuth::OnReauthenticateAccount() {
   _authAction = AuthAction::Reauth;
-  Sdk().LogInWithReadPermissions(Permissions(), Callback());
+  try {
+    Sdk().LogInWithReadPermissions(Permissions(), Callback());
+  } catch (...) {
+    ULog::Log(std::current_exception(), "OnReauthenticateAccount", false, true);
+    OnCancel.Raise();
+  }
 }
 
 void FacebookAuth::OnUnlinkProviderButtonPressed() {

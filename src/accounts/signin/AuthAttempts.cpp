@@ -67,11 +67,15 @@ void SaveLastAuthAttempt() {
 }
 
 QDateTime GetLastAuthAttempt() {
+  const QString stamp = Preferences::GetString(kLastAuthAttempt);
+  if (stamp.isEmpty()) return Epoch();
   bool isNumber = false;
-  const double ms = Preferences::GetString(kLastAuthAttempt).toDouble(&isNumber);
-  // A stamp that cannot be read is no reason to lock anybody out for good.
-  if (!isNumber || !std::isfinite(ms)) return Epoch();
-  return Epoch().addMSecs(static_cast<qint64>(ms));
+  const double ms = stamp.toDouble(&isNumber);
+  if (isNumber && std::isfinite(ms)) return Epoch().addMSecs(static_cast<qint64>(ms));
+  // A stamp that cannot be read must not lift a lock: it counts as an attempt just now, and is written so, so that the
+  // waiting time starts once instead of never ending.
+  SaveLastAuthAttempt();
+  return Epoch().addMSecs(LocalWallClockMs(Time::LocalNow()));
 }
 
 bool PastTimeLimit(const Limits& limits) {

@@ -70,7 +70,8 @@ void AuthHandler::OnEnable() {
   ToStep(0);
   _backButtonAttempts = 0;
   SetActive(continuePopup, false);
-  CheckLastLogin();
+  // Offered on every opening; that lookup failing is no failure of anything the player asked for.
+  CheckLastLoginAsync(LookupFailure::LogOnly);
 }
 
 void AuthHandler::OnStart() {
@@ -91,6 +92,11 @@ void AuthHandler::OnStart() {
 void AuthHandler::OnDisable() {
   // The identity subscription ends with the view's activity; an attempt under way still hears its outcome.
   SetIsLinkingProvider(false);
+}
+
+void AuthHandler::OnDestroy() {
+  // An attempt that goes with the view would otherwise leave shared sign-in off for the rest of the run.
+  if (_isListening) SharedSignIn::EnableAttemptOnAppFocus(true);
 }
 
 void AuthHandler::SetDropDownButtonActive(bool active) {
@@ -199,7 +205,8 @@ void AuthHandler::OnSubmitEmailButtonPressed() {
   const QString email = EmailText();
   if (email.isEmpty()) return DisplayError(emailError, Format(RequiredError, "Email"));
   if (!StringExtensions::IsValidEmail(email)) {
-    Log().LogError("AuthHandler: '" + email + "' is not a valid email address");
+    // Not the text itself: a password typed into the wrong field must not reach the logs.
+    Log().LogError("AuthHandler: the address typed is not a valid email address");
     return DisplayError(emailError, EmailInvalidError);
   }
   CheckProviders(email);
@@ -220,9 +227,10 @@ Task<> AuthHandler::CheckProvidersAsync(QString email) {
   const bool hasGoogle = providers.contains(Constants::Providers::kGoogleProviderId);
   const bool hasPassword = providers.contains(Constants::Providers::kPasswordProviderId);
   if (hasGoogle && !hasPassword) {
+    if (!_gAuth) co_return Log().LogError("AuthHandler: no Google provider to sign in with");
     // The Google account of the address signs in; its attempt is this view's like any other.
     StartAttempt(_gAuth);
-    if (_gAuth) _gAuth->OnAuthButtonPressed(email);
+    _gAuth->OnAuthButtonPressed(email);
     co_return;
   }
   ToggleSignUp(providers.isEmpty(), "");
@@ -540,10 +548,10 @@ void AuthHandler::ToDashboard() {
 // "Continue as".
 
 void AuthHandler::CheckLastLogin() {
-  CheckLastLoginAsync();
+  CheckLastLoginAsync(LookupFailure::Report);
 }
 
-Task<> AuthHandler::CheckLastLoginAsync() {
+Task<> AuthHandler::CheckLastLoginAsync(LookupFailure onFailure) {
   SetActive(continuePopup, false);
   const QString email = CredentialHandler::LastEmailSignedIn();
   if (email.isEmpty()) co_return Log().Log("No last email found");
@@ -551,7 +559,7 @@ Task<> AuthHandler::CheckLastLoginAsync() {
   const Task<QStringList> lookup =
       co_await Tasks::Started([&] { return Auth::FetchProvidersForEmailAsync(email); }).Settled();
   if (!lookup.Succeeded()) {
-    HandleTaskCompletion(lookup);
+    if (onFailure == LookupFailure::Report) HandleTaskCompletion(lookup);
     co_return ULog::Log(lookup.Failure(), "CheckLastLogin");
   }
   const QStringList providers = lookup.Result();

@@ -152,6 +152,7 @@ class AuthHandler : public SingleInstance<AuthHandler> {
   void OnEnable() override;
   void OnStart() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   QQmlListProperty<QQuickItem> StepsList();
@@ -184,7 +185,8 @@ class AuthHandler : public SingleInstance<AuthHandler> {
   template <class Subscriber>
   void ForEachLinkingEvent(Subscriber subscribe);
 
-  Task<> CheckLastLoginAsync();
+  enum class LookupFailure { Report, LogOnly };
+  Task<> CheckLastLoginAsync(LookupFailure onFailure);
   Task<> ResetPasswordAsync(QString email);
 
   QString EmailText() const;

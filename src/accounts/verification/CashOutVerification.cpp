@@ -100,6 +100,8 @@ Task<> CashOutVerification::VerifyAsync(QString verificationCode) {
     Handler().SetInvalidCode();
     co_return;
   }
+  // The player left the code entry meanwhile; what the answer says is no longer theirs to see.
+  if (!IsInCharge()) co_return Log().LogWarning("an answer came after the code entry had ended; it is dropped");
   HandleVerificationCodeResult(data);
 }
 

@@ -35,10 +35,14 @@ void VerificationController::RetriesExhaustedAlert() {
       .Show();
 }
 
+bool VerificationController::IsInCharge() const {
+  const bool isGone = _isHandlerAnObject && _handlerObject.isNull();
+  return !isGone && _handler->IsDrivenBy(this);
+}
+
 IVerificationHandler& VerificationController::Handler() const {
   static DetachedHandler detached;
-  const bool isGone = _isHandlerAnObject && _handlerObject.isNull();
-  if (!isGone && _handler->IsDrivenBy(this)) return *_handler;
+  if (IsInCharge()) return *_handler;
   _log.LogWarning("the code entry has ended; its view is left as it is");
   return detached;
 }

@@ -32,6 +32,8 @@ class VerificationController : public std::enable_shared_from_this<VerificationC
   /// The view while it shows this code entry. Once another flow has it, or this one has finished, a view that does
   /// nothing, so that a late answer of the server changes nothing on screen.
   IVerificationHandler& Handler() const;
+  /// Whether the view still shows this code entry: an answer that comes later is for nobody.
+  bool IsInCharge() const;
   const ULogPrefixer& Log() const { return _log; }
 
  private:

@@ -92,6 +92,8 @@ void VerificationHandler::SetVerificationComplete() {
   if (_isVerifying) return;
   SetBusy(false);
   SetVerifying(true);
+  // The strategy whose code was right hears of the clip's end, even if another flow has taken the view meanwhile.
+  _verified = _controller;
   LoadingAnimation::OnVerifiedAnimationDone.Subscribe(this, &VerificationHandler::FinishedVerification);
   if (LoadingAnimator && LoadingAnimator->IsActiveAndEnabled()) {
     LoadingAnimator->SetTrigger(kVerifiedTrigger);
@@ -104,7 +106,7 @@ void VerificationHandler::SetVerificationComplete() {
 void VerificationHandler::FinishedVerification() {
   LoadingAnimation::OnVerifiedAnimationDone.Unsubscribe(this, &VerificationHandler::FinishedVerification);
   SetVerifying(false);
-  if (const auto controller = _controller) controller->UserHasVerified();
+  if (const auto controller = std::exchange(_verified, nullptr)) controller->UserHasVerified();
 }
 
 void VerificationHandler::SetFinished() {
@@ -239,6 +241,8 @@ void VerificationHandler::OnUpdate() {
 
 void VerificationHandler::OnDisable() {
   if (_controller) ULogPrefixer::Get<VerificationHandler>().LogWarning("verification handler disabled");
+  // A clip that stops with its object would never tell its end, and the view would refuse back and the next success.
+  if (_isVerifying) FinishedVerification();
 }
 
 #include "moc_VerificationHandler.cpp"

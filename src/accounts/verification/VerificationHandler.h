@@ -108,6 +108,8 @@ class VerificationHandler : public SingleInstance<VerificationHandler>, public I
   void ClearFocus();
 
   std::shared_ptr<VerificationController> _controller;
+  /// The strategy whose code was right, while its "Verified" clip plays.
+  std::shared_ptr<VerificationController> _verified;
   QString _code;
   int _caret = 0;
   bool _listen = true;

@@ -45,11 +45,12 @@ Json HandleDeleteVerification(const FunctionCall& call) {
     case OneTimeCodes::Verdict::Wrong: return Action("codeWrongRetry", address);
     case OneTimeCodes::Verdict::Exhausted: return Action("retriesExhausted", address);
     case OneTimeCodes::Verdict::Expired:
-      // A fresh code takes the place of the old one, so that the player can go on.
+      // A fresh code takes the place of the old one, so that the player can go on: the app asks for another try
+      // with its "invalid or expired" alert, and the new mail is on its way.
       if (!CodeMails::Send(call.server, user.uid, Purpose::DeleteAccount, address)) {
         return Action("retriesExhausted", address);
       }
-      return Action("zorvoEmailVerification", address);
+      return Action("codeWrongRetry", address);
     case OneTimeCodes::Verdict::None: break;
   }
   // Nothing to confirm: the deletion was never asked for, or has ended.
@@ -97,6 +98,8 @@ Json FinishEmailChange(const FunctionCall& call, const QString& newEmail) {
   DropChange(call);
   if (accounts.IsEmailTakenByAnother(newEmail, user.uid)) return Action("emailAlreadyTaken", newEmail);
   accounts.SetEmail(user.uid, newEmail);
+  // A reset link sent to the old address must not reach the account at its new one.
+  call.server.database.Execute("DELETE FROM password_resets WHERE uid = ?", {user.uid});
   Json answer = Action("emailChangeConfirmed", newEmail);
   answer["authToken"] = Utf8(call.server.tokens.Mint(TokenSigner::Use::CustomSignIn, user.uid, call.server.NowSeconds(),
                                                      call.server.settings.Integer("customTokenLifetimeSeconds")));

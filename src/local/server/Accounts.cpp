@@ -178,7 +178,7 @@ Account Accounts::UpdateProfile(const Account& account, const ProfileChoice& cho
 std::vector<ProviderLink> Accounts::ProvidersOf(const QString& uid) const {
   std::vector<ProviderLink> links;
   for (const auto& row : _database.Query(
-           "SELECT provider_id, provider_uid, email FROM provider_links WHERE uid = ? ORDER BY provider_id", {uid})) {
+           "SELECT provider_id, provider_uid, email FROM provider_links WHERE uid = ? ORDER BY rowid", {uid})) {
     links.push_back({.providerId = row.Text(0), .providerUid = row.Text(1), .email = row.Text(2)});
   }
   return links;

@@ -114,7 +114,8 @@ Json SignUp(const AuthRequest& request) {
   const QString email = ValidEmail(Field(request.body, "email"));
   const QString password = ValidPassword(Field(request.body, "password"));
   Accounts accounts = request.server.AccountStore();
-  if (accounts.FindByEmail(email)) {
+  // An address belongs to one account, whether as its own or through a provider's account.
+  if (accounts.IsEmailTakenByAnother(email, {})) {
     throw AuthFailure("EMAIL_ALREADY_IN_USE", "The email address is already in use by another account.");
   }
   const Account account = accounts.CreateStandard(request.server.nowMs, email, Accounts::HashPassword(password));
@@ -145,7 +146,7 @@ Json SignInWithCredential(const AuthRequest& request) {
   if (const auto linked = accounts.FindByProvider(credential.providerId, credential.secret)) {
     return SessionFor(server, linked->uid);
   }
-  if (!credential.email.isEmpty() && accounts.FindByEmail(credential.email)) {
+  if (!credential.email.isEmpty() && accounts.IsEmailTakenByAnother(credential.email, {})) {
     throw AuthFailure("ACCOUNT_EXISTS_WITH_DIFFERENT_CREDENTIAL",
                       "An account already exists with the same e-mail address but other sign-in credentials.");
   }
@@ -193,7 +194,7 @@ Json Link(const AuthRequest& request) {
     if (caller.hasPassword) throw AuthFailure("PROVIDER_ALREADY_LINKED", "The account already has a password.");
     const QString email = ValidEmail(credential.email);
     const QString password = ValidPassword(credential.secret);
-    if (accounts.FindByEmail(email)) {
+    if (accounts.IsEmailTakenByAnother(email, caller.uid)) {
       throw AuthFailure("EMAIL_ALREADY_IN_USE", "The email address is already in use by another account.");
     }
     accounts.SetPassword(caller.uid, email, Accounts::HashPassword(password));
@@ -207,8 +208,7 @@ Json Link(const AuthRequest& request) {
       throw AuthFailure("CREDENTIAL_ALREADY_IN_USE", "This credential is already associated with another account.");
     }
     const QString email = Accounts::NormalEmail(credential.email);
-    if (const auto owner = email.isEmpty() ? std::nullopt : accounts.FindByEmail(email);
-        owner && owner->uid != caller.uid) {
+    if (!email.isEmpty() && accounts.IsEmailTakenByAnother(email, caller.uid)) {
       throw AuthFailure("EMAIL_ALREADY_IN_USE", "The email address is already in use by another account.");
     }
     accounts.AddProvider(caller.uid, {credential.providerId, credential.secret, credential.email.trimmed().toLower()});
@@ -239,12 +239,12 @@ Json ProvidersForEmail(const AuthRequest& request) {
   if (account) {
     for (const ProviderLink& link : accounts.ProvidersOf(account->uid)) linked << link.providerId;
   }
-  for (const auto& row :
-       request.server.database.Query("SELECT DISTINCT provider_id FROM provider_links WHERE email = ?", {email})) {
+  // In the order they were linked, as a real service answers.
+  for (const auto& row : request.server.database.Query(
+           "SELECT provider_id FROM provider_links WHERE email = ? ORDER BY rowid", {email})) {
     linked << row.Text(0);
   }
   linked.removeDuplicates();
-  linked.sort();
   ids << linked;
   Json providers = Json::array();
   for (const QString& id : ids) providers.push_back(Utf8(id));

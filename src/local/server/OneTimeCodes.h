@@ -1,5 +1,6 @@
 // Six-digit codes that the server mails to an address to confirm one step of one account: random, single-use,
-// expiring, with few tries, and kept only as keyed hashes.
+// expiring, with few tries, and kept only as keyed hashes. The mail that carries a code is the simulated inbox's, in
+// the outbox, which stands for the players' mailboxes and not for anything the server keeps of its own.
 #pragma once
 
 #include <QString>

@@ -132,6 +132,19 @@ TEST_F(CountryPanel, BackClosesTheListFirstAndThenLeavesThePanel) {
   EXPECT_THAT(events, IsEmpty());
   app.Tap("Country Back");
   EXPECT_THAT(events, ElementsAre("cancelled"));
+
+  // Back while a submission is under way: that visit ends cancelled, and only so.
+  events.clear();
+  app.Tap("Open Country List");
+  TypeFilter("France");
+  app.Tap("Country France");
+  functions.HoldNext(CountrySelector::kSUBMIT_COUNTRY_FUNC);
+  app.Tap("Submit Country");
+  ASSERT_TRUE(app.WaitUntil([&] { return functions.Waiting() == 1; }));
+  app.Tap("Country Back");
+  functions.Release();
+  app.Step(3);
+  EXPECT_THAT(events, ElementsAre("cancelled"));
 }
 
 TEST_F(CountryPanel, AFailedLoadOrSubmitShowsTheStockAlertAndLeavesAWayOn) {

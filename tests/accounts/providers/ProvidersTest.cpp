@@ -191,6 +191,8 @@ TEST_F(Providers, AFacebookLoginThatCannotStartOrBringsNoTokenEndsInACancel) {
   facebook->OnAuthButtonPressed("");
   EXPECT_THAT(Heard(), ElementsAre("FacebookCancel"));
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("LogInWithPerms")));
+  facebook->OnReauthenticateAccount();
+  EXPECT_THAT(Heard(), ElementsAre("FacebookCancel")) << "a re-authentication that cannot start waits for good";
 
   broken.startFails = false;
   facebook->OnAuthButtonPressed("");

@@ -51,17 +51,20 @@ TEST(AuthAttempts, WrongPasswordsFurtherApartThanTheWaitingTimeDoNotAddUp) {
   EXPECT_EQ(AuthAttempts::UserAuthAttempts(), 2);
 }
 
-TEST(AuthAttempts, AStampThatCannotBeReadCountsAsLongPast) {
+TEST(AuthAttempts, AMissingStampCountsAsLongPastAndOneThatCannotBeReadAsJustNow) {
   Driver app;
-  for (const char* stamp : {"", "yesterday", "nan", "1e400"}) {
-    Preferences::SetInt("canAuth", 0);
-    Preferences::SetString("lastAuthAttempt", stamp);
-    EXPECT_EQ(AuthAttempts::GetLastAuthAttempt(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC)) << stamp;
-    EXPECT_TRUE(AuthAttempts::CanSubmitPassword(kLimits)) << stamp;
-  }
   Preferences::DeleteKey("lastAuthAttempt");
   Preferences::SetInt("canAuth", 0);
+  EXPECT_EQ(AuthAttempts::GetLastAuthAttempt(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
   EXPECT_TRUE(AuthAttempts::CanSubmitPassword(kLimits));
+
+  for (const char* stamp : {"yesterday", "nan", "1e400"}) {
+    Preferences::SetInt("canAuth", 0);
+    Preferences::SetString("lastAuthAttempt", stamp);
+    EXPECT_FALSE(AuthAttempts::CanSubmitPassword(kLimits)) << "a damaged stamp lifted the lock: " << stamp;
+    app.StepBy(2 * 60 + 1);
+    EXPECT_TRUE(AuthAttempts::CanSubmitPassword(kLimits)) << "the lock outlived its waiting time: " << stamp;
+  }
 }
 
 TEST(AuthAttempts, RemoteLimitsThatDoNotParseKeepTheirValues) {

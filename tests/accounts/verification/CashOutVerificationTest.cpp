@@ -153,3 +153,28 @@ TEST_F(CashOutCodes, SendNoCurrencyWithoutASymbolAndNeedAViewAndTheAnswerThatAsk
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CashOutCodes, AnAnswerThatComesAfterThePlayerLeftShowsNothing) {
+  for (const char* late : {"cashoutEmailVerification", "retriesExhausted", "internalError", "cashoutCreated"}) {
+    events.clear();
+    Start(Action("cashoutEmailConfirmation"));
+    app.Tap("Okay!");
+    app.Advance(0.5);
+    functions.AnswerNext(CashOutVerification::kVERIFY_FUNCTION, Action(late));
+    functions.HoldNext(CashOutVerification::kVERIFY_FUNCTION);
+    app.Type("123456");
+    app.Tap("Verification Back");
+    EXPECT_EQ(events, QStringList{"cancelled"}) << late;
+    functions.Release();
+    app.Step(5);
+    EXPECT_EQ(functions.Answered().back()["code"], "123456") << late << ": the code never went out";
+    for (const char* alert : {"Verify Cash Out Email!", "Hold on!", "Oops!"}) {
+      EXPECT_FALSE(app.Shown(alert)) << late << " showed " << alert;
+    }
+    EXPECT_EQ(events, QStringList{"cancelled"}) << late;
+  }
+}
+
+}  // namespace

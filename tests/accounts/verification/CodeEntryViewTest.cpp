@@ -182,6 +182,17 @@ TEST_F(CodeEntryView, BackWhileVerifiedPlaysIsIgnoredAndTheFlowEndsOnceTheClipHa
   EXPECT_THAT(app.ConsoleLines(), Contains("LoadingAnimation: Verified animation is done.").Times(1));
 }
 
+TEST_F(CodeEntryView, AFlowThatTakesTheViewDuringVerifiedLeavesTheSuccessToTheOneWhoseCodeWasRight) {
+  const auto verified = ShowNew();
+  verified->answer = [](IVerificationHandler& view) { view.SetVerificationComplete(); };
+  app.Type("123456");
+  app.Step();
+  ASSERT_TRUE(app.Shown("Verified"));
+  const auto next = ShowNew();
+  ASSERT_TRUE(app.WaitUntil([&] { return *verified->verifications == 1; }, 5));
+  EXPECT_EQ(*next->verifications, 0);
+}
+
 TEST_F(CodeEntryView, AnAnswerThatComesAfterItsFlowEndedLeavesTheNextFlowAlone) {
   const auto earlier = ShowNew();
   app.Type("123456");

@@ -100,7 +100,7 @@ TEST_F(AccountCodes, ConfirmOneStepOfOneAccountOnceWithinTheirTimeAndTries) {
          const QString fresh = t.LatestCode(p.email);
          return QStringList{expired, fresh == old ? "same code" : t.ConfirmDeletion(p, fresh)};
        },
-       {"zorvoEmailVerification", "accountDeleted"},
+       {"codeWrongRetry", "accountDeleted"},
        true},
       {"a code replaced by a newer one",
        [](AccountCodes& t, const Player& p) {
@@ -173,6 +173,10 @@ TEST_F(AccountCodes, AreSentOnlySoOftenAnHourAndKeptOnlyAsKeyedHashes) {
 
 TEST_F(AccountCodes, AnEmailChangeConfirmsTheNewAddressThenTheCurrentOneAndHandsOverATokenForIt) {
   const Player ann = NewPlayer("ann");
+  // A reset link sent to the old address before the change.
+  ASSERT_EQ(server.Post("/auth/sendPasswordReset", Json{{"email", "ann@example.com"}}).status, 200);
+  const QUrl resetLink(Mails().back().value("link", QString()));
+  ASSERT_FALSE(resetLink.isEmpty());
   ASSERT_EQ(ChangeEmail(ann, " Ann.New@Example.com "), "zorvoEmailChangeConfirmation");
   EXPECT_EQ(last.value("verifyEmail", QString()), "ann.new@example.com");
   const QString newCode = LatestCode("ann.new@example.com");
@@ -189,6 +193,9 @@ TEST_F(AccountCodes, AnEmailChangeConfirmsTheNewAddressThenTheCurrentOneAndHands
   EXPECT_EQ(signedIn.body["user"]["uid"], ann.session.uid.toStdString());
   EXPECT_EQ(signedIn.body["user"]["email"], "ann.new@example.com");
   EXPECT_EQ(ChangeEmail(ann, "ann.new@example.com", currentCode), "unavailable") << "the change is over";
+  EXPECT_THAT(server.Get(resetLink.path() + "?" + resetLink.query(QUrl::FullyEncoded)).text.toStdString(),
+              HasSubstr("Link expired"))
+      << "the old address's reset link outlived the change";
 
   EXPECT_EQ(
       server.Post("/auth/signInWithPassword", Json{{"email", "ann.new@example.com"}, {"password", "secret words"}})

@@ -103,12 +103,22 @@ TEST(AuthEndpoints, AProviderWhoseAddressIsAnotherAccountsIsRefusedAndALookupLis
   // Ann's Facebook goes by another address; both belong to her account.
   const Json annsFacebook = {{"providerId", "facebook.com"}, {"secret", "f-ann"}, {"email", "ann.f@example.com"}};
   EXPECT_EQ(server.Post("/auth/link", Json{{"credential", annsFacebook}}, ann.idToken).status, 200);
+  // In the order they were linked.
   EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "ann@example.com"}}).body["providers"],
-            Json::array({"password", "facebook.com", "google.com"}));
+            Json::array({"password", "google.com", "facebook.com"}));
   EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "ann.f@example.com"}}).body["providers"],
             Json::array({"facebook.com"}));
   EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "nobody@example.com"}}).body["providers"],
             Json::array());
+
+  // An address that only a provider's account holds is taken all the same.
+  const Json cysFacebook = {{"providerId", "facebook.com"}, {"secret", "f-cy"}, {"email", "cy@example.com"}};
+  ASSERT_EQ(server.Post("/auth/signInWithCredential", Json{{"credential", cysFacebook}}).status, 200);
+  EXPECT_EQ(server.Post("/auth/signUp", Json{{"email", "cy@example.com"}, {"password", "Secret 12"}}).ErrorStatus(),
+            "EMAIL_ALREADY_IN_USE");
+  const Json googleOfCysAddress = {{"providerId", "google.com"}, {"secret", "g-cy"}, {"email", "cy@example.com"}};
+  EXPECT_EQ(server.Post("/auth/signInWithCredential", Json{{"credential", googleOfCysAddress}}).ErrorStatus(),
+            "ACCOUNT_EXISTS_WITH_DIFFERENT_CREDENTIAL");
 }
 
 }  // namespace
