@@ -3,4 +3,10 @@ keltrum_sources(
 
   providers/CredentialHandler
   providers/ExternalAuth
+
+  settings/AccountCard.qml
+  settings/DebuggerHandler
+  settings/GameSettings
+  settings/QaPanel.qml
+  settings/SoundSettings.qml
 )
