@@ -1,8 +1,12 @@
 keltrum_sources(
   animation/LoadingAnimation
 
+  providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth
+  providers/FacebookAuth
+  providers/GoogleAuth
+  providers/TembrixAppleAuth
 
   settings/AccountCard.qml
   settings/DebuggerHandler

@@ -21,6 +21,8 @@
 #include "local/services/LocalAnalytics.h"
 #include "local/services/LocalAssetCatalogue.h"
 #include "local/services/LocalCrashReporter.h"
+#include "local/services/LocalFacebookSignIn.h"
+#include "local/services/LocalGoogleSignIn.h"
 #include "local/services/LocalPushMessaging.h"
 #include "local/services/LocalStoreReview.h"
 
@@ -70,6 +72,8 @@ class LocalPlatform {
   Installed<LocalInAppBrowser> _inAppBrowser{_device};
   Installed<LocalPackageManager> _packageManager{_device};
   Installed<LocalStoreReview> _storeReview{_device};
+  Installed<LocalGoogleSignIn> _googleSignIn{_device};
+  Installed<LocalFacebookSignIn> _facebookSignIn{_device};
   std::unique_ptr<ServerThread> _server;
   QUrl _serverUrl;
   Installed<LocalAuth> _auth;

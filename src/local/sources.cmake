@@ -15,6 +15,7 @@ keltrum_sources(
   ads/AdToolSheet.qml
   attribution/LocalAttribution
 
+  device/AccountChooser
   device/AppStore
   device/DeviceFiles
   device/DevicePanel
@@ -28,6 +29,7 @@ keltrum_sources(
   backend/LocalFunctions
   backend/LocalRemoteConfig
   backend/LocalSisterAppAccount
+  backend/ProviderToken
   backend/ServerLink
 
   device/LocalAndroidEngineLog
@@ -46,6 +48,7 @@ keltrum_sources(
   device/SisterApp
   device/SisterAppAccount
 
+  device/DeviceAccountChooserSheet.qml
   device/DeviceAppRow.qml
   device/DeviceAppScreen.qml
   device/DeviceBrowserSheet.qml
@@ -59,6 +62,8 @@ keltrum_sources(
   services/LocalAnalytics
   services/LocalAssetCatalogue
   services/LocalCrashReporter
+  services/LocalFacebookSignIn
+  services/LocalGoogleSignIn
   services/LocalPushMessaging
   services/LocalStoreReview
   services/StoredIdentifier

@@ -110,4 +110,11 @@ class AuthService : public Service<AuthService> {
 
   virtual Task<QStringList> FetchProvidersForEmailAsync(QString email) = 0;
   virtual Task<> SendPasswordResetEmailAsync(QString email) = 0;
+
+  /// The credentials of the sign-in providers, made from what their SDKs answered. One that the service cannot use
+  /// is invalid.
+  virtual ProviderCredential GoogleCredential(const QString& idToken, const QString& accessToken) const = 0;
+  virtual ProviderCredential FacebookCredential(const QString& accessToken) const = 0;
+  virtual ProviderCredential OAuthCredential(const QString& providerId, const QString& idToken, const QString& rawNonce,
+                                             const QString& accessToken) const = 0;
 };

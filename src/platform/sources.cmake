@@ -6,13 +6,16 @@ keltrum_sources(
   AndroidEngineLog
   AndroidSide
   AndroidUtility
+  AppleSignIn
   AssetCatalogue
   AuthService
   BackendError
   BackendSdk
   CrashReporter
+  FacebookSignIn
   FunctionsError
   FunctionsService
+  GoogleSignIn
   InAppBrowser
   Network
   PackageManager

@@ -13,6 +13,7 @@ keltrum_sources(
   cache/ZorvoCacheTextures
 
   controls/Art.qml
+  controls/BusyOverlay.qml
   controls/ChoiceTile.qml
   controls/Dialog.qml
   controls/FilledImage
@@ -24,6 +25,8 @@ keltrum_sources(
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
+  controls/TextField.qml
+  controls/ViewHeader.qml
 
   effects/AdditionalScaleTarget
   effects/AxisScale

@@ -1,5 +1,7 @@
 #include "accounts/providers/CredentialHandler.h"
 
+#include "accounts/providers/FacebookAuth.h"
+#include "accounts/providers/GoogleAuth.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendUtil.h"
 #include "data/config/Constants.h"
@@ -73,7 +75,17 @@ void CredentialHandler::SetLastProviderNameSignedIn(const QString& providerName)
 }
 
 void CredentialHandler::OnStart() {
-  // The sources of these events subscribe them where they are declared.
+  SubscribeTo<::GoogleAuth>();
+  SubscribeTo<::FacebookAuth>();
+}
+
+template <class Provider>
+void CredentialHandler::SubscribeTo() {
+  Provider::OnAuth.Subscribe(this, &CredentialHandler::OnAuth);
+  Provider::OnLink.Subscribe(this, &CredentialHandler::LinkAccount);
+  Provider::OnUnlink.Subscribe(this, &CredentialHandler::UnlinkAccount);
+  Provider::OnLoginAndLink.Subscribe(this, &CredentialHandler::LoginAndLink);
+  Provider::OnReauth.Subscribe(this, &CredentialHandler::ReauthenticateUser);
 }
 
 // Operations.

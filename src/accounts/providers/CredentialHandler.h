@@ -83,6 +83,10 @@ class CredentialHandler : public SingleInstance<CredentialHandler> {
   void OnStart() override;
 
  private:
+  /// Its five credential events, for as long as this handler lives.
+  template <class Provider>
+  void SubscribeTo();
+
   /// A failed task whose error is the call's own when the call refuses at once.
   static Task<Auth::IProxyUser*> Started(const std::function<Task<Auth::IProxyUser*>()>& call);
 

@@ -85,6 +85,14 @@ QString RequestSigningConstant() {
   return Text("/requestSigningConstant"_json_pointer);
 }
 
+QString GoogleWebClientId() {
+  return Text("/googleWebClientId"_json_pointer);
+}
+
+QUrl BreachedPasswordRangeUrl() {
+  return OnServer(Text("/breachedPasswordRangeUrl"_json_pointer));
+}
+
 void SetServerUrl(const QUrl& url) {
   serverUrl = url;
 }

@@ -37,6 +37,11 @@ QUrl StoreListingUrl(bool isIos);
 /// Agreed with the server functions, which recompute the signature of each request.
 QString RequestSigningConstant();
 
+/// The Google sign-in client of the backend project.
+QString GoogleWebClientId();
+/// Where a breached-password range lookup is asked, with the first five hexadecimal digits of the SHA-1 appended.
+QUrl BreachedPasswordRangeUrl();
+
 /// The server that the backend services talk to, set once at start-up.
 void SetServerUrl(const QUrl& url);
 

@@ -8,6 +8,7 @@
 #include "engine/core/Console.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Scheduler.h"
+#include "local/backend/ProviderToken.h"
 
 namespace {
 
@@ -59,6 +60,13 @@ void FillUser(AuthSession& session, const Json& user) {
 void FillIdToken(AuthSession& session, const Json& answer) {
   session.idToken = answer.value("idToken", QString());
   session.idTokenExpiresAt = Time::Now(TimeBase::Real) + answer.value("expiresIn", 0.0);
+}
+
+/// The account that the token names, at the provider that issued it; invalid for any other token.
+ProviderCredential CredentialFrom(const QString& providerId, const QString& token) {
+  const auto claims = ProviderToken::Read(token);
+  if (!claims || claims->providerId != providerId) return {.providerId = providerId, .isValid = false};
+  return {.providerId = providerId, .secret = claims->subject, .email = claims->email};
 }
 
 Json ProvidersJson(const std::vector<ProviderInfo>& providers) {
@@ -126,6 +134,19 @@ Task<QStringList> LocalAuth::FetchProvidersForEmailAsync(QString email) {
 
 Task<> LocalAuth::SendPasswordResetEmailAsync(QString email) {
   co_await RequestAsync("sendPasswordReset", {{"email", email}});
+}
+
+ProviderCredential LocalAuth::GoogleCredential(const QString& idToken, const QString& /*accessToken*/) const {
+  return CredentialFrom("google.com", idToken);
+}
+
+ProviderCredential LocalAuth::FacebookCredential(const QString& accessToken) const {
+  return CredentialFrom("facebook.com", accessToken);
+}
+
+ProviderCredential LocalAuth::OAuthCredential(const QString& providerId, const QString& idToken,
+                                              const QString& /*rawNonce*/, const QString& accessToken) const {
+  return CredentialFrom(providerId, idToken.isEmpty() ? accessToken : idToken);
 }
 
 Task<QString> LocalAuth::IdTokenAsync(std::shared_ptr<AuthSession> session, bool forceRefresh) {

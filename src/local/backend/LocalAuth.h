@@ -31,6 +31,12 @@ class LocalAuth final : public QObject, public AuthService {
   Task<QStringList> FetchProvidersForEmailAsync(QString email) override;
   Task<> SendPasswordResetEmailAsync(QString email) override;
 
+  /// From the tokens of the phone's simulated providers, whose accounts the server knows by their identifiers.
+  ProviderCredential GoogleCredential(const QString& idToken, const QString& accessToken) const override;
+  ProviderCredential FacebookCredential(const QString& accessToken) const override;
+  ProviderCredential OAuthCredential(const QString& providerId, const QString& idToken, const QString& rawNonce,
+                                     const QString& accessToken) const override;
+
   ServerLink& Link() { return _link; }
 
  private:

@@ -30,6 +30,14 @@ Item {
                 review: device.reviewPrompt
             }
         }
+        Repeater {
+            model: device.googleAccounts ? [device.googleAccounts, device.facebookAccounts] : []
+
+            DeviceAccountChooserSheet {
+                required property var modelData
+                chooser: modelData
+            }
+        }
         Dialog {
             objectName: "Device Panel"
             visible: device.isOpen
@@ -139,6 +147,23 @@ Item {
                             onClicked: device.attribution.ToggleDeviceId()
 
                             Switch { checked: device.attribution ? device.attribution.reportsDeviceId : false }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Sign-in accounts"
+
+                        Repeater {
+                            model: device.googleAccounts ? [device.googleAccounts, device.facebookAccounts] : []
+
+                            SettingRow {
+                                required property var modelData
+                                objectName: `${modelData.provider} Sign-In Fails`
+                                Layout.fillWidth: true
+                                text: `${modelData.provider} sign-in fails`
+                                onClicked: modelData.ToggleFails()
+
+                                Switch { checked: modelData.fails }
+                            }
                         }
                     }
                 }

@@ -17,6 +17,8 @@ class DevicePanel : public Component {
   Q_PROPERTY(DeviceWebBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
+  Q_PROPERTY(AccountChooser* googleAccounts READ GoogleAccounts NOTIFY deviceChanged)
+  Q_PROPERTY(AccountChooser* facebookAccounts READ FacebookAccounts NOTIFY deviceChanged)
   Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
 
  public:
@@ -35,6 +37,8 @@ class DevicePanel : public Component {
   DeviceWebBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
   SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
+  AccountChooser* GoogleAccounts() const { return _device ? &_device->GoogleAccounts() : nullptr; }
+  AccountChooser* FacebookAccounts() const { return _device ? &_device->FacebookAccounts() : nullptr; }
   static LocalAttribution* Attribution() { return LocalAttribution::Current(); }
 
   Q_INVOKABLE void ToggleOnline();

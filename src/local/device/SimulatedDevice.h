@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "local/Journal.h"
+#include "local/device/AccountChooser.h"
 #include "local/device/AppStore.h"
 #include "local/device/DeviceThread.h"
 #include "local/device/DeviceWebBrowser.h"
@@ -95,6 +96,9 @@ class SimulatedDevice : public QObject {
   /// The device's browser app, in front while the player is away.
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
+  /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
+  AccountChooser& GoogleAccounts() { return _googleAccounts; }
+  AccountChooser& FacebookAccounts() { return _facebookAccounts; }
   /// Where the browsers find the pages that they can show.
   void SetWebServer(const QUrl& server);
 
@@ -141,5 +145,7 @@ class SimulatedDevice : public QObject {
   DeviceWebBrowser _inAppBrowser{*this};
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
+  AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
+  AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};
   DeviceThread _thread;
 };

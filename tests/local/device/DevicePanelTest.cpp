@@ -3,6 +3,7 @@
 #include "data/android/AndroidUserWentHomeWatcher.h"
 #include "engine/Application.h"
 #include "engine/input/AbstractButton.h"
+#include "engine/scene/Stage.h"
 #include "local/attribution/LocalAttribution.h"
 #include "local/device/DeviceFiles.h"
 #include "support/Matchers.h"
@@ -48,12 +49,28 @@ TEST_F(DevicePanelTest, EveryControlIsLargeEnoughToTouch) {
   for (QQuickItem* item : Find::Subtree(Find::Named("Device Panel"))) {
     if (auto* button = qobject_cast<AbstractButton*>(item); button && button->isVisible()) shown << button;
   }
-  // The network, the home screen, the app's two switches, the close button, the six switches of the ads and the two
-  // of the attribution service.
-  EXPECT_THAT(shown, SizeIs(13));
+  // The network, the home screen, the app's two switches, the close button, the six switches of the ads, the two
+  // of the attribution service and the two of the sign-in accounts.
+  EXPECT_THAT(shown, SizeIs(15));
   for (const AbstractButton* button : shown) {
     EXPECT_GE(std::min(button->width(), button->height()), 44) << button->objectName().toStdString();
   }
+}
+
+TEST_F(DevicePanelTest, TheSignInSwitchesMakeTheAccountChoosersFail) {
+  Open();
+  // They lie at the end of the panel, which scrolls.
+  const QPointF middle(Stage::kSize.width() / 2, Stage::kSize.height() / 2);
+  for (int drag = 0; drag < 8 && !app.Shown("Facebook Sign-In Fails"); ++drag) {
+    app.Drag(middle, middle - QPointF(0, 150));
+  }
+  app.Advance(1);
+  app.Tap("Google Sign-In Fails");
+  app.Tap("Facebook Sign-In Fails");
+  EXPECT_TRUE(device.GoogleAccounts().Fails());
+  EXPECT_TRUE(device.FacebookAccounts().Fails());
+  app.Tap("Google Sign-In Fails");
+  EXPECT_FALSE(device.GoogleAccounts().Fails());
 }
 
 TEST_F(DevicePanelTest, TheNetworkSwitchTakesTheDeviceOffline) {
