@@ -58,11 +58,12 @@ ICONS = {
     "terms": [stroke("M6 3.4H14.2L18.6 7.8V20.6H6z"), stroke("M14 3.6V8H18.4", stroke_width=1.8),
               stroke("M9 12.4H15.6M9 16.2H15.6", stroke_width=1.8)],
     "info": [circle(12, 12, 9.2, None), stroke("M12 11V16.6"), circle(12, 7.6, 0.5, WHITE)],
+    "mail": [rect(2.8, 5.2, 18.4, 13.6, 2.8, None), stroke("M3.6 6.6 12 13.2 20.4 6.6", stroke_width=2)],
+    "copy": [rect(8.2, 8.2, 12, 12.6, 2.6, None), stroke("M15.6 5.4V5.2a2 2 0 0 0-2-2H6a2.4 2.4 0 0 0-2.4 2.4V13.4a2 2 0 0 0 2 2H5.8")],
     "lock": [stroke("M7.8 10.5V7.4a4.2 4.2 0 0 1 8.4 0V10.5"),
              path("M7 10H17a3 3 0 0 1 3 3V19a3 3 0 0 1-3 3H7a3 3 0 0 1-3-3V13a3 3 0 0 1 3-3z"
                   "M10.7 14.6V17.4a1.3 1.3 0 0 0 2.6 0V14.6a1.3 1.3 0 0 0-2.6 0z",
                   WHITE, stroke="none", fill_rule="evenodd")],
-    "mail": [rect(2.8, 5.2, 18.4, 13.6, 2.6, None), stroke("M3.8 7.2 12 13.2 20.2 7.2")],
     "globe": [circle(12, 12, 9.2, None), stroke("M2.8 12H21.2M12 2.8C7.6 7 7.6 17 12 21.2M12 2.8C16.4 7 16.4 17 12 21.2",
                                                  stroke_width=1.8)],
     "people": [circle(9, 8.2, 3.5, None), stroke("M2.6 19.8a6.4 6.4 0 0 1 12.8 0"),

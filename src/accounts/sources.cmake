@@ -13,4 +13,8 @@ keltrum_sources(
   settings/GameSettings
   settings/QaPanel.qml
   settings/SoundSettings.qml
+  verification/IVerificationHandler
+  verification/VerificationController
+  verification/VerificationHandler
+  verification/VerificationView.qml
 )

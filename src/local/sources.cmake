@@ -18,6 +18,7 @@ keltrum_sources(
   device/AccountChooser
   device/AppStore
   device/DeviceFiles
+  device/DeviceMailbox
   device/DevicePanel
   device/DeviceWebBrowser
   device/DeviceWebPage
@@ -53,6 +54,9 @@ keltrum_sources(
   device/DeviceAppScreen.qml
   device/DeviceBrowserSheet.qml
   device/DeviceHomeScreen.qml
+  device/DeviceMailNotice.qml
+  device/DeviceMailRow.qml
+  device/DeviceMailView.qml
   device/DeviceOverlay.qml
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml

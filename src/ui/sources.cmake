@@ -18,6 +18,7 @@ keltrum_sources(
   controls/Dialog.qml
   controls/FilledImage
   controls/IconButton.qml
+  controls/InputField.qml
   controls/InputBlocker.qml
   controls/Label.qml
   controls/PillButton.qml

@@ -11,7 +11,7 @@ Item {
     SceneUnloader { request: "OnUnloadDashboard"; reply: "OnDashboardUnloaded" }
     SceneLoader { id: loadingScreen; sceneName: "loading"; makeActive: false }
     WebpageBrowser { id: browser }
-    UIController { id: controller; dashboard: dashboardView; background: backgroundView }
+    UIController { id: controller; dashboard: dashboardView; background: backgroundView; verification: verification.view }
     // Requests made in a game run here, once the dashboard is the active scene.
     CashOutFlow { uiController: controller }
     SignInFlow { uiController: controller }
@@ -354,6 +354,8 @@ Item {
         height: Stage.safeArea.height
         onClosePressed: manager.OnToggleWindowButtonPressed(gamesWindow)
     }
+
+    VerificationView { id: verification }
 
     Item {
         id: touches

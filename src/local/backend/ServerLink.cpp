@@ -18,7 +18,8 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr auto kHidden = "<hidden>";
 
 bool IsSecretKey(const std::string& key) {
-  static const std::set<std::string> kSecrets = {"token", "idToken", "refreshToken", "password", "secret"};
+  static const std::set<std::string> kSecrets = {"token",    "idToken", "refreshToken", "authToken",
+                                                 "password", "secret",  "code"};
   return kSecrets.contains(key);
 }
 

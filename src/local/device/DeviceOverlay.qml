@@ -40,7 +40,7 @@ Item {
         }
         Dialog {
             objectName: "Device Panel"
-            visible: device.isOpen
+            visible: device.isOpen && !(device.mailbox && device.mailbox.openMail.id !== undefined)
             title: "Simulated device"
             message: "Stand-ins for the phone around the app. F2 closes this panel."
 
@@ -58,6 +58,27 @@ Item {
                     width: scroller.width
                     spacing: Theme.gap
 
+                    DeviceSection {
+                        title: device.mailbox && device.mailbox.unreadCount > 0
+                               ? `Mailbox · ${device.mailbox.unreadCount} unread` : "Mailbox"
+
+                        Label {
+                            Layout.fillWidth: true
+                            visible: !device.mailbox || device.mailbox.mails.length === 0
+                            text: "No mail yet. Codes and links that the server sends to any address arrive here."
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.textCaption + 2
+                            font.weight: Font.Medium
+                        }
+                        Repeater {
+                            model: device.mailbox ? device.mailbox.mails : []
+
+                            DeviceMailRow {
+                                Layout.fillWidth: true
+                                onClicked: device.mailbox.Open(mail.id)
+                            }
+                        }
+                    }
                     DeviceSection {
                         title: "Network"
 
@@ -176,6 +197,10 @@ Item {
                 onClicked: device.Close()
             }
         }
+        DeviceMailView {
+            mailbox: device.mailbox
+            visible: device.isOpen && hasMail
+        }
         DeviceHomeScreen {
             objectName: "Home Screen"
             visible: device.isHome
@@ -184,6 +209,9 @@ Item {
             browser: device.browser
             onBack: device.ComeBack()
             onGoHome: device.GoHome()
+        }
+        DeviceMailNotice {
+            mailbox: device.mailbox
         }
     }
 }

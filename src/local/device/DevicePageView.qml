@@ -8,32 +8,86 @@ Rectangle {
 
     property SimulatedBrowser browser
 
+    component PageText: Text {
+        width: parent.width
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        color: Theme.ink
+        linkColor: Theme.greenDark
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        onLinkActivated: link => view.browser.Follow(link)
+    }
+
     color: Theme.paper
     clip: true
 
     Flickable {
         id: scroller
         anchors.fill: parent
-        visible: view.browser.html !== ""
+        visible: view.browser.html !== "" || view.browser.hasForm
         contentHeight: page.height + 2 * Theme.gap
         boundsBehavior: Flickable.StopAtBounds
 
-        // The page's own markup: a browser shows what the page says, links and all. It runs no script.
-        Text {
+        // The page's own markup: a browser shows what the page says, links and all. It runs no script; a form's
+        // fields are the browser's own.
+        Column {
             id: page
-            objectName: "Browser Page"
             x: Theme.gap
             y: Theme.gap
             width: scroller.width - 2 * Theme.gap
-            text: view.browser.html
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            color: Theme.ink
-            linkColor: Theme.greenDark
-            font.family: Theme.fontFamily
-            font.pixelSize: 17
-            onLinkActivated: link => view.browser.Follow(link)
-            onTextChanged: scroller.contentY = 0
+            spacing: Theme.gap
+
+            PageText {
+                objectName: "Browser Page"
+                text: view.browser.html
+                onTextChanged: scroller.contentY = 0
+            }
+            // Within the page's own margins.
+            Column {
+                id: form
+                width: parent.width
+                leftPadding: 16
+                rightPadding: 16
+                visible: view.browser.hasForm
+                spacing: Theme.gap
+
+                Repeater {
+                    id: fields
+                    model: view.browser.formFields
+
+                    InputField {
+                        required property var modelData
+                        objectName: `Browser Field ${modelData.name}`
+                        width: form.width - form.leftPadding - form.rightPadding
+                        placeholder: modelData.placeholder
+                        isPassword: modelData.isPassword
+                        onAccepted: submit.send()
+                        // Each new page starts with empty fields.
+                        Component.onCompleted: text = ""
+                    }
+                }
+                PillButton {
+                    id: submit
+                    objectName: "Browser Form Button"
+                    width: form.width - form.leftPadding - form.rightPadding
+                    text: view.browser.formButton
+                    onClicked: send()
+
+                    function send() {
+                        const values = {}
+                        for (let i = 0; i < fields.count; ++i) {
+                            const field = fields.itemAt(i)
+                            values[field.modelData.name] = field.text
+                        }
+                        view.browser.Submit(values)
+                    }
+                }
+            }
+            PageText {
+                visible: text !== ""
+                text: view.browser.htmlAfterForm
+            }
         }
     }
     Spinner {

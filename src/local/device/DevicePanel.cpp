@@ -59,6 +59,7 @@ void DevicePanel::SetDevice(SimulatedDevice& device) {
 }
 
 void DevicePanel::SetOpen(bool isOpen) {
+  if (!isOpen && _device) _device->Mailbox().CloseMail();
   if (std::exchange(_isOpen, isOpen) != isOpen) emit openChanged();
 }
 

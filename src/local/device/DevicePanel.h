@@ -19,6 +19,7 @@ class DevicePanel : public Component {
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
   Q_PROPERTY(AccountChooser* googleAccounts READ GoogleAccounts NOTIFY deviceChanged)
   Q_PROPERTY(AccountChooser* facebookAccounts READ FacebookAccounts NOTIFY deviceChanged)
+  Q_PROPERTY(DeviceMailbox* mailbox READ Mailbox NOTIFY deviceChanged)
   Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
 
  public:
@@ -28,6 +29,8 @@ class DevicePanel : public Component {
   static void Toggle(SimulatedDevice& device);
   /// Makes the device's screens from their template, unless they are there, without opening the panel.
   static void Attach(SimulatedDevice& device) { Instance(device); }
+  static void Open(SimulatedDevice& device) { Instance(device)->SetOpen(true); }
+  static void Close(SimulatedDevice& device) { Instance(device)->SetOpen(false); }
 
   bool IsOpen() const { return _isOpen; }
   bool IsOnline() const { return _device && _device->IsOnline(); }
@@ -39,6 +42,7 @@ class DevicePanel : public Component {
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
   AccountChooser* GoogleAccounts() const { return _device ? &_device->GoogleAccounts() : nullptr; }
   AccountChooser* FacebookAccounts() const { return _device ? &_device->FacebookAccounts() : nullptr; }
+  DeviceMailbox* Mailbox() const { return _device ? &_device->Mailbox() : nullptr; }
   static LocalAttribution* Attribution() { return LocalAttribution::Current(); }
 
   Q_INVOKABLE void ToggleOnline();

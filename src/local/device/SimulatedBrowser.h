@@ -7,6 +7,8 @@
 #include <QUrl>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 
@@ -20,7 +22,14 @@ class SimulatedBrowser : public QObject {
   Q_PROPERTY(bool isOpen READ IsOpen NOTIFY changed)
   Q_PROPERTY(QString barTitle READ BarTitle NOTIFY changed)
   Q_PROPERTY(QString address READ Address NOTIFY changed)
+  /// The page's markup; for a page with a form, its part before the form.
   Q_PROPERTY(QString html READ Html NOTIFY changed)
+  /// A page's first form, which the browser shows with fields of its own: the markup after it, the fields that the
+  /// player fills in (each a map of "name", "placeholder" and "isPassword"), and the caption of its button.
+  Q_PROPERTY(bool hasForm READ HasForm NOTIFY changed)
+  Q_PROPERTY(QString htmlAfterForm READ HtmlAfterForm NOTIFY changed)
+  Q_PROPERTY(QVariantList formFields READ FormFields NOTIFY changed)
+  Q_PROPERTY(QString formButton READ FormButton NOTIFY changed)
   Q_PROPERTY(bool isLoading READ IsLoading NOTIFY changed)
   Q_PROPERTY(QString problem READ Problem NOTIFY changed)
   Q_PROPERTY(bool canRetry READ CanRetry NOTIFY changed)
@@ -53,6 +62,10 @@ class SimulatedBrowser : public QObject {
   QString BarTitle() const;
   QString Address() const { return Current().toString(); }
   QString Html() const { return _html; }
+  bool HasForm() const { return _form.has_value(); }
+  QString HtmlAfterForm() const { return _form ? _form->htmlAfter : QString(); }
+  QVariantList FormFields() const;
+  QString FormButton() const { return _form ? _form->button : QString(); }
   bool IsLoading() const { return _isLoading; }
   /// Why no page is shown; empty while one is.
   QString Problem() const { return _problem; }
@@ -63,6 +76,9 @@ class SimulatedBrowser : public QObject {
 
   /// A link of the page, relative to it. Only web addresses are followed.
   Q_INVOKABLE void Follow(const QString& link);
+  /// Sends the page's form with these values of its fields, by name, and shows the answer. The form's own hidden
+  /// fields go too.
+  Q_INVOKABLE void Submit(const QVariantMap& values);
   Q_INVOKABLE void Back();
   Q_INVOKABLE void Forward();
   Q_INVOKABLE void Retry() { Show(); }
@@ -77,11 +93,32 @@ class SimulatedBrowser : public QObject {
     QString html;
   };
 
+  struct Form {
+    struct Field {
+      QString name;
+      QString type;
+      QString value;
+      QString placeholder;
+    };
+
+    QUrl action;
+    bool isPost = false;
+    std::vector<Field> fields;
+    QString button;
+    QString htmlAfter;
+  };
+
+  /// Splits the form off the page's markup.
+  void ShowPage(const QString& html);
+
   QUrl Current() const { return _history.value(_at); }
   bool IsOnServer(const QUrl& url) const;
   void Show();
   void ShowProblem(const QString& problem, bool canRetry);
-  Task<> FetchAsync(QUrl url, int visit);
+  /// A POST of `form` when it is not null.
+  Task<> FetchAsync(QUrl url, int visit, QByteArray form);
+  /// A new page in the history, from a link or a form.
+  void Visit(const QUrl& target, QByteArray form = {});
 
   SimulatedDevice& _device;
   QUrl _server;
@@ -98,6 +135,7 @@ class SimulatedBrowser : public QObject {
 
   QString _pageTitle;
   QString _html;
+  std::optional<Form> _form;
   bool _isLoading = false;
   QString _problem;
   bool _canRetry = false;

@@ -104,6 +104,7 @@ void SimulatedDevice::OpenInBrowser(const QUrl& url) {
 void SimulatedDevice::SetWebServer(const QUrl& server) {
   _inAppBrowser.SetServer(server);
   _browser.SetServer(server);
+  _mailbox.SetServer(server);
 }
 
 void SimulatedDevice::LeaveFor(const QString& frontApp) {

@@ -12,6 +12,7 @@
 #include "local/Journal.h"
 #include "local/device/AccountChooser.h"
 #include "local/device/AppStore.h"
+#include "local/device/DeviceMailbox.h"
 #include "local/device/DeviceThread.h"
 #include "local/device/DeviceWebBrowser.h"
 #include "local/device/ExitRecords.h"
@@ -99,6 +100,8 @@ class SimulatedDevice : public QObject {
   /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
   AccountChooser& GoogleAccounts() { return _googleAccounts; }
   AccountChooser& FacebookAccounts() { return _facebookAccounts; }
+  /// Every mail that the server sends arrives here.
+  DeviceMailbox& Mailbox() { return _mailbox; }
   /// Where the browsers find the pages that they can show.
   void SetWebServer(const QUrl& server);
 
@@ -147,5 +150,6 @@ class SimulatedDevice : public QObject {
   SimulatedReviewPrompt _reviewPrompt{_journal};
   AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
   AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};
+  DeviceMailbox _mailbox{*this};
   DeviceThread _thread;
 };

@@ -116,8 +116,39 @@ void Accounts::SetPassword(const QString& uid, const QString& email, const QStri
                     {NormalEmail(email), passwordHash, uid});
 }
 
+void Accounts::SetEmail(const QString& uid, const QString& email) {
+  _database.Execute("UPDATE accounts SET email = ? WHERE uid = ?", {NormalEmail(email), uid});
+}
+
 void Accounts::RemovePassword(const QString& uid) {
   _database.Execute("UPDATE accounts SET email = NULL, password_hash = NULL WHERE uid = ?", {uid});
+}
+
+QString Accounts::AddressOf(const Account& account) const {
+  if (!account.email.isEmpty()) return account.email;
+  const auto links = ProvidersOf(account.uid);
+  return links.empty() ? QString() : links.front().email;
+}
+
+bool Accounts::IsEmailTakenByAnother(const QString& email, const QString& uid) const {
+  const QString normal = NormalEmail(email);
+  return _database
+             .QueryOne(
+                 "SELECT EXISTS (SELECT 1 FROM accounts WHERE email = ?1 AND uid != ?2) OR "
+                 "EXISTS (SELECT 1 FROM provider_links WHERE email = ?1 AND uid != ?2)",
+                 {normal, uid})
+             ->Integer(0) != 0;
+}
+
+void Accounts::Erase(const QString& uid) {
+  for (const char* statement :
+       {"DELETE FROM one_time_codes WHERE uid = ?1", "DELETE FROM codes_sent WHERE uid = ?1",
+        "DELETE FROM email_changes WHERE uid = ?1", "DELETE FROM password_resets WHERE uid = ?1",
+        "DELETE FROM refresh_tokens WHERE uid = ?1", "DELETE FROM provider_links WHERE uid = ?1",
+        "DELETE FROM terms WHERE uid = ?1", "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1",
+        "DELETE FROM players WHERE uid = ?1", "DELETE FROM accounts WHERE uid = ?1"}) {
+    _database.Execute(statement, {uid});
+  }
 }
 
 std::vector<ProviderLink> Accounts::ProvidersOf(const QString& uid) const {
@@ -147,11 +178,6 @@ std::optional<QString> Accounts::OwnerOfRefreshToken(const QString& tokenHash) c
   const auto row = _database.QueryOne("SELECT uid FROM refresh_tokens WHERE token_hash = ?", {tokenHash});
   if (!row) return std::nullopt;
   return row->Text(0);
-}
-
-void Accounts::RecordMail(const QString& address, const QString& kind, qint64 nowMs) {
-  _database.Execute("INSERT INTO outbox (address, kind, sent_at) VALUES (?, ?, ?)",
-                    {NormalEmail(address), kind, nowMs});
 }
 
 QString Accounts::NormalEmail(const QString& email) {

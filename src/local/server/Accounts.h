@@ -53,7 +53,17 @@ class Accounts {
   /// Empty when the account has no password.
   QString PasswordHash(const QString& uid) const;
   void SetPassword(const QString& uid, const QString& email, const QString& passwordHash);
+  /// The address of an account, with or without a password.
+  void SetEmail(const QString& uid, const QString& email);
   void RemovePassword(const QString& uid);
+
+  /// The address that the account is known by: its own, else its first provider's; empty for neither.
+  QString AddressOf(const Account& account) const;
+  /// Whether an account other than `uid` holds the address, as its own or through a provider.
+  bool IsEmailTakenByAnother(const QString& email, const QString& uid) const;
+  /// Removes the account with everything that is kept of it: providers, sessions, points, codes. The caller holds
+  /// the transaction.
+  void Erase(const QString& uid);
 
   std::vector<ProviderLink> ProvidersOf(const QString& uid) const;
   void AddProvider(const QString& uid, const ProviderLink& link);
@@ -62,8 +72,6 @@ class Accounts {
 
   void KeepRefreshToken(const QString& tokenHash, const QString& uid, qint64 nowMs);
   std::optional<QString> OwnerOfRefreshToken(const QString& tokenHash) const;
-
-  void RecordMail(const QString& address, const QString& kind, qint64 nowMs);
 
   static bool IsGuestUid(const QString& uid) { return uid.endsWith(kGuestSuffix); }
   /// Lower case without surrounding blanks; empty when it is no plausible address.

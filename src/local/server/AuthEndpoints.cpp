@@ -1,5 +1,6 @@
 #include "local/server/AuthEndpoints.h"
 
+#include "local/server/PasswordResets.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
 #include "local/server/TokenSigner.h"
@@ -236,7 +237,7 @@ Json SendPasswordReset(const AuthRequest& request) {
   if (!account || !account->hasPassword) {
     throw AuthFailure("USER_NOT_FOUND", "There is no user record for this e-mail address.");
   }
-  request.server.AccountStore().RecordMail(email, "password_reset", request.server.nowMs);
+  PasswordResets(request.server).Send(account->uid, email);
   return Json::object();
 }
 

@@ -10,6 +10,7 @@
 
 #include "local/server/AuthEndpoints.h"
 #include "local/server/MediaFiles.h"
+#include "local/server/PasswordResets.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
 #include "local/server/ServerFunctions.h"
@@ -87,6 +88,14 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Number("economy/keltrumExchangeRate");
   settings.Flag("economy/surveysEnabled");
   settings.Text("requestSigningConstant");
+  for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes",
+                           "passwordReset/minimumLength"}) {
+    if (settings.Integer(path) < 1) throw SettingsError(std::string(path) + " must be 1 or more");
+  }
+  if (!settings.At("countries").is_object()) throw SettingsError("countries must be an object");
+  for (const auto& [code, name] : settings.At("countries").items()) {
+    if (!name.is_string() || code.empty()) throw SettingsError("each country needs a code and a name");
+  }
   settings.Text("upgrade/lowestAppVersion");
   if (!settings.At("apps").is_array()) throw SettingsError("apps must be a list");
   for (const char* path : {"adUnits", "cashout/platforms", "cashout/currencies", "cashout/lightningWalletRecs",
@@ -164,6 +173,9 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
     return CallAuth(operation, request);
   });
   _http->route("/remoteConfig/fetch", [this](const QHttpServerRequest& request) { return FetchRemoteConfig(request); });
+  // The simulated phone's mailbox reads the mail that the server sent; no real backend serves this.
+  _http->route("/device/mailbox", [this](const QHttpServerRequest& request) { return ReadMailbox(request); });
+  _http->route(PasswordResets::kPath, [this](const QHttpServerRequest& request) { return ResetPassword(request); });
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
   WebPages::Route(*_http, _state->settings);
@@ -271,6 +283,56 @@ QHttpServerResponse LocalServer::FetchRemoteConfig(const QHttpServerRequest& req
     return ErrorResponse(refusal);
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: a remote settings fetch failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) {
+  try {
+    const Json body = BodyOf(request);
+    const auto number = [&](const char* key) {
+      const auto found = body.find(key);
+      if (found == body.end() || found->is_null()) return std::int64_t(0);
+      if (!found->is_number_integer()) throw Refusal{400, "INVALID_ARGUMENT", std::string(key) + " must be a number"};
+      return found->get<std::int64_t>();
+    };
+    const std::int64_t after = number("after");
+    const std::int64_t since = number("since");
+    SqliteDatabase::Transaction transaction(_state->database);
+    Json mails = Json::array();
+    for (const SentMail& sent : _state->ContextNow().Mail().Read(after, since)) {
+      Json mail = {{"id", sent.id},
+                   {"sentAt", sent.sentAtMs},
+                   {"to", Utf8(sent.mail.to)},
+                   {"kind", Utf8(sent.mail.kind)},
+                   {"subject", Utf8(sent.mail.subject)},
+                   {"text", Utf8(sent.mail.text)}};
+      if (!sent.mail.code.isEmpty()) mail["code"] = Utf8(sent.mail.code);
+      if (!sent.mail.link.isEmpty()) mail["link"] = Utf8(sent.mail.link);
+      mails.push_back(std::move(mail));
+    }
+    transaction.Commit();
+    return JsonResponse({{"mails", std::move(mails)}});
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: reading the mailbox failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::ResetPassword(const QHttpServerRequest& request) {
+  try {
+    if (request.body().size() > kLargestBody) throw Refusal{413, "INVALID_ARGUMENT", "the body is too large"};
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    QHttpServerResponse page = PasswordResets(context).Respond(request);
+    transaction.Commit();
+    return page;
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a password reset failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
   }
 }

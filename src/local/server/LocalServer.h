@@ -38,6 +38,8 @@ class LocalServer final : public QObject {
   QHttpServerResponse CallFunction(const QString& name, const QHttpServerRequest& request);
   QHttpServerResponse CallAuth(const QString& operation, const QHttpServerRequest& request);
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
+  QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
+  QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
 
   std::unique_ptr<State> _state;
   std::unique_ptr<QHttpServer> _http;

@@ -11,3 +11,11 @@ Accounts ServerContext::AccountStore() const {
   }
   return Accounts(database, avatar);
 }
+
+OneTimeCodes ServerContext::Codes() const {
+  constexpr qint64 kMsPerMinute = 60 * 1000;
+  return OneTimeCodes(database, tokens,
+                      {.lifetimeMs = settings.Integer("codes/lifetimeMinutes") * kMsPerMinute,
+                       .tries = static_cast<int>(settings.Integer("codes/tries")),
+                       .perHour = static_cast<int>(settings.Integer("codes/perHour"))});
+}

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "local/server/Accounts.h"
+#include "local/server/OneTimeCodes.h"
+#include "local/server/Outbox.h"
 
 class ServerSettings;
 class SqliteDatabase;
@@ -28,6 +30,9 @@ struct ServerContext {
 
   qint64 NowSeconds() const { return nowMs / 1000; }
   Accounts AccountStore() const;
+  Outbox Mail() const { return Outbox(database); }
+  /// By the settings under "codes".
+  OneTimeCodes Codes() const;
   QString AvatarUrl(const QString& hash) const { return baseUrl + "/media/avatars/" + hash + ".svg"; }
 
   /// ISO 8601 in UTC, as dates and times are written in answers.

@@ -13,6 +13,8 @@ FunctionTable All() {
   AddUpgradeFunctions(table);
   AddAdFunctions(table);
   AddPromotionFunctions(table);
+  AddAccountFunctions(table);
+  AddCountryFunctions(table);
   return table;
 }
 

@@ -61,6 +61,10 @@ void AddUpgradeFunctions(FunctionTable& table);
 void AddAdFunctions(FunctionTable& table);
 /// "xPromote_V2" and "getPolaroid_V3".
 void AddPromotionFunctions(FunctionTable& table);
+/// "zorvosdk-changeZorvoEmail", "deleteAccount" and "handleDeleteVerification".
+void AddAccountFunctions(FunctionTable& table);
+/// "zorvosdk-getCountries" and "zorvosdk-submitCountry".
+void AddCountryFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -83,6 +83,49 @@ constexpr auto kTables = R"(
   CREATE INDEX guest_links_by_account ON guest_links (uid, linked_at);
 )";
 
+/// One-time codes, password resets, e-mail changes and the players' countries; added in the third version.
+constexpr auto kCodesTables = R"(
+  -- Mail gets its words, and the code or link that it carries.
+  ALTER TABLE outbox ADD COLUMN subject TEXT NOT NULL DEFAULT '';
+  ALTER TABLE outbox ADD COLUMN body TEXT NOT NULL DEFAULT '';
+  ALTER TABLE outbox ADD COLUMN code TEXT;
+  ALTER TABLE outbox ADD COLUMN link TEXT;
+
+  -- The open code of each account and purpose, kept only as a keyed hash with a salt of its own.
+  CREATE TABLE one_time_codes (
+    uid TEXT NOT NULL REFERENCES accounts,
+    purpose TEXT NOT NULL,
+    address TEXT NOT NULL,
+    salt TEXT NOT NULL,
+    code_hash TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    tries_left INTEGER NOT NULL,
+    PRIMARY KEY (uid, purpose)
+  );
+  -- When codes were sent, so that an account cannot ask for them without end.
+  CREATE TABLE codes_sent (
+    uid TEXT NOT NULL REFERENCES accounts,
+    sent_at INTEGER NOT NULL
+  );
+  CREATE INDEX codes_sent_by_account ON codes_sent (uid, sent_at);
+
+  -- The open link of a password-reset mail, by the SHA-256 of its token.
+  CREATE TABLE password_resets (
+    token_hash TEXT PRIMARY KEY,
+    uid TEXT NOT NULL REFERENCES accounts,
+    expires_at INTEGER NOT NULL
+  );
+
+  -- An e-mail change under way: the new address, and whether its code has been confirmed.
+  CREATE TABLE email_changes (
+    uid TEXT PRIMARY KEY REFERENCES accounts,
+    new_email TEXT NOT NULL,
+    new_confirmed INTEGER NOT NULL DEFAULT 0
+  );
+
+  ALTER TABLE players ADD COLUMN country TEXT;
+)";
+
 }  // namespace
 
 void Prepare(SqliteDatabase& database) {
@@ -90,8 +133,9 @@ void Prepare(SqliteDatabase& database) {
   if (version == kVersion) return;
   if (version > kVersion) throw DatabaseError("the database was written by a newer server");
   SqliteDatabase::Transaction transaction(database);
-  if (version == 0) database.ExecuteScript(kTables);
-  database.ExecuteScript(kTermsTable);
+  if (version < 1) database.ExecuteScript(kTables);
+  if (version < 2) database.ExecuteScript(kTermsTable);
+  if (version < 3) database.ExecuteScript(kCodesTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

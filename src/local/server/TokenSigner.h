@@ -19,6 +19,9 @@ class TokenSigner {
   /// The uid of a well-formed token of that use, signed with this key and not expired at `nowSeconds`.
   std::optional<QString> Verify(Use use, const QString& token, qint64 nowSeconds) const;
 
+  /// A hash that only the holder of the key can make, for small secrets that are stored, such as one-time codes.
+  QByteArray KeyedHash(const QByteArray& text) const { return Sign(text); }
+
   static QString NewRefreshToken();
   /// What the server stores in place of a refresh token.
   static QString HashOfRefreshToken(const QString& token);

@@ -24,6 +24,12 @@ a { color: #127650; font-weight: bold; }
 .lead { color: #5b6f73; font-size: 15px; }
 .rating { color: #d4890f; font-size: 20px; font-weight: bold; }
 .note { color: #5b6f73; font-size: 14px; }
+.problem { color: #a9302f; font-weight: bold; }
+input[type=password], input[type=text] { font: inherit; width: 100%; box-sizing: border-box; padding: 12px 16px;
+  border: 2px solid #cdbf9f; border-radius: 16px; background-color: #ffffff; color: #21343b; }
+input[type=password]:focus, input[type=text]:focus { border-color: #1fa871; outline: none; }
+input[type=submit] { font: inherit; font-weight: bold; color: #ffffff; background-color: #1fa871; border: none;
+  border-bottom: 5px solid #127650; border-radius: 16px; padding: 14px 28px; }
 )";
 
 constexpr auto kFooter =
@@ -135,10 +141,15 @@ QHttpServerResponse Respond(const Page& page) {
 
 namespace WebPages {
 
+QHttpServerResponse Respond(const QString& title, const QString& bodyHtml) {
+  return ::Respond({title, bodyHtml});
+}
+
 void Route(QHttpServer& http, const ServerSettings& settings) {
-  http.route("/pages/<arg>", QHttpServerRequest::Method::Get, [](const QString& name) { return Respond(Named(name)); });
+  http.route("/pages/<arg>", QHttpServerRequest::Method::Get,
+             [](const QString& name) { return ::Respond(Named(name)); });
   http.route("/store/<arg>", QHttpServerRequest::Method::Get,
-             [&settings](const QString& bundleId) { return Respond(StoreListing(settings, bundleId)); });
+             [&settings](const QString& bundleId) { return ::Respond(StoreListing(settings, bundleId)); });
 }
 
 }  // namespace WebPages

@@ -1,13 +1,18 @@
 import QtQuick
 import Keltrum
 
-// The top of a full-screen view: a round back button on the left and the view's title in the middle.
+// The top of a full-screen view on the felt: a round back button on the left and the view's title in the middle.
 Item {
     id: header
 
     property alias title: titleLabel.text
+    /// The label itself, for a component that writes the title.
+    readonly property alias titleItem: titleLabel
     // The back button, for a controller that handles its presses.
     readonly property alias backButton: back
+    property bool canGoBack: true
+
+    signal backPressed()
 
     implicitHeight: Theme.touchTarget + 2 * Theme.gapSmall
 
@@ -17,18 +22,22 @@ Item {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         icon: "back"
         color: Theme.shade
+        interactable: header.canGoBack
+        onClicked: header.backPressed()
     }
     Label {
         id: titleLabel
-        anchors { left: back.right; right: parent.right; leftMargin: Theme.gapSmall; rightMargin: back.width + Theme.gapSmall; verticalCenter: parent.verticalCenter }
+        objectName: "View Title"
+        anchors.centerIn: parent
+        width: parent.width - 2 * (back.width + Theme.gapSmall)
         horizontalAlignment: Text.AlignHCenter
         color: Theme.light
         font.pixelSize: Theme.textLarge + 4
-        style: Text.Raised
-        styleColor: Theme.feltDark
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.textBody
         elide: Text.ElideRight
+        style: Text.Raised
+        styleColor: Theme.feltDark
     }
 }

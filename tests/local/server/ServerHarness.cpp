@@ -66,7 +66,17 @@ ServerHarness::Reply ServerHarness::Post(const QString& path, const QByteArray& 
 
 ServerHarness::Page ServerHarness::Get(const QString& path) {
   QNetworkAccessManager network;
-  QNetworkReply* reply = network.get(QNetworkRequest(Url().resolved(QUrl(path))));
+  return PageOf(network.get(QNetworkRequest(Url().resolved(QUrl(path)))), path);
+}
+
+ServerHarness::Page ServerHarness::PostForm(const QString& path, const QByteArray& formBody) {
+  QNetworkAccessManager network;
+  QNetworkRequest request(Url().resolved(QUrl(path)));
+  request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  return PageOf(network.post(request, formBody), path);
+}
+
+ServerHarness::Page ServerHarness::PageOf(QNetworkReply* reply, const QString& path) {
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QTimer::singleShot(kLongestAnswerMs, &loop, &QEventLoop::quit);

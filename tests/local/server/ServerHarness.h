@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+class QNetworkReply;
+
 #include <atomic>
 #include <memory>
 
@@ -54,6 +56,8 @@ class ServerHarness {
              const QByteArray& method = "POST");
   Reply Post(const QString& path, const Json& body, const QString& idToken = {});
   Page Get(const QString& path);
+  /// A form as a browser sends it, form-encoded.
+  Page PostForm(const QString& path, const QByteArray& formBody);
   /// Calls a function with the fields signed for the session's uid, or for `signedFor` when given.
   Reply Call(const QString& function, Json data, const Session* session = nullptr,
              std::optional<QString> signedFor = std::nullopt);
@@ -68,6 +72,8 @@ class ServerHarness {
   static Json Signed(Json data, const QString& uid);
 
  private:
+  static Page PageOf(QNetworkReply* reply, const QString& path);
+
   QTemporaryDir _scratch;
   QString _folder;
   std::shared_ptr<std::atomic<qint64>> _nowMs;
