@@ -9,10 +9,26 @@ keltrum_sources(
   providers/TembrixAppleAuth
 
   settings/AccountCard.qml
+  settings/AccountDeletionHandler
+  settings/AccountDetails.qml
+  settings/AccountOverview.qml
+  settings/AccountSettings
+  settings/AccountView.qml
+  settings/ChangeEmail
+  settings/ChangeEmailPanel.qml
+  settings/ChangeEmailServerResponse
+  settings/ChangeEmailVerification
   settings/DebuggerHandler
+  settings/DeleteAccountVerification
+  settings/DeletionPage.qml
+  settings/DetailLine.qml
   settings/GameSettings
+  settings/PageEntrance.qml
+  settings/ProviderRow.qml
   settings/QaPanel.qml
+  settings/RowChevron.qml
   settings/SoundSettings.qml
+
   verification/IVerificationHandler
   verification/VerificationController
   verification/VerificationHandler

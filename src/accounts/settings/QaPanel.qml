@@ -26,7 +26,7 @@ AccountCard {
         text: "Mediation debugger"
         onClicked: qa.OpenMediationDebugger()
 
-        Art { width: 24; height: 24; name: "icons/chevron"; opacity: 0.5 }
+        RowChevron {}
     }
     SettingRow {
         id: quality
@@ -35,7 +35,7 @@ AccountCard {
         text: "Ad quality dashboard"
         onClicked: qa.OpenAdQualityDebugger()
 
-        Art { width: 24; height: 24; name: "icons/chevron"; opacity: 0.5 }
+        RowChevron {}
     }
     RowLayout {
         id: levels

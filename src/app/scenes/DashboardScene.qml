@@ -72,14 +72,12 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             height: Theme.touchTarget
 
-            // The account view comes with accounts.
             AbstractButton {
                 id: account
                 objectName: "Account Button"
                 width: Theme.touchTarget
                 height: Theme.touchTarget
-                interactable: false
-                opacity: interactable ? 1 : Theme.disabledOpacity
+                scale: pressed ? 0.9 : 1
                 onClicked: manager.OnAccountSettingsButtonPressed()
 
                 Art { anchors.fill: parent; name: "dashboard/avatar" }
@@ -345,6 +343,8 @@ Item {
             }
         }
     }
+
+    AccountView { uiController: controller }
 
     MoreGamesWindow {
         id: gamesWindow
