@@ -2,6 +2,9 @@
 // share.
 #pragma once
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "accounts/Typing.h"
 #include "accounts/providers/CredentialHandler.h"
 #include "backend/auth/IProxyUser.h"
@@ -12,6 +15,7 @@
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/navigation/UIController.h"
 #include "support/Matchers.h"
+#include "local/device/DeviceMailbox.h"
 #include "support/SimulatedDeviceSupport.h"
 
 class AccountRoad : public testing::Test {
@@ -72,6 +76,21 @@ class AccountRoad : public testing::Test {
     app.Advance(0.4);
     app.Tap(button);
     ASSERT_TRUE(app.WaitUntil([&] { return !app.Shown(text); }));
+  }
+
+  /// The code of the newest mail, as a player takes it: from the phone's notice, copied, and back to the app.
+  QString CopyCodeFromTheNewestMail() {
+    const auto mails = [] { return TheDevice().Mailbox().All().size(); };
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Mail Notice"); }, 10)) << "no mail came";
+    app.Tap("Mail Notice");
+    EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Copy Code"); }));
+    const QString code = TextOf("Mail Code");
+    app.Tap("Copy Code");
+    app.PressKey(Qt::Key_F2);
+    EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Device Panel"); }));
+    EXPECT_GT(mails(), 0U);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
+    return code;
   }
 
   static int Points() {

@@ -61,4 +61,38 @@ TEST_F(AccountRoad, AStandardAccountLinksAndUnlinksGoogleAndFacebookButNeverItsL
   EXPECT_THAT(Auth::User().ProviderData(), Not(Contains(Field(&ProviderInfo::providerId, QString("google.com")))));
 }
 
+TEST_F(AccountRoad, AStandardAccountChangesItsEmailWithACodeFromTheNewAddressAndOneFromTheCurrentOne) {
+  SignUp("ellis@keltrum.example");
+  OpenAccount();
+  app.Tap("Change Email Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Change Email Panel"); }));
+  app.Advance(0.4);
+  Fill(app, "New Email Field", "ellis.new@keltrum.example");
+  app.Screenshot("account-email-panel");
+  app.PressKey(Qt::Key_Return);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Confirm your Email"); }));
+  app.Advance(0.4);
+  app.Screenshot("account-email-confirm");
+  app.Tap("Confirm");
+
+  Answer("Please check ellis.new@keltrum.example for a 6 digit code to confirm your change.", "Okay");
+  EXPECT_TRUE(IsShowing(UIController::View::Verification));
+  CopyCodeFromTheNewestMail();
+  app.PressKey(Qt::Key_V, Qt::ControlModifier);
+
+  Answer("Please check ellis@keltrum.example for a 6 digit code.", "Okay");
+  app.Type(CopyCodeFromTheNewestMail());
+
+  if (!app.WaitUntil([&] { return app.Shown("Email Setup Complete"); }, 10)) {
+    for (const QString& line : app.ConsoleLines()) std::cerr << "DBG " << line.toStdString() << "\n";
+  }
+  ASSERT_TRUE(app.Shown("Email Setup Complete"));
+  app.Advance(0.4);
+  app.Screenshot("account-email-changed");
+  EXPECT_EQ(Auth::User().Email(), "ellis.new@keltrum.example");
+  EXPECT_EQ(CredentialHandler::LastEmailSignedIn(), "ellis.new@keltrum.example");
+  app.Tap("Okay!");
+  EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+}
+
 }  // namespace

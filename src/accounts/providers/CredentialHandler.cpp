@@ -2,6 +2,7 @@
 
 #include "accounts/providers/FacebookAuth.h"
 #include "accounts/providers/GoogleAuth.h"
+#include "accounts/settings/ChangeEmail.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendUtil.h"
 #include "data/config/Constants.h"
@@ -77,6 +78,7 @@ void CredentialHandler::SetLastProviderNameSignedIn(const QString& providerName)
 void CredentialHandler::OnStart() {
   SubscribeTo<::GoogleAuth>();
   SubscribeTo<::FacebookAuth>();
+  ChangeEmail::OnPasswordReauth.Subscribe(this, &CredentialHandler::ReauthenticateUser);
 }
 
 template <class Provider>
