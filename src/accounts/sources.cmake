@@ -1,6 +1,10 @@
 keltrum_sources(
   animation/LoadingAnimation
 
+  country/CountryOption
+  country/CountryPanel.qml
+  country/CountryRow.qml
+  country/CountrySelector
   providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth
@@ -29,6 +33,7 @@ keltrum_sources(
   settings/RowChevron.qml
   settings/SoundSettings.qml
 
+  verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController
   verification/VerificationHandler

@@ -61,7 +61,6 @@ Task<> VerificationHandler::ShowAsync(std::shared_ptr<VerificationController> co
   _controller = controller;
   controller->AboutToShowVerificationView();
   UIMessages::Send("verification");
-  FocusField();
 }
 
 void VerificationHandler::SetTopText(const QString& text) {
@@ -118,6 +117,8 @@ void VerificationHandler::ResetUI() {
   SetText(Body, {});
   SetBusy(false);
   if (LoadingAnimator && !_isVerifying) LoadingAnimator->Play(kIdleState);
+  // Ready for the next code.
+  FocusField();
 }
 
 void VerificationHandler::AbortVerification() {

@@ -355,6 +355,7 @@ Item {
         onClosePressed: manager.OnToggleWindowButtonPressed(gamesWindow)
     }
 
+    CountryPanel {}
     VerificationView { id: verification }
 
     Item {

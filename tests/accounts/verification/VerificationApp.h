@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "support/BootServices.h"
 #include "support/Driver.h"
+#include "support/InterceptedFunctions.h"
 
 class VerificationApp {
  public:
@@ -17,7 +18,9 @@ class VerificationApp {
       VerificationView { id: code }
     })";
 
-  explicit VerificationApp(const Driver::Options& options = {}) : app(options) {
+  /// With `functions`, its calls go through them.
+  explicit VerificationApp(InterceptedFunctions* functions = nullptr) {
+    if (functions) functions->Intercept();
     app.DefineScene("loading", kScene);
     app.Start("loading");
     BootServices::Create();

@@ -1,0 +1,3 @@
+#include "cashout/CashOut.h"
+
+#include "moc_CashOut.cpp"
