@@ -5,6 +5,7 @@ keltrum_sources(
   country/CountryPanel.qml
   country/CountryRow.qml
   country/CountrySelector
+
   providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth
@@ -28,6 +29,7 @@ keltrum_sources(
   settings/DetailLine.qml
   settings/GameSettings
   settings/PageEntrance.qml
+  settings/PanelCard.qml
   settings/ProviderRow.qml
   settings/QaPanel.qml
   settings/RowChevron.qml

@@ -8,24 +8,29 @@
 #include "accounts/Typing.h"
 #include "accounts/providers/CredentialHandler.h"
 #include "backend/auth/IProxyUser.h"
+#include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendManager.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/scene/Stage.h"
+#include "local/device/DeviceMailbox.h"
 #include "roads/ReturningPlayer.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/navigation/UIController.h"
+#include "support/InterceptedFunctions.h"
 #include "support/Matchers.h"
-#include "local/device/DeviceMailbox.h"
 #include "support/SimulatedDeviceSupport.h"
 
-class AccountRoad : public testing::Test {
- protected:
+/// The app and what a player does in it.
+class AccountApp {
+ public:
   static constexpr double kStartUpSeconds = 60;
   static constexpr auto kPassword = "Sturdy#Pass1";
 
-  explicit AccountRoad(Driver::Options options = {}) : app(WithProfile(std::move(options), player)) {}
+  explicit AccountApp(const Driver::Options& options) : app(options) { functions.Intercept(); }
 
-  void SetUp() override {
+  /// Up to the dashboard with the backend ready.
+  void Start() {
     app.Start();
     ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }, kStartUpSeconds));
     ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, kStartUpSeconds));
@@ -64,10 +69,38 @@ class AccountRoad : public testing::Test {
     ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
   }
 
+  /// Signs in to an e-mail account, and waits for the dashboard that is set up for it.
+  void SignIn(const QString& email) {
+    const int setups = _setups;
+    CredentialHandler::Instance()->Login(email, kPassword);
+    ASSERT_TRUE(app.WaitUntil([&] { return Auth::User().Email() == email && _setups > setups; }));
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  }
+
+  /// Finished games of the current account, reported as the game does, and the configuration that follows.
+  void PlayGames(int count) {
+    for (int game = 0; game < count; ++game) {
+      app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::LevelCompleteFunc));
+    }
+    app.Await(UserDataManager::Instance()->UpdateUserRewardConfig(true));
+  }
+
   /// The text of the topmost shown item of that name, or empty.
   QString TextOf(const QString& name) const {
     const QQuickItem* item = app.Shown(name);
     return item ? item->property("text").toString() : QString();
+  }
+
+  /// Drags the account view's page up until the item lies well inside the screen, as a player scrolls to it.
+  void ScrollTo(const QString& name) {
+    for (int drag = 0; drag < 6; ++drag) {
+      QQuickItem* item = Find::Named(name);
+      ASSERT_TRUE(item) << name.toStdString() << " is not active";
+      const QRectF place = item->mapRectToItem(Stage::Get(), item->boundingRect());
+      if (place.bottom() < Stage::Get()->height() - 40) break;
+      app.Drag({270, 760}, {270, 360}, 12);
+      app.Advance(1);
+    }
   }
 
   /// Waits for the alert and answers it with the button.
@@ -98,18 +131,34 @@ class AccountRoad : public testing::Test {
     return urc ? urc->ZorvoPoints() : -1;
   }
 
-  ReturningPlayer player;
+  /// Made before the app, and gone after it.
+  InterceptedFunctions functions;
   Driver app;
 
  private:
-  static Driver::Options WithProfile(Driver::Options options, const ReturningPlayer& returning) {
-    options.profile = returning.profile.path();
-    return options;
-  }
-
   Lifetime _counting;
   int _setups = [this] {
     DashboardManager::OnUIConfigured.Subscribe(_counting, [this] { ++_setups; });
     return 0;
   }();
+};
+
+/// A returning player's app, started for each test.
+class AccountRoad : public testing::Test, public AccountApp {
+ protected:
+  explicit AccountRoad(Driver::Options options = {}) : AccountApp(WithProfile(std::move(options))) {}
+
+  void SetUp() override { Start(); }
+
+ private:
+  /// Made first, so that the app starts on its profile.
+  struct Profile {
+    ReturningPlayer player;
+  };
+
+  static Driver::Options WithProfile(Driver::Options options) {
+    static Profile profile;
+    options.profile = profile.player.profile.path();
+    return options;
+  }
 };

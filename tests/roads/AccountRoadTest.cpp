@@ -1,3 +1,6 @@
+#include <QFile>
+
+#include "framework/helpers/Formatting.h"
 #include "roads/AccountRoad.h"
 
 using namespace testing;
@@ -83,16 +86,115 @@ TEST_F(AccountRoad, AStandardAccountChangesItsEmailWithACodeFromTheNewAddressAnd
   Answer("Please check ellis@keltrum.example for a 6 digit code.", "Okay");
   app.Type(CopyCodeFromTheNewestMail());
 
-  if (!app.WaitUntil([&] { return app.Shown("Email Setup Complete"); }, 10)) {
-    for (const QString& line : app.ConsoleLines()) std::cerr << "DBG " << line.toStdString() << "\n";
-  }
-  ASSERT_TRUE(app.Shown("Email Setup Complete"));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Setup Complete"); }, 10));
   app.Advance(0.4);
   app.Screenshot("account-email-changed");
   EXPECT_EQ(Auth::User().Email(), "ellis.new@keltrum.example");
   EXPECT_EQ(CredentialHandler::LastEmailSignedIn(), "ellis.new@keltrum.example");
   app.Tap("Okay!");
   EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+}
+
+TEST_F(AccountRoad, AStandardAccountSignsOutIntoAGuestAndBackInWithItsPoints) {
+  SignUp("sasha@keltrum.example");
+  PlayGames(2);
+  const int points = Points();
+  ASSERT_GT(points, 0);
+  OpenAccount();
+  EXPECT_EQ(TextOf("Account Points"), Formatting::FormatZorvoPoints(points) + " Points");
+
+  ScrollTo("Sign Out Button");
+  app.Tap("Sign Out Button");
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Loading Overlay"); }));
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20));
+  EXPECT_TRUE(Auth::User().IsLimitedAccount());
+  EXPECT_NE(Points(), points);
+
+  OpenAccount();
+  EXPECT_EQ(TextOf("Account Email"), "Guest");
+  SignIn("sasha@keltrum.example");
+  EXPECT_EQ(Points(), points);
+}
+
+/// From the account's overview to the panel of the last confirmation, as a player goes.
+void ToTheLastConfirmation(AccountApp& road, const QString& phrase, const QString& screenshots = {}) {
+  Driver& app = road.app;
+  ASSERT_NO_FATAL_FAILURE(road.ScrollTo("Account Details Button"));
+  app.Tap("Account Details Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Delete Account Button"); }));
+  app.Advance(0.5);
+  if (!screenshots.isEmpty()) app.Screenshot(screenshots + "-details");
+  app.Tap("Delete Account Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Delete Continue Button"); }));
+  app.Advance(0.5);
+  if (!screenshots.isEmpty()) app.Screenshot(screenshots + "-intro");
+  app.Tap("Delete Continue Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Delete Phrase Field"); }));
+  app.Advance(0.5);
+  const auto submit = [&] { return qobject_cast<AbstractButton*>(app.Shown("Delete Phrase Submit")); };
+  EXPECT_FALSE(submit()->IsInteractable());
+  // Near misses do not count: another letter case, a blank after, the other kind of account's phrase.
+  for (const QString& nearMiss :
+       {phrase.toLower(), phrase + " ", QString("Delete-my-data"), QString("Delete-my-account")}) {
+    if (nearMiss == phrase) continue;
+    Fill(app, "Delete Phrase Field", nearMiss);
+    EXPECT_FALSE(submit()->IsInteractable()) << nearMiss.toStdString();
+  }
+  Fill(app, "Delete Phrase Field", phrase);
+  EXPECT_TRUE(submit()->IsInteractable());
+  if (!screenshots.isEmpty()) app.Screenshot(screenshots + "-phrase");
+  app.PressKey(Qt::Key_Return);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Delete Forever Button"); }));
+  app.Advance(0.5);
+  if (!screenshots.isEmpty()) app.Screenshot(screenshots + "-confirm");
+}
+
+TEST_F(AccountRoad, AStandardAccountIsDeletedWithTheCodeSentToItsAddressAndThePlayerGoesOnAsAFreshGuest) {
+  SignUp("dana@keltrum.example");
+  OpenAccount();
+  ToTheLastConfirmation(*this, "Delete-my-account", "account-delete");
+  app.Tap("Delete Forever Button");
+  Answer("You'll need to verify your Zorvo email! Please check dana@keltrum.example for a 6 digit code.", "Okay!");
+  app.Type(CopyCodeFromTheNewestMail());
+
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Deleted Close Button"); }, 10));
+  EXPECT_TRUE(Auth::User().IsStandardAccount()) << "signed in until the last panel closes";
+  EXPECT_EQ(CredentialHandler::LastProviderNameSignedIn(), "");
+  app.Advance(0.5);
+  app.Screenshot("account-deleted");
+  app.Tap("Deleted Close Button");
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20));
+  EXPECT_TRUE(Auth::User().IsLimitedAccount());
+  EXPECT_THAT(app.Await(Auth::FetchProvidersForEmailAsync("dana@keltrum.example")), IsEmpty());
+}
+
+TEST(AccountDeletion, AGuestIsDeletedAtOnceAndCanOnlyQuitToComeBackAsANewGuest) {
+  const ReturningPlayer player;
+  const QString deletedUidFile = player.profile.filePath("deleted-uid");
+  ASSERT_TRUE(InOtherProcess([&] {
+    AccountApp road({.profile = player.profile.path()});
+    Driver& app = road.app;
+    ASSERT_NO_FATAL_FAILURE(road.Start());
+    QFile record(deletedUidFile);
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(app.Await(Auth::User().GetUidAsync()).toUtf8());
+    record.close();
+    ASSERT_NO_FATAL_FAILURE(road.OpenAccount());
+    ToTheLastConfirmation(road, "Delete-my-data");
+    app.Tap("Delete Forever Button");
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Your guest account has been deleted. Thanks for playing!"); }));
+    app.Advance(0.5);
+    app.Screenshot("account-guest-deleted");
+    app.Tap("Quit");
+    EXPECT_EQ(Json(app.Journal("android_call")).back()["method"], "finish");
+  }));
+
+  AccountApp road({.profile = player.profile.path()});
+  ASSERT_NO_FATAL_FAILURE(road.Start());
+  QFile deletedUid(deletedUidFile);
+  ASSERT_TRUE(deletedUid.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(Auth::User().IsLimitedAccount());
+  EXPECT_NE(road.app.Await(Auth::User().GetUidAsync()), QString::fromUtf8(deletedUid.readAll()));
 }
 
 }  // namespace

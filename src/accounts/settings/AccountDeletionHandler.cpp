@@ -188,6 +188,8 @@ Task<> AccountDeletionHandler::UserAccountClosedAsync() {
   if (!fallback.Succeeded()) {
     _log.Log(fallback.Failure(), "OnUserAccountClosed", false, true);
     UserDataManager::Instance()->UpdateUserRewardConfigFireAndForget(true);
+    // The panel stays, and its button tries again.
+    Alert::SomethingWentWrong().Show();
   }
 }
 

@@ -344,7 +344,12 @@ void AccountSettings::SetupDebugSignOutButton() {
 
 void AccountSettings::OnIdentityChanged(Auth::IProxyUser& user) {
   SetupDebugSignOutButton();
-  if (_inSignInFlow || user.IsSame(_snapshotUser)) return;
+  if (_inSignInFlow) return;
+  if (user.IsSame(_snapshotUser)) {
+    // The same account with a new address or other providers.
+    ShowAccount(user);
+    return;
+  }
   Log().Log("User identity changed; exiting account view.");
   ToDashboard();
 }

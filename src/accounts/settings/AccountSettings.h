@@ -118,6 +118,9 @@ class AccountSettings : public SingleInstance<AccountSettings> {
   /// Every scroll area of the view back at its top.
   void OnViewBecameVisible();
 
+  /// Shows the current user again, for a change that kept the identity, such as a new address.
+  void RefreshAccount() { ShowAccount(Auth::User()); }
+
   /// Whether the current user keeps a sign-in method after losing one.
   static bool CanUnlink();
 

@@ -2,6 +2,7 @@
 
 #include "accounts/providers/FacebookAuth.h"
 #include "accounts/providers/GoogleAuth.h"
+#include "accounts/settings/AccountSettings.h"
 #include "accounts/settings/ChangeEmailServerResponse.h"
 #include "accounts/settings/ChangeEmailVerification.h"
 #include "accounts/verification/VerificationHandler.h"
@@ -46,6 +47,19 @@ Task<std::shared_ptr<ChangeEmail::IResponse>> RequestChange(QString desiredEmail
       ChangeEmail::VERIFICATION_EMAIL_FUNCTION_NAME, std::make_shared<Json>(Json{{"newEmail", desiredEmail}}));
 }
 
+/// The sign-in of the changed account. The token is never logged.
+Task<> SignInWithToken(std::shared_ptr<ChangeEmail::IResponse> confirmation) {
+  Auth::IProxyUser* user = co_await Auth::User().SignInWithCustomTokenAsync(confirmation->Result().AuthToken);
+  if (!user->IsStandardAccount()) throw InvalidOperationError("user somehow signed in without standard account!");
+  Log().LogLong("Successfully signed in as " + user->Email() + " using token");
+  // The change is whole by now: a configuration that cannot be fetched is no reason to tell the player otherwise, and
+  // the dashboard fetches it again.
+  if (const auto refresh = co_await UserDataManager::Instance()->UpdateUserRewardConfig(false).Settled();
+      refresh.Failed()) {
+    Log().LogWarning("the reward configuration could not be refreshed: " + MessageOf(refresh.Failure()));
+  }
+}
+
 }  // namespace
 
 QString ChangeEmail::PasswordInvalidText() {
@@ -56,7 +70,9 @@ void ChangeEmail::OnEnable() {
   _reauth = false;
   _awaitingReauth = false;
   ToggleUIInteractive(true);
-  ClearErrors();
+  // Each opening starts at the entry of the new address, which a finished change or the choices hid.
+  SceneObject::SetActive(changeEmailContainer, true);
+  ToStep(0);
   ListenWhileEnabled(GoogleAuth::OnCancel, &ChangeEmail::OnCancel);
   ListenWhileEnabled(FacebookAuth::OnCancel, &ChangeEmail::OnCancel);
   ListenWhileEnabled(CredentialHandler::OnAuthError0, &ChangeEmail::OnCancel);
@@ -152,13 +168,7 @@ Task<> ChangeEmail::HandleChangeEmailResponseAsync(QString desiredEmail,
 Task<> ChangeEmail::SignInWithNewEmailAsync(QString desiredEmail, std::shared_ptr<IResponse> confirmation) {
   ToggleLoading(true);
   Log().LogWarning("User has just changed email to " + desiredEmail + " and must be signed in again");
-  const auto signIn = co_await [](std::shared_ptr<IResponse> answer) -> Task<> {
-    Auth::IProxyUser* user = co_await Auth::User().SignInWithCustomTokenAsync(answer->Result().AuthToken);
-    if (!user->IsStandardAccount()) throw InvalidOperationError("user somehow signed in without standard account!");
-    Log().LogLong("Successfully signed in as " + user->Email() + " using token");
-    co_await UserDataManager::Instance()->UpdateUserRewardConfig(false);
-  }(confirmation)
-                                                                            .Settled();
+  const auto signIn = co_await SignInWithToken(std::move(confirmation)).Settled();
   if (signIn.Succeeded()) {
     co_await SetupCompleteAsync();
   } else {
@@ -178,6 +188,7 @@ Task<> ChangeEmail::SetupCompleteAsync() {
   Auth::IProxyUser* user = co_await Auth::GetUser();
   ToggleLoading(false);
   CredentialHandler::SetLastEmailSignedIn(user->Email());
+  if (AccountSettings* account = AccountSettings::Instance()) account->RefreshAccount();
   ULog::LogEvent("change_email", "generic_string_param", 0);
   SceneObject::SetActive(changeEmailContainer, false);
   Alert("Email Setup Complete", "", true)

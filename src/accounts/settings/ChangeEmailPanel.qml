@@ -49,164 +49,59 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
+        // Once a change is complete, nothing of it is left to show under its alert.
+        visible: entry.visible || choices.visible
 
         InputBlocker {}
     }
 
-    Item {
-        id: card
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.gap }
-        height: column.implicitHeight + 2 * Theme.gapLarge + Theme.buttonDepth
+    // The new address.
+    PanelCard {
+        id: entry
+        objectName: "Change Email Entry"
 
-        Rectangle {
-            y: Theme.buttonDepth
-            width: parent.width
-            height: parent.height - y
-            radius: Theme.radiusLarge
-            color: Theme.paperEdge
+        Label {
+            Layout.fillWidth: true
+            Layout.rightMargin: close.width
+            text: "Change Email"
+            font.pixelSize: Theme.textTitle
         }
-        Rectangle {
-            width: parent.width
-            height: parent.height - Theme.buttonDepth
-            radius: Theme.radiusLarge
-            color: Theme.paper
+        Label {
+            Layout.fillWidth: true
+            text: "Enter your new address. We'll send a code to it, and then one to your current address."
+            color: Theme.inkSoft
         }
-
-        ColumnLayout {
-            id: column
-            x: Theme.gapLarge
-            y: Theme.gapLarge
-            width: parent.width - 2 * x
-            spacing: Theme.gap
-
-            // The new address.
-            ColumnLayout {
-                id: entry
-                Layout.fillWidth: true
-                spacing: Theme.gap
-                visible: steps.state === "Email"
-
-                Label {
-                    Layout.fillWidth: true
-                    Layout.rightMargin: close.width
-                    text: "Change Email"
-                    font.pixelSize: Theme.textTitle
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: "Enter your new address. We'll send a code to it, and then one to your current address."
-                    color: Theme.inkSoft
-                }
-                TextField {
-                    id: email
-                    objectName: "New Email Field"
-                    Layout.fillWidth: true
-                    icon: "mail"
-                    placeholder: "New email address"
-                    inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                    hasError: emailError.text !== ""
-                    focus: panel.visible && entry.visible
-                    onAccepted: changeEmail.OnSubmitEmailButtonPressed()
-                }
-                Label {
-                    id: emailError
-                    objectName: "Change Email Error"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: text ? implicitHeight : 0
-                    color: Theme.redDark
-                    font.pixelSize: Theme.textCaption + 2
-                }
-                PillButton {
-                    id: submit
-                    objectName: "Change Email Submit"
-                    Layout.fillWidth: true
-                    text: "Send code"
-                    onClicked: changeEmail.OnSubmitEmailButtonPressed()
-                }
-            }
-
-            // The ways to sign in again.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: Theme.gap
-                visible: steps.state === "Reauth"
-
-                RowLayout {
-                    Layout.fillWidth: true
-
-                    IconButton {
-                        id: back
-                        objectName: "Change Email Back"
-                        icon: "back"
-                        color: Theme.inkSoft
-                        onClicked: changeEmail.BackToAccountSettings()
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: "Confirm It's You"
-                        font.pixelSize: Theme.textLarge
-                    }
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: "Sign in again to change the address of this account."
-                    color: Theme.inkSoft
-                }
-                PillButton {
-                    id: google
-                    Layout.fillWidth: true
-                    kind: PillButton.Secondary
-                    text: "Continue with Google"
-                    onClicked: changeEmail.OnGoogleReauthPressed()
-                }
-                PillButton {
-                    id: facebook
-                    Layout.fillWidth: true
-                    kind: PillButton.Secondary
-                    text: "Continue with Facebook"
-                    onClicked: changeEmail.OnFacebookReauthPressed()
-                }
-                PillButton { id: apple; Layout.fillWidth: true; visible: false; text: "Continue with Apple" }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gapSmall
-
-                    // Offered with the button, when the account has a password.
-                    TextField {
-                        id: password
-                        objectName: "Reauth Password Field"
-                        Layout.fillWidth: true
-                        visible: passwordSubmit.visible
-                        icon: "key"
-                        password: true
-                        placeholder: "Password"
-                        hasError: passwordError.text !== ""
-                        onAccepted: changeEmail.ReauthPassword()
-                    }
-                    PillButton {
-                        id: passwordSubmit
-                        Layout.fillWidth: true
-                        text: "Confirm password"
-                        onClicked: changeEmail.ReauthPassword()
-                    }
-                }
-                Label {
-                    id: passwordError
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: text ? implicitHeight : 0
-                    color: Theme.redDark
-                    font.pixelSize: Theme.textCaption + 2
-                }
-                Label {
-                    id: providerError
-                    visible: false
-                }
-            }
+        TextField {
+            id: email
+            objectName: "New Email Field"
+            Layout.fillWidth: true
+            icon: "mail"
+            placeholder: "New email address"
+            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+            hasError: emailError.text !== ""
+            focus: panel.visible && entry.visible
+            onAccepted: changeEmail.OnSubmitEmailButtonPressed()
+        }
+        Label {
+            id: emailError
+            objectName: "Change Email Error"
+            Layout.fillWidth: true
+            Layout.preferredHeight: text ? implicitHeight : 0
+            color: Theme.redDark
+            font.pixelSize: Theme.textCaption + 2
+        }
+        PillButton {
+            id: submit
+            objectName: "Change Email Submit"
+            Layout.fillWidth: true
+            text: "Send code"
+            onClicked: changeEmail.OnSubmitEmailButtonPressed()
         }
 
         AbstractButton {
             id: close
             objectName: "Change Email Close"
+            parent: entry
             anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
             width: Theme.touchTarget
             height: Theme.touchTarget
@@ -222,7 +117,77 @@ Item {
                 Art { anchors.centerIn: parent; width: 18; height: 18; name: "icons/close" }
             }
         }
-
-        BusyOverlay { id: busy; radius: Theme.radiusLarge }
     }
+
+    // The ways to sign in again.
+    PanelCard {
+        id: choices
+        objectName: "Change Email Choices"
+        visible: steps.state === "Reauth"
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            IconButton {
+                id: back
+                objectName: "Change Email Back"
+                icon: "back"
+                color: Theme.inkSoft
+                onClicked: changeEmail.BackToAccountSettings()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Confirm It's You"
+                font.pixelSize: Theme.textLarge
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: "Sign in again to change the address of this account."
+            color: Theme.inkSoft
+        }
+        PillButton {
+            id: google
+            Layout.fillWidth: true
+            kind: PillButton.Secondary
+            text: "Continue with Google"
+            onClicked: changeEmail.OnGoogleReauthPressed()
+        }
+        PillButton {
+            id: facebook
+            Layout.fillWidth: true
+            kind: PillButton.Secondary
+            text: "Continue with Facebook"
+            onClicked: changeEmail.OnFacebookReauthPressed()
+        }
+        PillButton { id: apple; Layout.fillWidth: true; visible: false; text: "Continue with Apple" }
+        // Offered with its button, when the account has a password.
+        TextField {
+            id: password
+            objectName: "Reauth Password Field"
+            Layout.fillWidth: true
+            visible: passwordSubmit.visible
+            icon: "key"
+            password: true
+            placeholder: "Password"
+            hasError: passwordError.text !== ""
+            onAccepted: changeEmail.ReauthPassword()
+        }
+        PillButton {
+            id: passwordSubmit
+            Layout.fillWidth: true
+            text: "Confirm password"
+            onClicked: changeEmail.ReauthPassword()
+        }
+        Label {
+            id: passwordError
+            Layout.fillWidth: true
+            Layout.preferredHeight: text ? implicitHeight : 0
+            color: Theme.redDark
+            font.pixelSize: Theme.textCaption + 2
+        }
+        Label { id: providerError; visible: false }
+    }
+
+    BusyOverlay { id: busy }
 }

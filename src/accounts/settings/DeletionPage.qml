@@ -30,6 +30,6 @@ Item {
         id: sheet
         anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: art ? 100 : Theme.gapLarge }
         width: Math.min(Theme.sheetWidth, parent.width - 2 * Theme.gap)
-        art: "badges/alert"
+        art: "badges/delete"
     }
 }
