@@ -1,6 +1,9 @@
 #include <QFile>
 
+#include "accounts/settings/GameSettings.h"
+#include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
+#include "shell/sound/SoundEffects.h"
 #include "roads/AccountRoad.h"
 
 using namespace testing;
@@ -116,6 +119,45 @@ TEST_F(AccountRoad, AStandardAccountSignsOutIntoAGuestAndBackInWithItsPoints) {
   EXPECT_EQ(Points(), points);
 }
 
+TEST_F(AccountRoad, AnAccountThatSignsInWithGoogleAloneCannotUnlinkIt) {
+  CredentialHandler::Instance()->GoogleAuth->OnAuthButtonPressed("");
+  AddOnChooser(app, "Google", "Glen Park", "glen@keltrum.example");
+  ASSERT_TRUE(app.WaitUntil([] { return Auth::User().IsStandardAccount(); }));
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  OpenAccount();
+  EXPECT_EQ(TextOf("Google Row State"), "Connected");
+
+  app.Tap("Google Row Button");
+  Answer("Unlink Google?", "Unlink");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Can't Unlink"); }));
+  app.Advance(0.4);
+  app.Screenshot("account-cannot-unlink");
+  EXPECT_TRUE(app.Shown("There must be at least one sign in method set up for the account."));
+  app.Tap("Okay");
+  EXPECT_EQ(TextOf("Google Row State"), "Connected");
+  EXPECT_THAT(Auth::User().ProviderData(), Contains(Field(&ProviderInfo::providerId, QString("google.com"))));
+}
+
+TEST(AccountSound, TheMusicAndEffectsSwitchesOfTheAccountViewKeepTheirStateAcrossARestart) {
+  const ReturningPlayer player;
+  ASSERT_TRUE(InOtherProcess([&] {
+    AccountApp road({.profile = player.profile.path()});
+    ASSERT_NO_FATAL_FAILURE(road.Start());
+    ASSERT_NO_FATAL_FAILURE(road.OpenAccount());
+    road.app.Tap("Music Switch");
+    road.app.Tap("Effects Switch");
+  }));
+  AccountApp road({.profile = player.profile.path()});
+  ASSERT_NO_FATAL_FAILURE(road.Start());
+  ASSERT_NO_FATAL_FAILURE(road.OpenAccount());
+  const GameSettings* switches = Find::OfType<GameSettings>();
+  ASSERT_TRUE(switches);
+  EXPECT_FALSE(switches->IsMusicOn());
+  EXPECT_FALSE(switches->AreEffectsOn());
+  EXPECT_EQ(Preferences::GetInt(GameSettings::kMUSIC_PREFS_KEY, -1), 0);
+  EXPECT_TRUE(SoundEffects::IsMuted());
+}
+
 /// From the account's overview to the panel of the last confirmation, as a player goes.
 void ToTheLastConfirmation(AccountApp& road, const QString& phrase, const QString& screenshots = {}) {
   Driver& app = road.app;
@@ -195,6 +237,28 @@ TEST(AccountDeletion, AGuestIsDeletedAtOnceAndCanOnlyQuitToComeBackAsANewGuest) 
   ASSERT_TRUE(deletedUid.open(QIODevice::ReadOnly));
   EXPECT_TRUE(Auth::User().IsLimitedAccount());
   EXPECT_NE(road.app.Await(Auth::User().GetUidAsync()), QString::fromUtf8(deletedUid.readAll()));
+}
+
+class AStagingBuild : public AccountRoad {
+ protected:
+  AStagingBuild() : AccountRoad({.build = {.isStaging = true}}) {}
+};
+
+TEST_F(AStagingBuild, OffersTheQaToolsWhoseSignOutOfEverythingLeavesEveryAppOfTheMakerAsAGuest) {
+  SignUp("quinn@keltrum.example");
+  OpenAccount();
+  ScrollTo("Sign Out Of Everything Button");
+  app.Advance(0.5);
+  app.Screenshot("account-qa-panel");
+  app.Tap("Mediation Debugger Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Ad Mediator hasn't initialized"); }));
+  app.Advance(0.4);
+  app.Screenshot("account-qa-refusal");
+  app.Tap("Okay");
+
+  app.Tap("Sign Out Of Everything Button");
+  EXPECT_TRUE(app.WaitUntil([] { return Auth::User().IsLimitedAccount(); }));
+  EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20)) << "the view leaves with the account";
 }
 
 }  // namespace
