@@ -3,8 +3,8 @@
 #include "accounts/settings/GameSettings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
-#include "shell/sound/SoundEffects.h"
 #include "roads/AccountRoad.h"
+#include "shell/sound/SoundEffects.h"
 
 using namespace testing;
 

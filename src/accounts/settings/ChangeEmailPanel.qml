@@ -127,6 +127,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            spacing: Theme.gap
 
             IconButton {
                 id: back
