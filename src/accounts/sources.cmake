@@ -35,6 +35,14 @@ keltrum_sources(
   settings/RowChevron.qml
   settings/SoundSettings.qml
 
+  signin/AuthAttempts
+  signin/AuthHandler
+  signin/PasswordChecker
+  signin/PasswordRules
+  signin/ProviderButton.qml
+  signin/RequirementLine.qml
+  signin/SignInView.qml
+
   verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController

@@ -26,6 +26,7 @@ keltrum_sources(
   controls/SettingRow.qml
   controls/Sheet.qml
   controls/Switch.qml
+  controls/TextButton.qml
   controls/TextField.qml
   controls/ViewHeader.qml
 

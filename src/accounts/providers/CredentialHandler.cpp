@@ -3,12 +3,13 @@
 #include "accounts/providers/FacebookAuth.h"
 #include "accounts/providers/GoogleAuth.h"
 #include "accounts/settings/ChangeEmail.h"
+#include "accounts/signin/AuthHandler.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendUtil.h"
 #include "data/config/Constants.h"
 #include "engine/core/Console.h"
 #include "engine/storage/Preferences.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/tasks/Tasks.h"
 #include "framework/logging/ULog.h"
 #include "framework/server/DictionaryExtensions.h"
 #include "shell/alerts/Alert.h"
@@ -19,13 +20,6 @@ using Code = AuthError::AuthErrorCode;
 
 constexpr auto kEmailProviderName = "Email";
 constexpr auto kAppleProviderName = "Apple";
-
-template <class T>
-Task<T> FailedTask(std::exception_ptr error) {
-  const TaskSource<T> failed;
-  failed.SetError(std::move(error));
-  return failed.GetTask();
-}
 
 /// The failure as a task reports it: the error that the operation threw sits inside.
 std::exception_ptr AsTaskFailure(const std::exception_ptr& error) {
@@ -79,6 +73,8 @@ void CredentialHandler::OnStart() {
   SubscribeTo<::GoogleAuth>();
   SubscribeTo<::FacebookAuth>();
   ChangeEmail::OnPasswordReauth.Subscribe(this, &CredentialHandler::ReauthenticateUser);
+  AuthHandler::OnSignUp.Subscribe(this, &CredentialHandler::SignUp);
+  AuthHandler::OnLogin.Subscribe(this, &CredentialHandler::Login);
 }
 
 template <class Provider>
@@ -98,25 +94,25 @@ void CredentialHandler::OnAuth(Credential credential, QString provider, QString 
 }
 
 void CredentialHandler::HandleCredential(Credential credential, QString email) {
-  HandleCredentialAsync(Started([&] { return Auth::User().SignInWithCredentialAsync(credential); }), email);
+  HandleCredentialAsync(Tasks::Started([&] { return Auth::User().SignInWithCredentialAsync(credential); }), email);
 }
 
 void CredentialHandler::SignUp(QString email, QString password) {
-  SignUpAsync(Started([&] { return Auth::User().CreateUserWithEmailAndPasswordAsync(email, password); }), email);
+  SignUpAsync(Tasks::Started([&] { return Auth::User().CreateUserWithEmailAndPasswordAsync(email, password); }), email);
 }
 
 void CredentialHandler::Login(QString email, QString password) {
-  LoginAsync(Started([&] { return Auth::User().SignInWithEmailAndPasswordAsync(email, password); }), email);
+  LoginAsync(Tasks::Started([&] { return Auth::User().SignInWithEmailAndPasswordAsync(email, password); }), email);
 }
 
 void CredentialHandler::LoginWithCustomToken(QString token, bool isReauthenticating, QString providerName) {
-  LoginWithCustomTokenAsync(Started([&] { return Auth::User().SignInWithCustomTokenAsync(token); }), isReauthenticating,
-                            providerName);
+  LoginWithCustomTokenAsync(Tasks::Started([&] { return Auth::User().SignInWithCustomTokenAsync(token); }),
+                            isReauthenticating, providerName);
 }
 
 void CredentialHandler::LoginAndLink(Credential credential, QString provider, QString email, QString password) {
   ProviderName = provider;
-  LoginAndLinkAsync(Started([&] { return Auth::User().SignInWithEmailAndPasswordAsync(email, password); }),
+  LoginAndLinkAsync(Tasks::Started([&] { return Auth::User().SignInWithEmailAndPasswordAsync(email, password); }),
                     std::move(credential), provider, email);
 }
 
@@ -124,12 +120,12 @@ void CredentialHandler::LinkAccount(Credential credential, QString providerName)
   Log().Log("LinkAccount(" + providerName + ")");
   Log().Log("credential provider: " + ProviderIdOf(credential));
   ProviderName = providerName;
-  LinkAccountAsync(Started([&] { return Auth::User().LinkWithCredentialAsync(credential); }), providerName);
+  LinkAccountAsync(Tasks::Started([&] { return Auth::User().LinkWithCredentialAsync(credential); }), providerName);
 }
 
 void CredentialHandler::UnlinkAccount(Credential /*credential*/, QString providerID) {
   Log().Log("UnlinkAccount() (" + providerID + ")");
-  UnlinkAccountAsync(Started([&] { return Auth::User().UnlinkProviderAsync(providerID); }), providerID);
+  UnlinkAccountAsync(Tasks::Started([&] { return Auth::User().UnlinkProviderAsync(providerID); }), providerID);
 }
 
 void CredentialHandler::ReauthenticateUser(Credential credential, QString provider) {
@@ -137,23 +133,7 @@ void CredentialHandler::ReauthenticateUser(Credential credential, QString provid
   Log().Log("credential provider: " + ProviderIdOf(credential));
   ProviderName = provider;
   if (Auth::User().IsLimitedAccount()) return Log().LogError("ReauthenticateUser() => User is a limited account");
-  Task<> operation = [&] {
-    try {
-      return Auth::User().ReauthenticateAsync(credential);
-    } catch (...) {
-      return FailedTask<void>(std::current_exception());
-    }
-  }();
-  ReauthenticateAsync(std::move(operation));
-}
-
-Task<Auth::IProxyUser*> CredentialHandler::Started(const std::function<Task<Auth::IProxyUser*>()>& call) {
-  try {
-    return call();
-  } catch (...) {
-    // A refusal at the call, such as an invalid credential, ends like any other failure: reported, with an event.
-    return FailedTask<Auth::IProxyUser*>(std::current_exception());
-  }
+  ReauthenticateAsync(Tasks::Started([&] { return Auth::User().ReauthenticateAsync(credential); }));
 }
 
 // Continuations.
@@ -264,14 +244,7 @@ void CredentialHandler::NewLastProvider(QString email) {
 
 Task<> CredentialHandler::NewLastProviderAsync(QString email) {
   const Task<QStringList> lookup =
-      co_await [&] {
-        try {
-          return Auth::FetchProvidersForEmailAsync(email);
-        } catch (...) {
-          return FailedTask<QStringList>(std::current_exception());
-        }
-      }()
-                   .Settled();
+      co_await Tasks::Started([&] { return Auth::FetchProvidersForEmailAsync(email); }).Settled();
   if (!HandleTaskCompletion(lookup)) co_return;
   SetLastProviderNameSignedIn(FirstProviderName(lookup.Result()));
 }
@@ -318,25 +291,22 @@ void CredentialHandler::LinkedAppleUsingWebFireAndForget() {
 // Failures.
 
 bool CredentialHandler::HandleTaskCompletion(const Task<Auth::IProxyUser*>& task) {
-  if (task.IsCancelled()) {
-    Log().LogWarning("HandleTaskCompletion() => Task canceled.");
-    return false;
-  }
-  if (task.Failed()) {
-    Log().LogError("HandleTaskCompletion() => the operation failed: " + MessageOf(task.Failure()));
-    HandleBackendError(AsTaskFailure(task.Failure()));
-    return false;
-  }
-  return true;
+  return Completed(task);
 }
 
 bool CredentialHandler::HandleTaskCompletion(const Task<QStringList>& task) {
+  return Completed(task);
+}
+
+template <class T>
+bool CredentialHandler::Completed(const Task<T>& task) {
   if (task.IsCancelled()) {
     Log().LogWarning("HandleTaskCompletion() => Task canceled.");
     return false;
   }
   if (task.Failed()) {
-    Log().LogError("HandleTaskCompletion() => the provider lookup failed: " + MessageOf(task.Failure()));
+    // A refusal at the call, such as an invalid credential, takes this road too: reported, with an event.
+    Log().LogError("HandleTaskCompletion() => the operation failed: " + MessageOf(task.Failure()));
     HandleBackendError(AsTaskFailure(task.Failure()));
     return false;
   }

@@ -87,8 +87,8 @@ class CredentialHandler : public SingleInstance<CredentialHandler> {
   template <class Provider>
   void SubscribeTo();
 
-  /// A failed task whose error is the call's own when the call refuses at once.
-  static Task<Auth::IProxyUser*> Started(const std::function<Task<Auth::IProxyUser*>()>& call);
+  template <class T>
+  bool Completed(const Task<T>& task);
 
   /// The first steps after every operation but re-authentication: the user that the task gave, and its uid, or none
   /// when the task failed. `afterSuccess` runs before the uid is read.

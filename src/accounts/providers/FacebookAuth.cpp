@@ -90,6 +90,8 @@ void FacebookAuth::LogInWithPerms() {
     }
   } catch (...) {
     ULog::Log(std::current_exception(), "LogInWithPerms", false, true);
+    // No answer will come, so whoever waits for one hears of the end here.
+    OnCancel.Raise();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/providers/CredentialHandler.h"
 #include "accounts/settings/DeleteAccountVerification.h"
+#include "accounts/signin/AuthHandler.h"
 #include "accounts/verification/VerificationHandler.h"
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
@@ -166,8 +167,7 @@ Task<> AccountDeletionHandler::HandleSuccessfulAccountDeletionAsync(bool wasLimi
       co_return;
     }
     _log.Log("clearing last email used");
-    // As the sign-in view's own clearing does: no "Continue as" for an account that is gone.
-    CredentialHandler::SetLastProviderNameSignedIn("");
+    AuthHandler::ClearLastEmailUsed();
     if (EnvironmentHelper::IsSharedSignInEnabled()) {
       _log.Log("shared sign in enabled; signing out other accounts");
       co_await SharedSignIn::SignOutOtherAccountsAsync("");

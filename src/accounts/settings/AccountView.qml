@@ -11,11 +11,6 @@ Item {
 
     anchors.fill: parent
 
-    // What the account's operations go through. They stay while the view itself comes and goes.
-    CredentialHandler { googleAuth: google; facebookAuth: facebook }
-    GoogleAuth { id: google }
-    FacebookAuth { id: facebook }
-
     Item {
         id: account
 

@@ -11,7 +11,7 @@ Item {
     SceneUnloader { request: "OnUnloadDashboard"; reply: "OnDashboardUnloaded" }
     SceneLoader { id: loadingScreen; sceneName: "loading"; makeActive: false }
     WebpageBrowser { id: browser }
-    UIController { id: controller; dashboard: dashboardView; background: backgroundView; verification: verification.view }
+    UIController { id: controller; dashboard: dashboardView; background: backgroundView; auth: accounts.view; verification: verification.view }
     // Requests made in a game run here, once the dashboard is the active scene.
     CashOutFlow { uiController: controller }
     SignInFlow { uiController: controller }
@@ -342,6 +342,14 @@ Item {
                 }
             }
         }
+    }
+
+    SignInView {
+        id: accounts
+        x: Stage.safeArea.x
+        y: Stage.safeArea.y
+        width: Stage.safeArea.width
+        height: Stage.safeArea.height
     }
 
     AccountView { uiController: controller }

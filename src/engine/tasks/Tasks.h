@@ -15,6 +15,25 @@ inline Task<> Completed() {
 /// Ends after `seconds` of real time, or cancelled as soon as `token` is.
 Task<> Delay(double seconds, CancellationToken token = {});
 
+/// A task that has failed already.
+template <class T = void>
+Task<T> Failed(std::exception_ptr error) {
+  const TaskSource<T> failed;
+  failed.SetError(std::move(error));
+  return failed.GetTask();
+}
+
+/// The task that `call` returns, or, when the call itself throws, a task that has failed with that, so that a refusal
+/// at the call and a failure later take one road.
+template <class Call, class T = typename std::invoke_result_t<Call&>::ValueType>
+Task<T> Started(Call&& call) {
+  try {
+    return call();
+  } catch (...) {
+    return Failed<T>(std::current_exception());
+  }
+}
+
 /// Ends with the position of the first task to finish, however that one ended. The others run on.
 template <class... T>
 Task<int> WhenAny(const Task<T>&... tasks) {

@@ -12,6 +12,8 @@ using Json = nlohmann::ordered_json;
 
 /// The providers that the local server stands in for. Their credential's secret names the account at the provider.
 const QStringList kProviders = {"google.com", "facebook.com", "apple.com"};
+/// The service's own entry, which leads the provider list of every standard account.
+constexpr auto kServiceProvider = "zorvo";
 
 QString Field(const Json& object, const char* key) {
   const auto found = object.find(key);
@@ -62,6 +64,9 @@ Json UserOf(ServerContext& server, const QString& uid) {
   if (!account) throw AuthFailure("USER_NOT_FOUND", "There is no user record for this identifier.", 404);
   const auto links = server.AccountStore().ProvidersOf(uid);
   Json providers = Json::array();
+  if (!account->isGuest) {
+    providers.push_back({{"providerId", kServiceProvider}, {"uid", Utf8(uid)}, {"email", ""}, {"displayName", ""}});
+  }
   if (account->hasPassword) {
     providers.push_back({{"providerId", Accounts::kPasswordProvider},
                          {"uid", Utf8(account->email)},
@@ -201,6 +206,11 @@ Json Link(const AuthRequest& request) {
     if (accounts.FindByProvider(credential.providerId, credential.secret)) {
       throw AuthFailure("CREDENTIAL_ALREADY_IN_USE", "This credential is already associated with another account.");
     }
+    const QString email = Accounts::NormalEmail(credential.email);
+    if (const auto owner = email.isEmpty() ? std::nullopt : accounts.FindByEmail(email);
+        owner && owner->uid != caller.uid) {
+      throw AuthFailure("EMAIL_ALREADY_IN_USE", "The email address is already in use by another account.");
+    }
     accounts.AddProvider(caller.uid, {credential.providerId, credential.secret, credential.email.trimmed().toLower()});
   }
   return {{"user", UserOf(request.server, caller.uid)}};
@@ -218,16 +228,26 @@ Json Unlink(const AuthRequest& request) {
   return {{"user", UserOf(request.server, caller.uid)}};
 }
 
+/// The sign-in methods of the account whose address it is, and the providers whose accounts go by the address.
 Json ProvidersForEmail(const AuthRequest& request) {
   const QString email = ValidEmail(Field(request.body, "email"));
+  const Accounts accounts = request.server.AccountStore();
+  QStringList ids;
+  const auto account = accounts.FindByEmail(email);
+  if (account && account->hasPassword) ids << Accounts::kPasswordProvider;
+  QStringList linked;
+  if (account) {
+    for (const ProviderLink& link : accounts.ProvidersOf(account->uid)) linked << link.providerId;
+  }
+  for (const auto& row :
+       request.server.database.Query("SELECT DISTINCT provider_id FROM provider_links WHERE email = ?", {email})) {
+    linked << row.Text(0);
+  }
+  linked.removeDuplicates();
+  linked.sort();
+  ids << linked;
   Json providers = Json::array();
-  if (const auto account = request.server.AccountStore().FindByEmail(email); account && account->hasPassword) {
-    providers.push_back(Accounts::kPasswordProvider);
-  }
-  for (const auto& row : request.server.database.Query(
-           "SELECT DISTINCT provider_id FROM provider_links WHERE email = ? ORDER BY provider_id", {email})) {
-    providers.push_back(Utf8(row.Text(0)));
-  }
+  for (const QString& id : ids) providers.push_back(Utf8(id));
   return {{"providers", std::move(providers)}};
 }
 

@@ -1,4 +1,5 @@
 // The setup pipeline: how the dashboard builds its screen from the player's server state.
+#include "accounts/providers/CredentialHandler.h"
 #include "backend/auth/IProxyUser.h"
 #include "engine/Application.h"
 #include "engine/core/Console.h"
@@ -153,7 +154,7 @@ void DashboardManager::SetupAuth() {
   ULog::Log("DashboardManager: Checking for User...");
   if (!Auth::User().IsLimitedAccount()) {
     ULog::Log("DashboardManager: Setting last email signed in with...");
-    // Here the sign-in screens, which arrive with accounts, remember the player's e-mail.
+    CredentialHandler::SetLastEmailSignedIn(Auth::User().Email());
   }
   SceneObject::SetActive(StaminaBar, true);
   ULog::Log("DashboardManager: Setting up follow feature...");

@@ -14,16 +14,12 @@ DashboardCard {
         title: "Save your points"
         detail: "Keep them safe, and cash out."
     }
-    // The sign-in view comes with accounts.
     PillButton {
         id: signIn
         objectName: "Sign In Button"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 130
         text: "Sign in"
-        icon: interactable ? "" : "lock"
-        opacity: interactable ? 1 : 0.7
-        interactable: false
         onClicked: card.signInPressed()
     }
 }

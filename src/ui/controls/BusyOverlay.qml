@@ -22,7 +22,7 @@ Rectangle {
         height: 132
         radius: Theme.radiusLarge
         color: Theme.night
-        opacity: 0.9
+        border { width: 2; color: Theme.feltDark }
 
         Spinner {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: label.text ? 20 : 34 }

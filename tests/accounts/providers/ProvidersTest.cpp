@@ -162,6 +162,44 @@ TEST_F(Providers, FacebookLinksToAStandardAccountKeepsItsSessionUntilTheGuestRet
   EXPECT_THAT(Heard(), ElementsAre("FacebookCancel"));
 }
 
+/// A Facebook SDK that cannot start a login, or whose login brings no token.
+struct BrokenFacebook final : FacebookSignIn {
+  bool startFails = true;
+
+  void SetSelectedAppIndex(int) override {}
+  void SetIosUrlSuffix(QString) override {}
+  bool IsInitialized() const override { return true; }
+  void Init(std::function<void()>, std::function<void(bool)>) override {}
+  void ActivateApp() override {}
+  QString AppId() const override { return {}; }
+  void LogInWithReadPermissions(QStringList, LoginCallback done) override {
+    if (startFails) throw InvalidOperationError("the SDK has not started");
+    done({});
+  }
+  void LogInWithTracking(Tracking, QStringList permissions, QString, LoginCallback done) override {
+    LogInWithReadPermissions(permissions, done);
+  }
+  bool IsLoggedIn() const override { return true; }
+  std::optional<Profile> CurrentProfile() const override { return Profile{.name = "Fay"}; }
+  void LogOut() override {}
+};
+
+TEST_F(Providers, AFacebookLoginThatCannotStartOrBringsNoTokenEndsInACancel) {
+  FacebookSignIn& real = FacebookSignIn::Get();
+  BrokenFacebook broken;
+  FacebookSignIn::Install(&broken);
+  facebook->OnAuthButtonPressed("");
+  EXPECT_THAT(Heard(), ElementsAre("FacebookCancel"));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("LogInWithPerms")));
+
+  broken.startFails = false;
+  facebook->OnAuthButtonPressed("");
+  EXPECT_THAT(Heard(), ElementsAre("FacebookCancel"));
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Oops!"); }));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("credential is null or invalid")));
+  FacebookSignIn::Install(&real);
+}
+
 TEST_F(Providers, TheNativeAppleProviderLeavesAndTheWebOneCancelsAfterNamingThePageWithoutTheToken) {
   EXPECT_EQ(Find::Named("Native Apple"), nullptr);
   ASSERT_TRUE(webApple);

@@ -118,7 +118,7 @@ TEST(LocalAuth, EmailAccountsAndProvidersThroughTheService) {
   EXPECT_FALSE(user->UserId().endsWith("_L"));
 
   app.Await(user->LinkWithCredentialAsync({.providerId = "google.com", .secret = "g-7", .email = "pat@example.com"}));
-  EXPECT_THAT(user->ProviderData(), SizeIs(2)) << "reads are live";
+  EXPECT_THAT(user->ProviderData(), SizeIs(3)) << "reads are live";
   EXPECT_THAT(app.Await(auth.FetchProvidersForEmailAsync("pat@example.com")), ElementsAre("password", "google.com"));
   app.Await(user->ReauthenticateAsync({.providerId = "google.com", .secret = "g-7"}));
 

@@ -64,7 +64,8 @@ TEST(AuthEndpoints, ProvidersSignInLinkAndUnlink) {
   const Json facebook = {{"providerId", "facebook.com"}, {"secret", "fb-1"}, {"email", "gia@example.com"}};
   const auto linked = server.Post("/auth/link", Json{{"credential", facebook}}, gia.idToken);
   ASSERT_EQ(linked.status, 200) << linked.body.dump();
-  EXPECT_EQ(linked.body["user"]["providers"].size(), 2);
+  EXPECT_EQ(linked.body["user"]["providers"].size(), 3);
+  EXPECT_EQ(linked.body["user"]["providers"][0]["providerId"], "zorvo") << "the service's own entry leads";
   EXPECT_EQ(server.Post("/auth/link", Json{{"credential", facebook}}, gia.idToken).ErrorStatus(),
             "PROVIDER_ALREADY_LINKED");
 
@@ -79,7 +80,8 @@ TEST(AuthEndpoints, ProvidersSignInLinkAndUnlink) {
             "ACCOUNT_EXISTS_WITH_DIFFERENT_CREDENTIAL");
 
   const auto unlinked = server.Post("/auth/unlink", Json{{"providerId", "google.com"}}, gia.idToken);
-  EXPECT_EQ(unlinked.body["user"]["providers"].size(), 1);
+  EXPECT_EQ(unlinked.body["user"]["providers"].size(), 2);
+  EXPECT_EQ(server.Post("/auth/unlink", Json{{"providerId", "zorvo"}}, gia.idToken).ErrorStatus(), "NO_SUCH_PROVIDER");
   EXPECT_EQ(server.Post("/auth/unlink", Json{{"providerId", "google.com"}}, gia.idToken).ErrorStatus(),
             "NO_SUCH_PROVIDER");
   EXPECT_EQ(server.Post("/auth/account", Json::object()).status, 401);
@@ -87,6 +89,26 @@ TEST(AuthEndpoints, ProvidersSignInLinkAndUnlink) {
   const auto guest = server.NewGuest();
   EXPECT_EQ(server.Post("/auth/link", Json{{"credential", bensAddress}}, guest.idToken).ErrorStatus(),
             "OPERATION_NOT_ALLOWED");
+}
+
+TEST(AuthEndpoints, AProviderWhoseAddressIsAnotherAccountsIsRefusedAndALookupListsTheAccountsMethods) {
+  ServerHarness server;
+  const auto ann = server.NewStandard("ann@example.com");
+  const auto ben = server.NewStandard("ben@example.com");
+  const Json annsGoogle = {{"providerId", "google.com"}, {"secret", "g-ann"}, {"email", "ann@example.com"}};
+  EXPECT_EQ(server.Post("/auth/link", Json{{"credential", annsGoogle}}, ben.idToken).ErrorStatus(),
+            "EMAIL_ALREADY_IN_USE");
+  EXPECT_EQ(server.Post("/auth/link", Json{{"credential", annsGoogle}}, ann.idToken).status, 200);
+
+  // Ann's Facebook goes by another address; both belong to her account.
+  const Json annsFacebook = {{"providerId", "facebook.com"}, {"secret", "f-ann"}, {"email", "ann.f@example.com"}};
+  EXPECT_EQ(server.Post("/auth/link", Json{{"credential", annsFacebook}}, ann.idToken).status, 200);
+  EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "ann@example.com"}}).body["providers"],
+            Json::array({"password", "facebook.com", "google.com"}));
+  EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "ann.f@example.com"}}).body["providers"],
+            Json::array({"facebook.com"}));
+  EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", "nobody@example.com"}}).body["providers"],
+            Json::array());
 }
 
 }  // namespace
