@@ -69,14 +69,6 @@ class AccountApp {
     ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
   }
 
-  /// Signs in to an e-mail account, and waits for the dashboard that is set up for it.
-  void SignIn(const QString& email) {
-    const int setups = _setups;
-    CredentialHandler::Instance()->Login(email, kPassword);
-    ASSERT_TRUE(app.WaitUntil([&] { return Auth::User().Email() == email && _setups > setups; }));
-    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
-  }
-
   /// Finished games of the current account, reported as the game does, and the configuration that follows.
   void PlayGames(int count) {
     for (int game = 0; game < count; ++game) {

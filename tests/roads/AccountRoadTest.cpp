@@ -113,9 +113,18 @@ TEST_F(AccountRoad, AStandardAccountSignsOutIntoAGuestAndBackInWithItsPoints) {
   EXPECT_TRUE(Auth::User().IsLimitedAccount());
   EXPECT_NE(Points(), points);
 
+  // Back in through the account view's invitation, which remembers the account.
   OpenAccount();
   EXPECT_EQ(TextOf("Account Email"), "Guest");
-  SignIn("sasha@keltrum.example");
+  app.Tap("Account Sign In Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Continue as sasha@keltrum.example"); }));
+  app.Advance(0.5);
+  app.Tap("Continue As Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Password Step") && !app.Shown("Sign-In Busy"); }));
+  app.Advance(0.5);
+  Fill(app, "Password Field", kPassword);
+  app.PressKey(Qt::Key_Return);
+  ASSERT_TRUE(app.WaitUntil([this] { return Auth::User().Email() == "sasha@keltrum.example" && IsOnDashboard(); }, 20));
   EXPECT_EQ(Points(), points);
 }
 
