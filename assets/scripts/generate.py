@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Rebuilds every generated picture and sound. The results are committed, so the app's build needs no Python."""
 
+import avatars
 import badges
 import dashboard
 import faces
@@ -12,5 +13,5 @@ import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds, promotion]:
+for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds, promotion, avatars]:
     generator.main()

@@ -57,6 +57,8 @@ ICONS = {
              circle(12, 17, 0.5, WHITE)],
     "terms": [stroke("M6 3.4H14.2L18.6 7.8V20.6H6z"), stroke("M14 3.6V8H18.4", stroke_width=1.8),
               stroke("M9 12.4H15.6M9 16.2H15.6", stroke_width=1.8)],
+    "edit": [stroke("M4.4 19.6 5.2 15.4 15.6 5a2.2 2.2 0 0 1 3.2 0l.2.2a2.2 2.2 0 0 1 0 3.2L8.6 18.8z"),
+             stroke("M13.6 7 17 10.4", stroke_width=1.8)],
     "info": [circle(12, 12, 9.2, None), stroke("M12 11V16.6"), circle(12, 7.6, 0.5, WHITE)],
     "mail": [rect(2.8, 5.2, 18.4, 13.6, 2.8, None), stroke("M3.6 6.6 12 13.2 20.4 6.6", stroke_width=2)],
     "copy": [rect(8.2, 8.2, 12, 12.6, 2.6, None), stroke("M15.6 5.4V5.2a2 2 0 0 0-2-2H6a2.4 2.4 0 0 0-2.4 2.4V13.4a2 2 0 0 0 2 2H5.8")],

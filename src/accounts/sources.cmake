@@ -6,6 +6,15 @@ keltrum_sources(
   country/CountryRow.qml
   country/CountrySelector
 
+  profile/AvatarCategory.qml
+  profile/AvatarCategoryList
+  profile/AvatarTile.qml
+  profile/ProfileEditWindow.qml
+  profile/ProfileHeader.qml
+  profile/ProfileUpdateResponse
+  profile/UserAvatarHandler
+  profile/UserProfileHandler
+
   providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth

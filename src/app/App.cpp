@@ -25,6 +25,7 @@
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/AppRedirect.h"
+#include "ui/gestures/GyroShake.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void ConnectFrameworkHooks() {
   hooks.hasAttConsent = PrivacyManager::HasAttConsent;
   hooks.trackingStatus = [] { return EnumName(PrivacyManager::AppTrackingTransparencyAuthStatus()); };
   hooks.isTestScenario = TestLoops::IsTestScenario;
+  hooks.shakeToggleState = GyroShake::ToggleState;
   hooks.levels = GameConfig::Levels;
   hooks.setCrashReportKey = [](const QString& key, const QString& value) {
     if (const auto known = ParseEnum<CrashReportKeys::Key>(key)) return CrashReportKeys::Set(*known, value);

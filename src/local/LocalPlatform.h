@@ -12,6 +12,7 @@
 #include "local/device/LocalAndroidSide.h"
 #include "local/device/LocalAndroidUtility.h"
 #include "local/device/LocalInAppBrowser.h"
+#include "local/device/LocalMotionSensors.h"
 #include "local/device/LocalNetwork.h"
 #include "local/device/LocalPackageManager.h"
 #include "local/device/LocalTestLab.h"
@@ -65,6 +66,7 @@ class LocalPlatform {
   Installed<LocalAndroidUtility> _androidUtility{_journal};
   Installed<LocalAssetCatalogue> _assetCatalogue;
   Installed<LocalTestLab> _testLab;
+  Installed<LocalMotionSensors> _motionSensors;
   SimulatedDevice _device;
   Installed<LocalAndroidSide> _androidSide{_device};
   Installed<LocalNetwork> _network{_device};

@@ -37,6 +37,7 @@ keltrum_sources(
   device/LocalAndroidSide
   device/LocalAndroidUtility
   device/LocalInAppBrowser
+  device/LocalMotionSensors
   device/LocalTestLab
   device/LocalUrlOpener
   device/LocalNetwork

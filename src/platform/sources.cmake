@@ -17,6 +17,7 @@ keltrum_sources(
   FunctionsService
   GoogleSignIn
   InAppBrowser
+  MotionSensors
   Network
   PackageManager
   PushMessaging

@@ -49,6 +49,21 @@ keltrum_sources(
   extensions/TransformExtensions
   extensions/TypeExtensions
 
+  gestures/BuildPermission
+  gestures/DragEventForwarder
+  gestures/DragEventForwarderList
+  gestures/DragEvents
+  gestures/DragForwarding
+  gestures/EnsureButtonHasListener
+  gestures/FastDragFixer
+  gestures/GyroShake
+  gestures/IDragHandler
+  gestures/PointerEventData
+  gestures/PointerEvents
+  gestures/ScrollViewDrag
+  gestures/SwipeDown
+  gestures/SwipeDownListener
+
   materials/ColorTweenForImage
   materials/ColorTweenForRenderer
   materials/FloatTweenForImage

@@ -72,15 +72,29 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             height: Theme.touchTarget
 
+            // The player's avatar.
             AbstractButton {
                 id: account
                 objectName: "Account Button"
                 width: Theme.touchTarget
                 height: Theme.touchTarget
-                scale: pressed ? 0.9 : 1
+                scale: pressed ? 0.92 : 1
                 onClicked: manager.OnAccountSettingsButtonPressed()
 
-                Art { anchors.fill: parent; name: "dashboard/avatar" }
+                Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+                AvatarTile { id: accountAvatar; objectName: "Account Avatar"; anchors.fill: parent; pressable: false }
+                Rectangle {
+                    anchors { right: parent.right; bottom: parent.bottom; margins: -2 }
+                    width: 22
+                    height: 22
+                    radius: width / 2
+                    color: Theme.ink
+                    border { width: 2; color: Theme.paper }
+                    visible: !account.interactable
+
+                    Art { anchors.centerIn: parent; width: 13; height: 13; name: "icons/lock" }
+                }
             }
             BalancePill {
                 id: balance
@@ -409,6 +423,7 @@ Item {
         stagingLabel: staging
         versionText: version
         loader: loadingScreen
+        settingsButtonAvatar: accountAvatar.handler
     }
     DashboardReferences { zorvoPointsDisplay: balance.display; multiplierBadge: boostBadge }
 }

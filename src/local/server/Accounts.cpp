@@ -12,7 +12,7 @@ namespace {
 
 constexpr auto kAccountColumns =
     "uid, is_guest, device_guid, email, password_hash IS NOT NULL, user_name, display_name, avatar, created_at, "
-    "registered_at";
+    "registered_at, user_name_updated_at, display_name_updated_at";
 constexpr int kUidLength = 28;
 constexpr int kGuestUidLength = 20;
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -32,6 +32,8 @@ Account AccountFrom(const SqliteDatabase::Row& row) {
                   .avatar = row.Text(7),
                   .createdAtMs = row.Integer(8)};
   if (!row.IsNull(9)) account.registeredAtMs = row.Integer(9);
+  account.userNameUpdatedAtMs = row.IsNull(10) ? account.createdAtMs : row.Integer(10);
+  account.displayNameUpdatedAtMs = row.IsNull(11) ? account.createdAtMs : row.Integer(11);
   return account;
 }
 
@@ -96,6 +98,7 @@ Account Accounts::Insert(Account account, const QString& passwordHash) {
   account.displayName =
       "Player " + QString::number(kFirstDisplayNumber + static_cast<int>(randombytes_uniform(kDisplayNumbers)));
   account.avatar = _defaultAvatar;
+  account.userNameUpdatedAtMs = account.displayNameUpdatedAtMs = account.createdAtMs;
   _database.Execute(
       "INSERT INTO accounts (uid, is_guest, device_guid, email, password_hash, user_name, display_name, avatar, "
       "created_at, registered_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -149,6 +152,27 @@ void Accounts::Erase(const QString& uid) {
         "DELETE FROM players WHERE uid = ?1", "DELETE FROM accounts WHERE uid = ?1"}) {
     _database.Execute(statement, {uid});
   }
+}
+
+bool Accounts::IsUserNameTaken(const QString& userName, const QString& exceptUid) const {
+  return _database
+      .QueryOne("SELECT 1 FROM accounts WHERE lower(user_name) = lower(?) AND uid <> ?", {userName, exceptUid})
+      .has_value();
+}
+
+Account Accounts::UpdateProfile(const Account& account, const ProfileChoice& choice, qint64 nowMs) {
+  Account updated = account;
+  if (choice.userName != account.userName) updated.userNameUpdatedAtMs = nowMs;
+  if (choice.displayName != account.displayName) updated.displayNameUpdatedAtMs = nowMs;
+  updated.userName = choice.userName;
+  updated.displayName = choice.displayName;
+  updated.avatar = choice.avatar;
+  _database.Execute(
+      "UPDATE accounts SET user_name = ?, display_name = ?, avatar = ?, user_name_updated_at = ?, "
+      "display_name_updated_at = ? WHERE uid = ?",
+      {updated.userName, updated.displayName, updated.avatar, updated.userNameUpdatedAtMs,
+       updated.displayNameUpdatedAtMs, updated.uid});
+  return updated;
 }
 
 std::vector<ProviderLink> Accounts::ProvidersOf(const QString& uid) const {

@@ -21,6 +21,16 @@ struct Account {
   QString avatar;
   qint64 createdAtMs = 0;
   std::optional<qint64> registeredAtMs;
+  /// When the player last chose each name; the account's creation until then.
+  qint64 userNameUpdatedAtMs = 0;
+  qint64 displayNameUpdatedAtMs = 0;
+};
+
+/// What a player chooses of their public profile.
+struct ProfileChoice {
+  QString userName;
+  QString displayName;
+  QString avatar;
 };
 
 struct ProviderLink {
@@ -64,6 +74,10 @@ class Accounts {
   /// Removes the account with everything that is kept of it: providers, sessions, points, codes. The caller holds
   /// the transaction.
   void Erase(const QString& uid);
+  /// Whether another account has this user name in any letter case. User names are ASCII.
+  bool IsUserNameTaken(const QString& userName, const QString& exceptUid) const;
+  /// A name that changes is stamped with `nowMs`.
+  Account UpdateProfile(const Account& account, const ProfileChoice& choice, qint64 nowMs);
 
   std::vector<ProviderLink> ProvidersOf(const QString& uid) const;
   void AddProvider(const QString& uid, const ProviderLink& link);

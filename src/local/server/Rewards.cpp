@@ -148,8 +148,8 @@ Rewards::Json Rewards::Profile(const Account& account) const {
                   {"user_status", account.isGuest ? "NEW" : "USER"},
                   {"flag_count", 0},
                   {"created_at", created},
-                  {"user_name_updated_at", created},
-                  {"display_name_updated_at", created}};
+                  {"user_name_updated_at", Utf8(ServerContext::Timestamp(account.userNameUpdatedAtMs))},
+                  {"display_name_updated_at", Utf8(ServerContext::Timestamp(account.displayNameUpdatedAtMs))}};
   if (account.registeredAtMs) profile["registered_at"] = Utf8(ServerContext::Timestamp(*account.registeredAtMs));
   return profile;
 }

@@ -27,6 +27,8 @@ class Rewards {
   int GamesPerPeriod() const;
   /// Gives all the points of `from` to `to`; returns how many there were.
   std::int64_t MoveAllPoints(const Account& from, const Account& to) const;
+  /// The public profile, as the reward configuration carries it.
+  Json Profile(const Account& account) const;
 
  private:
   struct Player {
@@ -61,7 +63,6 @@ class Rewards {
   /// What a game with party power earns: the points per game with the boost.
   std::int64_t QuotedPoints() const;
 
-  Json Profile(const Account& account) const;
   Json Quests(const Account& account, const Player& player) const;
   Json Streak(const Account& account, const Player& player) const;
   Json Configuration(const Account& account, const Player& player) const;

@@ -33,7 +33,7 @@ struct ServerContext {
   Outbox Mail() const { return Outbox(database); }
   /// By the settings under "codes".
   OneTimeCodes Codes() const;
-  QString AvatarUrl(const QString& hash) const { return baseUrl + "/media/avatars/" + hash + ".svg"; }
+  QString AvatarUrl(const QString& hash) const { return baseUrl + "/media/avatars/" + hash + ".png"; }
 
   /// ISO 8601 in UTC, as dates and times are written in answers.
   static QString Timestamp(qint64 ms) {

@@ -9,6 +9,7 @@ FunctionTable All() {
   AddRewardFunctions(table);
   AddCashoutFunctions(table);
   AddAvatarFunctions(table);
+  AddProfileFunctions(table);
   AddTermsFunctions(table);
   AddUpgradeFunctions(table);
   AddAdFunctions(table);

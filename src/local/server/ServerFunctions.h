@@ -54,6 +54,8 @@ void AddRewardFunctions(FunctionTable& table);
 void AddCashoutFunctions(FunctionTable& table);
 /// "zorvosdk-listAvatars".
 void AddAvatarFunctions(FunctionTable& table);
+/// "zorvosdk-registerProfile".
+void AddProfileFunctions(FunctionTable& table);
 void AddTermsFunctions(FunctionTable& table);
 /// "requiresUpgrade".
 void AddUpgradeFunctions(FunctionTable& table);

@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -16,6 +16,12 @@ constexpr auto kTermsTable = R"(
     version TEXT NOT NULL,
     agreed_at INTEGER NOT NULL
   );
+)";
+
+/// When players last chose their names; added in the fourth version. Empty until then: the account's creation.
+constexpr auto kProfileTimes = R"(
+  ALTER TABLE accounts ADD COLUMN user_name_updated_at INTEGER;
+  ALTER TABLE accounts ADD COLUMN display_name_updated_at INTEGER;
 )";
 
 constexpr auto kTables = R"(
@@ -136,6 +142,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 1) database.ExecuteScript(kTables);
   if (version < 2) database.ExecuteScript(kTermsTable);
   if (version < 3) database.ExecuteScript(kCodesTables);
+  if (version < 4) database.ExecuteScript(kProfileTimes);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

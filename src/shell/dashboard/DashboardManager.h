@@ -4,6 +4,7 @@
 
 #include <QQmlListProperty>
 
+#include "accounts/profile/UserAvatarHandler.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/core/Lifetime.h"
 #include "engine/views/SceneLoader.h"
@@ -47,6 +48,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   Q_PROPERTY(QQuickItem* stagingLabel MEMBER StagingLabel)
   Q_PROPERTY(QQuickItem* versionText MEMBER VersionText)
   Q_PROPERTY(SceneLoader* loader MEMBER Loader)
+  /// The account button's avatar; optional.
+  Q_PROPERTY(UserAvatarHandler* settingsButtonAvatar MEMBER settingsButtonAvatar)
   /// Party power as a share of its maximum, for the bar's fill.
   Q_PROPERTY(double partyPowerFill READ PartyPowerFill NOTIFY partyPowerFillChanged)
   /// Whether a press of the cash-out buttons leads anywhere.
@@ -95,6 +98,7 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   QPointer<QQuickItem> StagingLabel;
   QPointer<QQuickItem> VersionText;
   QPointer<SceneLoader> Loader;
+  QPointer<UserAvatarHandler> settingsButtonAvatar;
 
   /// The countdown text of a span: "1d 2h 3min " with its trailing blank, and the seconds only below a minute.
   static QString CountdownText(qint64 milliseconds);
@@ -153,6 +157,8 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void ShowPartyPower();
   void ShowMultiplier();
   void ShowBalance();
+  /// A picture that cannot be shown never holds the setup up.
+  void ShowAvatar(const UserRewardConfig* config);
   void SetupAuth();
   void SetupUnAuth();
   void SetUpCrossPromotion();

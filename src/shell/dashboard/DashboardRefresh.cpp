@@ -49,7 +49,7 @@ bool DashboardManager::IsUnchanged(const UserRewardConfig* update, const UserRew
 
 Task<> DashboardManager::OnUserRewardConfigUpdated(std::shared_ptr<UserRewardConfig> update) {
   ULog::Log("DashboardManager: OnUserRewardConfigUpdated()");
-  // Here the avatar tile shows the update's profile; it arrives with the account screens.
+  ShowAvatar(update.get());
   const bool isUnchanged = IsUnchanged(update.get(), _userRewardConfig.get(), Auth::User().IsSame(_userSnapshot));
   _userRewardConfig = update;
   _userSnapshot = Auth::User().Snapshot();

@@ -95,7 +95,7 @@ Task<> DashboardManager::InitUserRewardData() {
     }
     if (!Application::IsPlaying()) co_return;
   }
-  // Here the avatar tile of the account button shows the profile; it arrives with the account screens.
+  ShowAvatar(_userRewardConfig.get());
   if (!_userRewardConfig) {
     ULog::LogError("DashboardManager::InitUserRewardData: something went wrong fetching user reward data");
     throw InvalidOperationError("there is no user reward configuration to show");
@@ -133,6 +133,16 @@ void DashboardManager::ShowBalance() {
   // While a follow reward waits to be announced, the follow panel shows the balance from before it and counts up to
   // the new one; the panel arrives with the follow feature. Without it, and for a reward of 0, the balance is shown.
   SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(_userRewardConfig->ZorvoPoints()));
+}
+
+void DashboardManager::ShowAvatar(const UserRewardConfig* config) {
+  if (!settingsButtonAvatar) return;
+  try {
+    settingsButtonAvatar->InitializeFromProfile(config ? config->Profile().get() : nullptr, true);
+  } catch (...) {
+    ULog::Log(std::current_exception(), "DashboardManager/ShowAvatar", false, true);
+    settingsButtonAvatar->InitializeUnavailable({}, nullptr);
+  }
 }
 
 void DashboardManager::SetupAuth() {

@@ -11,6 +11,8 @@ Item {
     // The back button, for a controller that handles its presses.
     readonly property alias backButton: back
     property bool canGoBack: true
+    // From assets/art/icons: "back" or "close".
+    property alias icon: back.icon
 
     signal backPressed()
 
