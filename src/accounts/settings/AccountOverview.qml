@@ -8,6 +8,7 @@ Item {
     id: page
 
     property real slide: 0
+    readonly property alias profileHeader: profileHeader
     readonly property alias profileCard: profileCard
     readonly property alias emailLabel: email
     readonly property alias pointsLabel: points
@@ -49,51 +50,60 @@ Item {
             width: scroller.width - 2 * Theme.gap
             spacing: Theme.gap
 
+            ProfileHeader {
+                id: profileHeader
+                objectName: "Profile Header"
+                Layout.fillWidth: true
+            }
+
             AccountCard {
                 id: profileCard
-                objectName: "Profile Card"
+                objectName: "Account Card"
                 Layout.fillWidth: true
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.gap
+                    Layout.leftMargin: 4
+                    spacing: Theme.gapSmall
 
-                    Art { Layout.preferredWidth: 72; Layout.preferredHeight: 72; name: "dashboard/avatar" }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 4
+                        spacing: 2
 
-                        RowLayout {
+                        Label {
                             Layout.fillWidth: true
-                            spacing: Theme.gapSmall
-
-                            Label {
-                                id: email
-                                objectName: "Account Email"
-                                Layout.fillWidth: true
-                                font.pixelSize: Theme.textBody
-                                wrapMode: Text.NoWrap
-                                elide: Text.ElideMiddle
-                            }
-                            IconButton {
-                                id: changeEmail
-                                objectName: "Change Email Button"
-                                icon: "pencil"
-                                color: Theme.green
-                            }
+                            text: "Email"
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.textCaption
                         }
-                        RowLayout {
-                            spacing: 6
-
-                            Art { Layout.preferredWidth: 26; Layout.preferredHeight: 26; name: "dashboard/coin" }
-                            Label {
-                                id: points
-                                objectName: "Account Points"
-                                color: Theme.goldDark
-                                font.pixelSize: Theme.textBody
-                                wrapMode: Text.NoWrap
-                            }
+                        Label {
+                            id: email
+                            objectName: "Account Email"
+                            Layout.fillWidth: true
+                            font.pixelSize: Theme.textBody
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideMiddle
                         }
+                    }
+                    IconButton {
+                        id: changeEmail
+                        objectName: "Change Email Button"
+                        icon: "pencil"
+                        color: Theme.green
+                    }
+                }
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 2; color: Theme.paperShade }
+                RowLayout {
+                    Layout.leftMargin: 4
+                    spacing: 6
+
+                    Art { Layout.preferredWidth: 28; Layout.preferredHeight: 28; name: "dashboard/coin" }
+                    Label {
+                        id: points
+                        objectName: "Account Points"
+                        color: Theme.goldDark
+                        font.pixelSize: Theme.textBody
+                        wrapMode: Text.NoWrap
                     }
                 }
             }

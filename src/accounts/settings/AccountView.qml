@@ -224,4 +224,7 @@ Item {
             accountView: view
         }
     }
+
+    // Over the whole stage and above the view, whose header opens it.
+    ProfileEditWindow { anchors.fill: parent; header: overview.profileHeader }
 }

@@ -124,7 +124,7 @@ TEST(RegisterProfile, ADatabaseFromBeforeProfileTimesKeepsItsAccounts) {
     SqliteDatabase database(server.Folder() + "/server.sqlite3");
     database.ExecuteScript(
         "ALTER TABLE accounts DROP COLUMN user_name_updated_at; "
-        "ALTER TABLE accounts DROP COLUMN display_name_updated_at; PRAGMA user_version = 2;");
+        "ALTER TABLE accounts DROP COLUMN display_name_updated_at; PRAGMA user_version = 3;");
   }
   server.Start();
   Json after = ProfileOf(server, player);
