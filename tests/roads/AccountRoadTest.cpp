@@ -3,6 +3,8 @@
 #include "accounts/settings/GameSettings.h"
 #include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
+#include "local/backend/LocalFunctions.h"
+#include "local/server/ServerHarness.h"
 #include "roads/AccountRoad.h"
 #include "shell/sound/SoundEffects.h"
 
@@ -165,6 +167,34 @@ TEST(AccountSound, TheMusicAndEffectsSwitchesOfTheAccountViewKeepTheirStateAcros
   EXPECT_FALSE(switches->AreEffectsOn());
   EXPECT_EQ(Preferences::GetInt(GameSettings::kMUSIC_PREFS_KEY, -1), 0);
   EXPECT_TRUE(SoundEffects::IsMuted());
+}
+
+TEST_F(AccountRoad, AStandardAccountEditsItsProfileFromTheAccountViewAndIsToldWhenItsNameIsTaken) {
+  ServerHarness elsewhere;
+  elsewhere.UseServerAt(dynamic_cast<LocalFunctions&>(FunctionsService::Get()).Link().Server());
+  const auto other = elsewhere.NewStandard("other@keltrum.example");
+  elsewhere.Call("zorvosdk-registerProfile",
+                 {{"user_name", "taken_name"}, {"display_name", "Other"},
+                  {"avatar_hash", elsewhere.Call("zorvosdk-listAvatars", Json::object(), &other)
+                                      .Result()["categories"][0]["avatars"][1]["hash"]}},
+                 &other);
+  SignUp("pat@keltrum.example");
+  OpenAccount();
+  app.Tap("Edit Profile Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Edit Profile Save"); }, 10));
+  app.Advance(0.5);
+  Fill(app, "User Name Field", "taken_name");
+  app.Tap("Edit Profile Save");
+  Answer("That user name has already been taken! Please choose a different one.", "Okay");
+  EXPECT_TRUE(app.Shown("Edit Profile Save")) << "the window stays for another name";
+
+  Fill(app, "User Name Field", "pat_plays");
+  Fill(app, "Display Name Field", "Pat");
+  app.Tap("Edit Profile Save");
+  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Profile User Name") == "@pat_plays"; }, 10));
+  EXPECT_FALSE(app.Shown("Edit Profile Save"));
+  EXPECT_EQ(TextOf("Profile Display Name"), "Pat");
+  EXPECT_TRUE(IsShowing(UIController::View::Account));
 }
 
 /// From the account's overview to the panel of the last confirmation, as a player goes.
