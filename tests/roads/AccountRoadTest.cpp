@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
 #include "local/backend/LocalFunctions.h"
+#include "local/device/DeviceWebBrowser.h"
 #include "local/server/ServerHarness.h"
 #include "roads/AccountRoad.h"
 #include "shell/sound/SoundEffects.h"
@@ -21,6 +22,20 @@ TEST_F(AccountRoad, AGuestOpensTheAccountFromTheAvatarSeesAnInvitationToSignInAn
   EXPECT_FALSE(app.Shown("Change Email Button"));
   EXPECT_FALSE(app.Shown("QA Panel")) << "a production build has no QA tools";
   app.Screenshot("account-guest");
+
+  // Help and the terms open in the phone's in-app browser, over the view.
+  const DeviceWebBrowser& browser = TheDevice().InAppBrowser();
+  for (const auto& [button, title] :
+       {std::pair{"Account Help Button", "Help Center"}, std::pair{"Account Terms Button", "Terms & Privacy"}}) {
+    ScrollTo(button);
+    app.Tap(button);
+    ASSERT_TRUE(app.WaitUntil([&] { return browser.IsOpen() && browser.BarTitle() == title; })) << title;
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Close Browser"); }));
+    app.Advance(0.5);
+    app.Tap("Close Browser");
+    ASSERT_TRUE(app.WaitUntil([&] { return !browser.IsOpen(); }));
+  }
+  EXPECT_TRUE(IsShowing(UIController::View::Account));
 
   app.Tap("Account Header Back");
   EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
@@ -85,11 +100,12 @@ TEST_F(AccountRoad, AStandardAccountChangesItsEmailWithACodeFromTheNewAddressAnd
 
   Answer("Please check ellis.new@keltrum.example for a 6 digit code to confirm your change.", "Okay");
   EXPECT_TRUE(IsShowing(UIController::View::Verification));
-  CopyCodeFromTheNewestMail();
+  const QString newAddressCode = CopyCodeFromTheNewestMail();
   app.PressKey(Qt::Key_V, Qt::ControlModifier);
 
   Answer("Please check ellis@keltrum.example for a 6 digit code.", "Okay");
-  app.Type(CopyCodeFromTheNewestMail());
+  const QString currentAddressCode = CopyCodeFromTheNewestMail();
+  app.Type(currentAddressCode);
 
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Setup Complete"); }, 10));
   app.Advance(0.4);
@@ -98,6 +114,14 @@ TEST_F(AccountRoad, AStandardAccountChangesItsEmailWithACodeFromTheNewAddressAnd
   EXPECT_EQ(CredentialHandler::LastEmailSignedIn(), "ellis.new@keltrum.example");
   app.Tap("Okay!");
   EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+
+  QFile journal(app.Profile() + "/journal.jsonl");
+  ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+  const QString written = QString::fromUtf8(journal.readAll()) + app.ConsoleLines().join('\n');
+  for (const QString& secret : {newAddressCode, currentAddressCode, QString(kPassword)}) {
+    EXPECT_FALSE(written.contains(secret)) << "a code or the password reached the log or the journal";
+  }
+  EXPECT_FALSE(written.contains("eyJ")) << "a sign-in token reached the log or the journal";
 }
 
 TEST_F(AccountRoad, AStandardAccountSignsOutIntoAGuestAndBackInWithItsPoints) {
@@ -174,7 +198,8 @@ TEST_F(AccountRoad, AStandardAccountEditsItsProfileFromTheAccountViewAndIsToldWh
   elsewhere.UseServerAt(dynamic_cast<LocalFunctions&>(FunctionsService::Get()).Link().Server());
   const auto other = elsewhere.NewStandard("other@keltrum.example");
   elsewhere.Call("zorvosdk-registerProfile",
-                 {{"user_name", "taken_name"}, {"display_name", "Other"},
+                 {{"user_name", "taken_name"},
+                  {"display_name", "Other"},
                   {"avatar_hash", elsewhere.Call("zorvosdk-listAvatars", Json::object(), &other)
                                       .Result()["categories"][0]["avatars"][1]["hash"]}},
                  &other);

@@ -72,7 +72,7 @@ Item {
 
                         Label {
                             Layout.fillWidth: true
-                            text: "Email"
+                            text: "Account"
                             color: Theme.inkSoft
                             font.pixelSize: Theme.textCaption
                         }
