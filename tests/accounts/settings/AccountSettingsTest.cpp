@@ -51,4 +51,28 @@ TEST_F(AccountRoad, LeavingTheViewClosesTheEmailPanelSilentlyAndTheNextOpeningSo
   EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Change Email Panel"); }));
 }
 
+TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
+  SignUp("wren@keltrum.example");
+  for (int trip = 0; trip < 2; ++trip) {
+    app.Tap("Play");
+    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
+    app.Advance(1);
+    app.Tap("Back");
+    app.Tap("Leave Game");
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
+  }
+  OpenAccount();
+  app.Tap("Google Row Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Google Account Chooser"); }));
+  app.Advance(0.3);
+  if (!app.Shown("Chooser Name")) app.Tap("Chooser Add Account");
+  Fill(app, "Chooser Name", "Wren");
+  Fill(app, "Chooser Email", "wren@keltrum.example");
+  app.Tap("Chooser Continue");
+  Answer("Account Connected", "Okay");
+  app.Advance(2);
+  EXPECT_FALSE(app.Shown("Account Connected")) << "a view of an earlier dashboard answered too";
+  EXPECT_EQ(TextOf("Google Row State"), "Connected");
+}
+
 }  // namespace
