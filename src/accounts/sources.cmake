@@ -1,11 +1,9 @@
 keltrum_sources(
   animation/LoadingAnimation
-
   country/CountryOption
   country/CountryPanel.qml
   country/CountryRow.qml
   country/CountrySelector
-
   profile/AvatarCategory.qml
   profile/AvatarCategoryList
   profile/AvatarTile.qml
@@ -14,14 +12,12 @@ keltrum_sources(
   profile/ProfileUpdateResponse
   profile/UserAvatarHandler
   profile/UserProfileHandler
-
   providers/AppleAuth
   providers/CredentialHandler
   providers/ExternalAuth
   providers/FacebookAuth
   providers/GoogleAuth
   providers/TembrixAppleAuth
-
   settings/AccountCard.qml
   settings/AccountDeletionHandler
   settings/AccountDetails.qml
@@ -43,7 +39,6 @@ keltrum_sources(
   settings/QaPanel.qml
   settings/RowChevron.qml
   settings/SoundSettings.qml
-
   signin/AuthAttempts
   signin/AuthHandler
   signin/PasswordChecker
@@ -51,7 +46,6 @@ keltrum_sources(
   signin/ProviderButton.qml
   signin/RequirementLine.qml
   signin/SignInView.qml
-
   verification/CashOutVerification
   verification/IVerificationHandler
   verification/VerificationController

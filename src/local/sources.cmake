@@ -20,6 +20,7 @@ keltrum_sources(
   device/DeviceFiles
   device/DeviceMailbox
   device/DevicePanel
+  device/DeviceBrowser
   device/DeviceWebBrowser
   device/DeviceWebPage
   device/DeviceThread

@@ -27,7 +27,6 @@ keltrum_sources(
   controls/Sheet.qml
   controls/Switch.qml
   controls/TextButton.qml
-  controls/TextField.qml
   controls/ViewHeader.qml
 
   effects/AdditionalScaleTarget

@@ -129,12 +129,14 @@ TEST_F(ReturningGuest, WithPointsSignsUpByEmailAndKeepsThem) {
 
   // Too weak a password is refused before anything is sent.
   Fill(app, "Password Field", "weakling");
+  app.Advance(0.3);
   app.Screenshot("sign-in-create-account");
   app.Tap("Create Account Button");
   Dismiss("Password Strength: Weak", "Okay!");
   EXPECT_TRUE(Auth::User().IsLimitedAccount());
 
   Fill(app, "Password Field", kPassword);
+  app.Advance(0.3);
   app.Screenshot("sign-in-create-account-ready");
   app.PressKey(Qt::Key_Return);
   ASSERT_TRUE(IsBackOnTheDashboard());

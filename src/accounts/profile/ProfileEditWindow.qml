@@ -41,7 +41,7 @@ Item {
 
             ViewHeader {
                 id: top
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gapSmall }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
                 title: "Edit Profile"
                 icon: "close"
                 backButton.objectName: "Edit Profile Close"

@@ -21,7 +21,7 @@ Item {
         objectName: "Details Header"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         title: "Account Details"
-        backButton.onClicked: page.backPressed()
+        onBackPressed: page.backPressed()
     }
 
     ColumnLayout {

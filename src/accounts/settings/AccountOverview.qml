@@ -33,7 +33,7 @@ Item {
         objectName: "Account Header"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         title: "Account"
-        backButton.onClicked: page.backPressed()
+        onBackPressed: page.backPressed()
     }
 
     Flickable {

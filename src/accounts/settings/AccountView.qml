@@ -151,7 +151,7 @@ Item {
                 Rectangle { z: -1; anchors.fill: parent; anchors.margins: -6; radius: Theme.radius; color: Theme.paperShade }
             }
 
-            TextField {
+            InputField {
                 id: phrase
                 objectName: "Delete Phrase Field"
                 Layout.fillWidth: true

@@ -71,7 +71,7 @@ Item {
             text: "Enter your new address. We'll send a code to it, and then one to your current address."
             color: Theme.inkSoft
         }
-        TextField {
+        InputField {
             id: email
             objectName: "New Email Field"
             Layout.fillWidth: true
@@ -163,13 +163,13 @@ Item {
         }
         PillButton { id: apple; Layout.fillWidth: true; visible: false; text: "Continue with Apple" }
         // Offered with its button, when the account has a password.
-        TextField {
+        InputField {
             id: password
             objectName: "Reauth Password Field"
             Layout.fillWidth: true
             visible: passwordSubmit.visible
             icon: "key"
-            password: true
+            masked: true
             placeholder: "Password"
             hasError: passwordError.text !== ""
             onAccepted: changeEmail.ReauthPassword()

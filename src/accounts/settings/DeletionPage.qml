@@ -24,7 +24,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
         title: "Delete Account"
         backButton.visible: page.showsBack
-        backButton.onClicked: page.backPressed()
+        onBackPressed: page.backPressed()
     }
     Sheet {
         id: sheet

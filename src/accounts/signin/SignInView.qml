@@ -131,7 +131,7 @@ Item {
                     title: "What's your email?"
                     message: "We will find your Zorvo account, or help you make a new one."
 
-                    TextField {
+                    InputField {
                         id: emailField
                         objectName: "Email Field"
                         Layout.fillWidth: true
@@ -175,12 +175,12 @@ Item {
                         color: Theme.inkSoft
                         font.pixelSize: Theme.textCaption + 2
                     }
-                    TextField {
+                    InputField {
                         id: passwordField
                         objectName: "Password Field"
                         Layout.fillWidth: true
                         icon: "key"
-                        password: true
+                        masked: true
                         placeholder: "Password"
                         hasError: passwordError.text !== ""
                         onTextChanged: handler.OnValueChanged()
@@ -192,7 +192,7 @@ Item {
                         objectName: "Password Requirements"
                         Layout.fillWidth: true
                         columns: 2
-                        columnSpacing: Theme.gap
+                        columnSpacing: Theme.gapSmall
                         rowSpacing: Theme.gapSmall
 
                         RequirementLine { id: numCharacters; objectName: "Rule Length"; text: "8 characters or more" }

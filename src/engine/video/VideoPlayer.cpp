@@ -3,9 +3,39 @@
 #include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include "engine/core/Console.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/Wait.h"
+
+namespace {
+
+/// Frames for a paused player to settle before it is stopped.
+constexpr qint64 kSettlingFrames = 3;
+
+/// A player that its screen has let go, with the sink it draws into, which must outlive it.
+struct RetiredMedia {
+  std::unique_ptr<QVideoSink> sink;
+  std::unique_ptr<QMediaPlayer> player;
+};
+
+/// Stopping a player waits for its streaming thread, which may itself be waiting for this thread to take a frame, and
+/// that stalls the frame for a third of a second. So a player that goes is paused and stopped only once the pause has
+/// settled, a few frames later, away from the busy frame in which its screen went.
+Task<> Retire(std::shared_ptr<RetiredMedia> media) {
+  media->player->pause();
+  const qint64 pausedAt = Time::FrameCount();
+  co_await Wait::Until([&] { return Time::FrameCount() - pausedAt >= kSettlingFrames; });
+  media->player->stop();
+}
+
+QVideoSink* SinkOf(QObject* output) {
+  return output ? output->property("videoSink").value<QVideoSink*>() : nullptr;
+}
+
+}  // namespace
 
 VideoPlayer::VideoPlayer() = default;
 
@@ -83,7 +113,7 @@ void VideoPlayer::Stop() {
 void VideoPlayer::SetOutput(QObject* output) {
   if (output == _output) return;
   _output = output;
-  if (_media) _media->setVideoOutput(output);
+  if (_sink) ShowFrame(_sink->videoFrame());
   emit outputChanged();
 }
 
@@ -111,9 +141,13 @@ void VideoPlayer::OnDestroy() {
 
 void VideoPlayer::MakeMedia() {
   if (_media) return;
+  // The player draws into a sink of its own, whose frames go on to the view's: the view then comes and goes as it
+  // likes, while the player keeps one output for its whole life, since every change of it stops the stream.
+  _sink = std::make_unique<QVideoSink>();
+  connect(_sink.get(), &QVideoSink::videoFrameChanged, this, &VideoPlayer::ShowFrame);
   _media = std::make_unique<QMediaPlayer>();
   // No audio output: the clips are silent, and a device without sound is then no error either.
-  _media->setVideoOutput(_output.data());
+  _media->setVideoSink(_sink.get());
   connect(_media.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnMediaStatusChanged);
   connect(_media.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::OnError);
   emit hasMediaChanged();
@@ -122,9 +156,8 @@ void VideoPlayer::MakeMedia() {
 void VideoPlayer::ReleaseMedia() {
   if (!_media) return;
   _media->disconnect(this);
-  _media->stop();
-  _media->setVideoOutput(nullptr);
-  _media.reset();
+  _sink->disconnect(this);
+  Retire(std::make_shared<RetiredMedia>(std::move(_sink), std::move(_media)));
   _isPrepared = false;
   _isPlaying = false;
   _preparing.reset();
@@ -140,7 +173,7 @@ void VideoPlayer::OnMediaStatusChanged() {
       _isPrepared = true;
       _preparing.reset();
       _size = _media->metaData().value(QMediaMetaData::Resolution).toSize();
-      if (_size.isEmpty() && _media->videoSink()) _size = _media->videoSink()->videoSize();
+      if (_size.isEmpty()) _size = _sink->videoSize();
       emit stateChanged();
       PrepareCompleted.Raise(this);
       if (std::exchange(_playsWhenPrepared, false)) Play();
@@ -174,3 +207,7 @@ void VideoPlayer::SetPlaying(bool isPlaying) {
 }
 
 #include "moc_VideoPlayer.cpp"
+
+void VideoPlayer::ShowFrame(const QVideoFrame& frame) {
+  if (QVideoSink* shown = SinkOf(_output)) shown->setVideoFrame(frame);
+}

@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 
 class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
 
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
 /// without videos, or a game, costs nothing. A player pauses while its object is inactive and lets its media go when
@@ -86,6 +88,7 @@ class VideoPlayer : public Component {
   void OnEndOfMedia();
   void OnError();
   void SetPlaying(bool isPlaying);
+  void ShowFrame(const QVideoFrame& frame);
 
   QString _url;
   bool _isLooping = false;
@@ -100,5 +103,6 @@ class VideoPlayer : public Component {
   /// Reading the file is real I/O, which a test clock waits for.
   std::optional<PendingIo> _preparing;
   QPointer<QObject> _output;
+  std::unique_ptr<QVideoSink> _sink;
   std::unique_ptr<QMediaPlayer> _media;
 };

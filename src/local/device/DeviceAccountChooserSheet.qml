@@ -109,7 +109,7 @@ Dialog {
         spacing: Theme.gapSmall
         visible: sheet.adding
 
-        TextField {
+        InputField {
             id: nameField
             objectName: "Chooser Name"
             Layout.fillWidth: true
@@ -117,7 +117,7 @@ Dialog {
             KeyNavigation.tab: emailField
             onAccepted: emailField.forceActiveFocus()
         }
-        TextField {
+        InputField {
             id: emailField
             objectName: "Chooser Email"
             Layout.fillWidth: true

@@ -61,7 +61,7 @@ Rectangle {
                         objectName: `Browser Field ${modelData.name}`
                         width: form.width - form.leftPadding - form.rightPadding
                         placeholder: modelData.placeholder
-                        isPassword: modelData.isPassword
+                        masked: modelData.isPassword
                         onAccepted: submit.send()
                         // Each new page starts with empty fields.
                         Component.onCompleted: text = ""

@@ -1,27 +1,19 @@
 #include "local/device/DeviceWebBrowser.h"
 
-#include "local/device/SimulatedBrowser.h"
 #include "local/device/SimulatedDevice.h"
 
-DeviceWebBrowser::DeviceWebBrowser(SimulatedDevice& device, QObject* parent) : QObject(parent), _device(device) {}
+DeviceWebBrowser::DeviceWebBrowser(SimulatedDevice& device, QObject* parent) : DeviceBrowser(device, parent) {}
 
 void DeviceWebBrowser::Open(const QUrl& url, const QString& title, bool showsHistoryButtons) {
-  _isOpen = true;
-  _title = title;
-  _showsHistoryButtons = showsHistoryButtons;
+  BeginOpening(title, showsHistoryButtons);
   _page = {};
   _requests.clear();
-  Show(SimulatedBrowser::PageOf(url, _server), Request::Kind::Open);
-}
-
-QString DeviceWebBrowser::BarTitle() const {
-  if (!_title.isEmpty()) return _title;
-  return _page.title.isEmpty() ? _page.url.host() : _page.title;
+  Show(PageOf(url, _server), Request::Kind::Open);
 }
 
 void DeviceWebBrowser::Follow(const QString& link) {
   const QUrl target = _page.url.resolved(QUrl(link));
-  if (SimulatedBrowser::IsWebAddress(target)) Show(target, Request::Kind::Load);
+  if (IsWebAddress(target)) Show(target, Request::Kind::Load);
 }
 
 void DeviceWebBrowser::Retry() {
@@ -29,43 +21,32 @@ void DeviceWebBrowser::Retry() {
 }
 
 void DeviceWebBrowser::Close() {
-  if (!std::exchange(_isOpen, false)) return;
+  if (!EndOpening()) return;
   _page = {};
-  _problem.clear();
+  ClearProblem();
   _requests.clear();
   emit changed();
 }
 
 void DeviceWebBrowser::OnPageChanged(const PageState& state) {
-  if (!_isOpen) return;
-  if (state.isLoading && !_page.isLoading) _problem.clear();
+  if (!IsOpen()) return;
+  if (state.isLoading && !_page.isLoading) ClearProblem();
   _page = state;
   emit changed();
 }
 
 void DeviceWebBrowser::OnPageFailed(const QString& why) {
-  if (!_isOpen) return;
+  if (!IsOpen()) return;
   _page.isLoading = false;
-  _problem = "The page could not be loaded: " + why;
-  _canRetry = true;
+  ShowProblem("The page could not be loaded: " + why, true);
   emit changed();
 }
 
-bool DeviceWebBrowser::IsOnServer(const QUrl& url) const {
-  return url.scheme() == _server.scheme() && url.host() == _server.host() && url.port() == _server.port();
-}
-
 void DeviceWebBrowser::Show(const QUrl& url, Request::Kind kind) {
-  _problem.clear();
+  ClearProblem();
   _page.url = url;
   _page.isLoading = false;
-  if (!IsOnServer(url)) {
-    _problem = "This simulated browser shows only the pages of the local server. It would open:\n" + url.toString();
-    _canRetry = false;
-  } else if (!_device.IsOnline()) {
-    _problem = "The simulated device is offline.";
-    _canRetry = true;
-  } else {
+  if (CanShow(url)) {
     _page.isLoading = true;
     _requests.push_back({.kind = kind, .url = url});
   }

@@ -1,10 +1,11 @@
 #include "local/device/LocalInAppBrowser.h"
 
 #include "engine/core/Console.h"
+#include "local/device/DeviceBrowser.h"
 #include "local/device/DevicePanel.h"
 
 void LocalInAppBrowser::OpenURL(const QUrl& url, const Options& options) {
-  if (!SimulatedBrowser::CanOpen(url)) {
+  if (!DeviceBrowser::CanOpen(url)) {
     Console::Error("The in-app browser opens only web and store addresses, not " + url.toString());
     _device.GetJournal().Record("url_refused", {{"url", url.toString()}, {"by", "in_app_browser"}});
     return;

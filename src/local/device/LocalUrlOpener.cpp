@@ -1,10 +1,11 @@
 #include "local/device/LocalUrlOpener.h"
 
 #include "engine/core/Console.h"
+#include "local/device/DeviceBrowser.h"
 #include "local/device/DevicePanel.h"
 
 void LocalUrlOpener::OpenUrl(const QUrl& url) {
-  if (!SimulatedBrowser::CanOpen(url)) {
+  if (!DeviceBrowser::CanOpen(url)) {
     Console::Error("The simulated device opens only web and store addresses, not " + url.toString());
     _device.GetJournal().Record("url_refused", {{"url", url.toString()}, {"by", "url_opener"}});
     return;

@@ -18,15 +18,6 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 
-constexpr auto kStoreScheme = "market";
-constexpr auto kStoreAppKey = "id";
-
-/// The app's identifier in the store's own address of its page; empty for any other address.
-QString StoreAppOf(const QUrl& url) {
-  if (url.scheme() != kStoreScheme || url.host() != "details") return {};
-  return QUrlQuery(url).queryItemValue(kStoreAppKey, QUrl::FullyDecoded);
-}
-
 QString TitleOf(const QString& html) {
   static const QRegularExpression kTitle("<title>(.*?)</title>", QRegularExpression::CaseInsensitiveOption |
                                                                      QRegularExpression::DotMatchesEverythingOption);
@@ -50,41 +41,21 @@ std::map<QString, QString> AttributesOf(const QString& tag) {
 
 }  // namespace
 
-SimulatedBrowser::SimulatedBrowser(SimulatedDevice& device, QObject* parent) : QObject(parent), _device(device) {}
+SimulatedBrowser::SimulatedBrowser(SimulatedDevice& device, QObject* parent) : DeviceBrowser(device, parent) {}
 
 SimulatedBrowser::~SimulatedBrowser() {
   Owner::End(this);
 }
 
-bool SimulatedBrowser::IsWebAddress(const QUrl& url) {
-  return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
-}
-
-bool SimulatedBrowser::CanOpen(const QUrl& url) {
-  return IsWebAddress(url) || !StoreAppOf(url).isEmpty();
-}
-
-QUrl SimulatedBrowser::PageOf(const QUrl& url, const QUrl& server) {
-  const QString app = StoreAppOf(url);
-  return app.isEmpty() ? url : server.resolved(QUrl("/store/" + QUrl::toPercentEncoding(app)));
-}
-
 void SimulatedBrowser::Open(const QUrl& url, const QString& title, bool showsHistoryButtons) {
-  _isOpen = true;
-  _title = title;
-  _showsHistoryButtons = showsHistoryButtons;
+  BeginOpening(title, showsHistoryButtons);
   _history = {PageOf(url, _server)};
   _at = 0;
   Show();
 }
 
-QString SimulatedBrowser::BarTitle() const {
-  if (!_title.isEmpty()) return _title;
-  return _pageTitle.isEmpty() ? Current().host() : _pageTitle;
-}
-
 void SimulatedBrowser::Follow(const QString& link) {
-  const QUrl target = Current().resolved(QUrl(link));
+  const QUrl target = CurrentPage().resolved(QUrl(link));
   if (IsWebAddress(target)) Visit(target);
 }
 
@@ -117,9 +88,9 @@ void SimulatedBrowser::Visit(const QUrl& target, QByteArray form) {
   const int visit = ++_visit;
   _pageTitle.clear();
   ShowPage({});
-  _problem.clear();
-  _isLoading = true;
-  FetchAsync(target, visit, std::move(form));
+  ClearProblem();
+  _isLoading = CanShow(target);
+  if (_isLoading) FetchAsync(target, visit, std::move(form));
   emit changed();
 }
 
@@ -154,7 +125,7 @@ void SimulatedBrowser::ShowPage(const QString& html) {
   // The part after the form keeps the page's styles.
   static const QRegularExpression kHead(R"re(<head\b.*?</head>)re", QRegularExpression::CaseInsensitiveOption |
                                                                         QRegularExpression::DotMatchesEverythingOption);
-  Form parsed{.action = Current().resolved(QUrl(attribute(attributes, "action"))),
+  Form parsed{.action = CurrentPage().resolved(QUrl(attribute(attributes, "action"))),
               .isPost = attribute(attributes, "method").toLower() == "post",
               .htmlAfter = "<html>" + kHead.match(_html).captured() + "<body>" + html.mid(form.capturedEnd())};
   for (const auto& input : kInput.globalMatch(form.captured(2))) {
@@ -184,41 +155,27 @@ void SimulatedBrowser::Forward() {
 }
 
 void SimulatedBrowser::Close() {
-  if (!std::exchange(_isOpen, false)) return;
+  if (!EndOpening()) return;
   ++_visit;
   _isLoading = false;
   emit changed();
 }
 
-bool SimulatedBrowser::IsOnServer(const QUrl& url) const {
-  return url.scheme() == _server.scheme() && url.host() == _server.host() && url.port() == _server.port();
-}
-
 void SimulatedBrowser::Show() {
   const int visit = ++_visit;
-  const QUrl url = Current();
+  const QUrl url = CurrentPage();
   _pageTitle.clear();
   ShowPage({});
-  _problem.clear();
+  ClearProblem();
   _isLoading = false;
   if (const auto cached = _cache.find(url.toString()); cached != _cache.end()) {
     _pageTitle = cached->second.title;
     ShowPage(cached->second.html);
-  } else if (!IsOnServer(url)) {
-    ShowProblem("This simulated browser shows only the pages of the local server. It would open:\n" + url.toString(),
-                false);
-  } else if (!_device.IsOnline()) {
-    ShowProblem("The simulated device is offline.", true);
-  } else {
+  } else if (CanShow(url)) {
     _isLoading = true;
     FetchAsync(url, visit, {});
   }
   emit changed();
-}
-
-void SimulatedBrowser::ShowProblem(const QString& problem, bool canRetry) {
-  _problem = problem;
-  _canRetry = canRetry;
 }
 
 Task<> SimulatedBrowser::FetchAsync(QUrl url, int visit, QByteArray form) {

@@ -97,11 +97,11 @@ class SimulatedDevice : public QObject {
   /// The device's browser app, in front while the player is away.
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
+  /// Every mail that the server sends arrives here.
+  DeviceMailbox& Mailbox() { return _mailbox; }
   /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
   AccountChooser& GoogleAccounts() { return _googleAccounts; }
   AccountChooser& FacebookAccounts() { return _facebookAccounts; }
-  /// Every mail that the server sends arrives here.
-  DeviceMailbox& Mailbox() { return _mailbox; }
   /// Where the browsers find the pages that they can show.
   void SetWebServer(const QUrl& server);
 
@@ -148,8 +148,8 @@ class SimulatedDevice : public QObject {
   DeviceWebBrowser _inAppBrowser{*this};
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
+  DeviceMailbox _mailbox{*this};
   AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
   AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};
-  DeviceMailbox _mailbox{*this};
   DeviceThread _thread;
 };

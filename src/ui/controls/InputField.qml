@@ -1,9 +1,9 @@
 import QtQuick
 import Keltrum
 
-// A rounded text field with its label above it, if any, a green ring while it has the focus and a hint while it is
-// empty. Enter raises `accepted`, Tab moves to `next`, and a masked or password field hides what is typed. What is
-// typed stays plain text.
+// A rounded text field with an optional label above it and an optional icon before the text, a green ring while it
+// has the focus, a red one while it shows an error, and a hint while it is empty. Enter raises `accepted`, Tab moves to
+// `next` (or along the focus chain), and `masked` hides what is typed. What is typed stays plain text.
 FocusScope {
     id: field
 
@@ -16,8 +16,11 @@ FocusScope {
     // Shown in front of the text, and not part of it, such as "@".
     property string prefix
     property bool masked
-    property bool isPassword: false
+    property bool hasError: false
+    // A white picture from assets/art/icons before the text; empty for none.
+    property string icon
     property bool interactable: true
+    readonly property bool editing: input.activeFocus
     property Item next
     readonly property alias input: input
 
@@ -43,13 +46,46 @@ FocusScope {
         height: Theme.touchTarget + 4
         radius: Theme.radius
         color: Theme.light
-        border { width: input.activeFocus ? 3 : 2; color: input.activeFocus ? Theme.green : Theme.paperEdge }
+        border {
+            width: field.editing ? 3 : 2
+            color: field.editing ? Theme.green : field.hasError ? Theme.red : Theme.paperEdge
+        }
 
         Behavior on border.color { ColorAnimation { duration: Theme.quick } }
 
+        // A press beside the text, on the prefix or the padding, still puts the cursor in the field.
+        MouseArea {
+            anchors.fill: parent
+            enabled: field.interactable
+            onPressed: mouse => {
+                input.forceActiveFocus()
+                mouse.accepted = false
+            }
+        }
+        Rectangle {
+            id: badge
+            x: Theme.gapSmall
+            anchors.verticalCenter: parent.verticalCenter
+            width: field.icon ? 34 : 0
+            height: 34
+            radius: width / 2
+            color: field.editing ? Theme.green : Theme.inkSoft
+            visible: field.icon !== ""
+
+            Art {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                name: field.icon ? `icons/${field.icon}` : ""
+            }
+        }
         Label {
             id: prefixLabel
-            anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: badge.visible ? badge.right : parent.left
+                leftMargin: badge.visible ? Theme.gapSmall : Theme.gap
+                verticalCenter: parent.verticalCenter
+            }
             text: field.prefix
             visible: text !== ""
             color: Theme.inkSoft
@@ -59,8 +95,8 @@ FocusScope {
             id: input
             objectName: field.objectName ? `${field.objectName} Input` : ""
             anchors {
-                left: prefixLabel.visible ? prefixLabel.right : parent.left
-                leftMargin: prefixLabel.visible ? 2 : Theme.gap
+                left: prefixLabel.visible ? prefixLabel.right : badge.visible ? badge.right : parent.left
+                leftMargin: prefixLabel.visible ? 2 : badge.visible ? Theme.gapSmall : Theme.gap
                 right: parent.right
                 rightMargin: Theme.gap
                 verticalCenter: parent.verticalCenter
@@ -75,8 +111,9 @@ FocusScope {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textBody
             font.weight: Font.Bold
-            echoMode: field.masked || field.isPassword ? TextInput.Password : TextInput.Normal
+            echoMode: field.masked ? TextInput.Password : TextInput.Normal
             passwordCharacter: "\u2022"
+            passwordMaskDelay: 0
             KeyNavigation.tab: field.next
             onAccepted: field.accepted()
         }
@@ -90,13 +127,6 @@ FocusScope {
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
-        }
-        // A press beside the text, on the prefix or the padding, still puts the cursor in the field.
-        MouseArea {
-            anchors.fill: parent
-            z: -1
-            enabled: field.interactable
-            onPressed: input.forceActiveFocus()
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "support/Matchers.h"
 #include "support/RealTime.h"
 #include "support/SimulatedDeviceSupport.h"
+#include "support/TestWebServer.h"
 
 using namespace testing;
 
@@ -126,6 +127,30 @@ TEST_F(DeviceBrowsers, TheReviewPromptIsShownAndItsAnswerGoesOnlyToTheJournal) {
   app.Tap("Submit Review");
   EXPECT_FALSE(app.Shown("Review Prompt"));
   EXPECT_EQ(Json(app.Journal("store_review_answer")), Json::parse(R"([{"kind": "store_review_answer", "stars": 4}])"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceBrowserForms, AFormThatPostsOffTheLocalServerIsNotSent) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  TestWebServer local;
+  TestWebServer foreign;
+  local.Serve("/form", {.body = "<html><title>Form</title><form method=\"post\" action=\"" +
+                                foreign.At("/steal").toString().toUtf8() +
+                                "\"><input name=\"password\" type=\"password\"><button>Send</button></form></html>"});
+  SimulatedBrowser& browser = TheDevice().Browser();
+  browser.SetServer(local.Origin());
+  browser.Open(local.At("/form"), {}, true);
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return browser.HasForm(); }));
+
+  browser.Submit({{"password", "secret"}});
+  app.Step();
+  EXPECT_THAT(browser.Problem().toStdString(), HasSubstr("only the pages of the local server"));
+  EXPECT_FALSE(browser.IsLoading());
+  EXPECT_TRUE(foreign.requests.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 
 #include "backend/auth/Auth.h"
@@ -76,6 +77,20 @@ TEST_F(DeviceMailbox, ACodeArrivesWithANoticeThatOpensItsMailWhoseCodeCanBeCopie
   app.Advance(::DeviceMailbox::kNoticeSeconds + 0.5);
   EXPECT_FALSE(app.Shown("Mail Notice"));
   EXPECT_THAT(app.Journal("device"), Contains(Json{{"kind", "device"}, {"mail", "code"}}));
+
+  // The code does its work, and neither it nor a token reaches the journal.
+  const QString latest = mailbox.All().back().code;
+  const auto deleted = app.Await(CloudFunctions::CallHttpsFunctionAsync(
+      "handleDeleteVerification", std::make_shared<Json>(Json{{"code", latest}})));
+  EXPECT_EQ(deleted.Data.value("action", QString()), "accountDeleted");
+  const auto calls = app.Journal("server_call");
+  const auto sent = std::ranges::find_if(
+      calls, [](const Json& call) { return call.value("function", QString()) == "handleDeleteVerification"; });
+  ASSERT_NE(sent, calls.end());
+  EXPECT_EQ((*sent)["request"]["code"], "<hidden>");
+  QFile journal(app.Profile() + "/journal.jsonl");
+  ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(journal.readAll().contains("Old secret 1")) << "the password reached the journal";
 }
 
 TEST_F(DeviceMailbox, AResetMailsLinkOpensInThePhonesBrowserWhereANewPasswordIsSetForSigningIn) {
