@@ -49,6 +49,15 @@ TEST_F(AccountRoad, LeavingTheViewClosesTheEmailPanelSilentlyAndTheNextOpeningSo
   EXPECT_THAT(app.Speaker().heard, Contains("uiButton1"));
   app.Tap("Change Email Close");
   EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Change Email Panel"); }));
+
+  // A visit starts at the top, however far the last one scrolled.
+  ScrollTo("Sign Out Button");
+  const auto scrolled = [] { return Find::Named("Account Scroll")->property("contentY").toDouble(); };
+  EXPECT_GT(scrolled(), 0);
+  app.Tap("Account Header Back");
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  OpenAccount();
+  EXPECT_EQ(scrolled(), 0);
 }
 
 TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
