@@ -386,11 +386,8 @@ Task<> AccountSettings::SignOutSteps() {
 
 void AccountSettings::ToggleEmailSetup(bool active, bool cancellable) {
   Log().Log(Format("ToggleEmailSetup({0}, {1})", active, cancellable));
-  if (std::exchange(_onDisableSoundOff, false)) {
-    // The view is going: it closes the panel without a sound.
-  } else {
-    PlayButtonSound();
-  }
+  // A view that is going closes the panel without a sound.
+  if (!std::exchange(_onDisableSoundOff, false)) PlayButtonSound();
   if (active) {
     SetText(changeEmailInputField, "");
     SetText(changeEmailErrorText, "");
