@@ -114,8 +114,19 @@ def account():
         sparkle(-40, -22, 7, PAPER), sparkle(38, -28, 6, GOLD_LIGHT), sparkle(-42, 24, 4, GOLD_LIGHT))
 
 
+def delete():
+    shade = "#dccfb2"
+    can = [rect(-22, -18, 44, 54, 8, shade), rect(-24, -20, 44, 54, 8, PAPER),
+           *[rect(x, -8, 5, 32, 2.5, "#e6a9a6") for x in (-14, -4.5, 5)],
+           rect(-31, -31, 62, 9, 4.5, shade), rect(-32, -33, 62, 9, 4.5, PAPER),
+           path("M-10-33V-39a4 4 0 0 1 4-4H4a4 4 0 0 1 4 4V-33", "none", stroke=PAPER, stroke_width=5)]
+    return medallion(
+        "#f47a6f", "#b8322f", shadow(44, 27), place(2, 6, *can, turn=6),
+        sparkle(-41, 20, 6, PAPER), sparkle(38, -30, 6, GOLD_LIGHT), sparkle(-36, -34, 4, PAPER))
+
+
 def main():
-    for draw in [win, lose, auto_finish, new_game, alert, rating, terms, account]:
+    for draw in [win, lose, auto_finish, new_game, alert, rating, terms, account, delete]:
         save("badges/" + draw.__name__.replace("_", "-"), "0 0 144 144", *draw())
 
 

@@ -23,6 +23,13 @@ THUMB = [rect(2, 10, 4.2, 11, 1.4, WHITE, stroke="none"),
          solid("M9 11 12.4 3.6Q15 4 14.2 7.2L13.6 10.2H19.4Q21.4 10.4 21 12.4L19.6 18.4Q19.2 20 17.6 20H9z")]
 
 ICONS = {
+    # The account view's.
+    "pencil": [stroke("M4 20 4.8 15.8 15.6 5a2.3 2.3 0 0 1 3.3 3.3L8.2 19.2z"), stroke("M13.6 7 17 10.4", stroke_width=1.8)],
+    "music": [stroke("M9 18V5.4L19.5 3.4V16"), circle(6.6, 18, 2.6, WHITE, stroke="none"),
+              circle(17.1, 16, 2.6, WHITE, stroke="none")],
+    "sign-out": [stroke("M10 4H6a2 2 0 0 0-2 2V18a2 2 0 0 0 2 2H10"), stroke("M15.5 7.5 20 12 15.5 16.5M20 12H9.5")],
+    "trash": [stroke("M3.8 6.4H20.2M9.4 6.2V4.2H14.6V6.2"), stroke("M6 6.6 7.1 20.2H16.9L18 6.6"),
+              stroke("M10.2 10.4V16.4M13.8 10.4V16.4", stroke_width=1.8)],
     "back": [stroke("M20 12H4.5M11 5 4 12 11 19")],
     "new-game": [rect(4.5, 2.5, 15, 19, 3, None), stroke("M12 8.4V15.6M8.4 12H15.6")],
     "hint": [stroke("M9 16.8C9 14 5.5 13 5.5 9a6.5 6.5 0 0 1 13 0C18.5 13 15 14 15 16.8zM10 21H14"),

@@ -18,6 +18,27 @@ keltrum_sources(
   providers/FacebookAuth
   providers/GoogleAuth
   providers/TembrixAppleAuth
+  settings/AccountCard.qml
+  settings/AccountDeletionHandler
+  settings/AccountDetails.qml
+  settings/AccountOverview.qml
+  settings/AccountSettings
+  settings/AccountView.qml
+  settings/ChangeEmail
+  settings/ChangeEmailPanel.qml
+  settings/ChangeEmailServerResponse
+  settings/ChangeEmailVerification
+  settings/DebuggerHandler
+  settings/DeleteAccountVerification
+  settings/DeletionPage.qml
+  settings/DetailLine.qml
+  settings/GameSettings
+  settings/PageEntrance.qml
+  settings/PanelCard.qml
+  settings/ProviderRow.qml
+  settings/QaPanel.qml
+  settings/RowChevron.qml
+  settings/SoundSettings.qml
   signin/AuthAttempts
   signin/AuthHandler
   signin/PasswordChecker

@@ -105,6 +105,7 @@ keltrum_sources(
   widgets/RawImageUvScroller
   widgets/RelativeSortingOrder
   widgets/RotateImageEffect
+  widgets/ScopedBlockingOverlay
   widgets/Shine
   widgets/SortingLayerFixer
   widgets/SortingLayers

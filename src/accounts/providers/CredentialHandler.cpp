@@ -2,6 +2,7 @@
 
 #include "accounts/providers/FacebookAuth.h"
 #include "accounts/providers/GoogleAuth.h"
+#include "accounts/settings/ChangeEmail.h"
 #include "accounts/signin/AuthHandler.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendUtil.h"
@@ -71,6 +72,7 @@ void CredentialHandler::SetLastProviderNameSignedIn(const QString& providerName)
 void CredentialHandler::OnStart() {
   SubscribeTo<::GoogleAuth>();
   SubscribeTo<::FacebookAuth>();
+  ChangeEmail::OnPasswordReauth.Subscribe(this, &CredentialHandler::ReauthenticateUser);
   AuthHandler::OnSignUp.Subscribe(this, &CredentialHandler::SignUp);
   AuthHandler::OnLogin.Subscribe(this, &CredentialHandler::Login);
 }

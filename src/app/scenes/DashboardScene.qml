@@ -72,13 +72,12 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
             height: Theme.touchTarget
 
-            // The player's avatar. The account view comes with accounts; until then a lock says that it waits.
+            // The player's avatar.
             AbstractButton {
                 id: account
                 objectName: "Account Button"
                 width: Theme.touchTarget
                 height: Theme.touchTarget
-                interactable: false
                 scale: pressed ? 0.92 : 1
                 onClicked: manager.OnAccountSettingsButtonPressed()
 
@@ -366,6 +365,8 @@ Item {
         width: Stage.safeArea.width
         height: Stage.safeArea.height
     }
+
+    AccountView { uiController: controller }
 
     MoreGamesWindow {
         id: gamesWindow

@@ -15,7 +15,7 @@ UserAvatar ProfileAvatar() {
   return UserAvatar::FromProfile(config ? config->Profile().get() : nullptr);
 }
 
-TEST(DashboardAvatar, TheAccountButtonShowsTheProfilesAvatarAndEachNewOneButTakesNoPressYet) {
+TEST(DashboardAvatar, TheAccountButtonShowsTheProfilesAvatarAndEachNewOneAndOpensTheAccountView) {
   DashboardApp dashboard;
   dashboard.Open();
   Driver& app = dashboard.app;
@@ -25,7 +25,7 @@ TEST(DashboardAvatar, TheAccountButtonShowsTheProfilesAvatarAndEachNewOneButTake
   app.Screenshot("dashboard-avatar-button");
 
   app.Tap(SceneObject::WorldPosition(app.Shown("Account Button")));
-  EXPECT_THAT(app.ConsoleLines().filter("Account Settings Button pressed"), IsEmpty()) << "locked";
+  EXPECT_THAT(app.ConsoleLines().filter("Account Settings Button pressed"), Not(IsEmpty()));
 
   const UserAvatar other = app.Await(UserAvatarList::Instance()->DownloadAvatarsAsync())->back();
   const auto profile = UserDataManager::Instance()->GetUserRewardConfigCachedValue()->Profile();

@@ -1,0 +1,87 @@
+#include "accounts/settings/AccountSettings.h"
+#include "roads/AccountRoad.h"
+
+using namespace testing;
+
+namespace {
+
+TEST_F(AccountRoad, AStandardAccountWithoutAnAddressShowsNoneAndALinkCancelledOnThePhoneIsForgotten) {
+  CredentialHandler::Instance()->FacebookAuth->OnAuthButtonPressed("");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Facebook Account Chooser"); }));
+  app.Advance(0.3);
+  if (!app.Shown("Chooser Name")) app.Tap("Chooser Add Account");
+  Fill(app, "Chooser Name", "Nameless");
+  app.Tap("Chooser Continue");
+  ASSERT_TRUE(app.WaitUntil([] { return Auth::User().IsStandardAccount(); }));
+  OpenAccount();
+  EXPECT_EQ(TextOf("Account Email"), "N/A");
+  EXPECT_EQ(TextOf("Facebook Row State"), "Connected");
+
+  app.Tap("Google Row Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Google Account Chooser"); }));
+  app.Advance(0.3);
+  app.Tap("Chooser Cancel");
+  app.Advance(1);
+  // Whatever links next, elsewhere, is none of the view's business.
+  CredentialHandler::OnLinkComplete.Raise("Google");
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown("Account Connected"));
+  EXPECT_EQ(TextOf("Google Row State"), "Not Connected");
+}
+
+TEST_F(AccountRoad, LeavingTheViewClosesTheEmailPanelSilentlyAndTheNextOpeningSoundsAgain) {
+  SignUp("iris@keltrum.example");
+  OpenAccount();
+  app.Tap("Change Email Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("New Email Field"); }));
+  Fill(app, "New Email Field", "half typed");
+  UIController::Instance()->ToDashboard();
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  app.Speaker().heard.clear();
+  OpenAccount();
+  EXPECT_FALSE(app.Shown("Change Email Panel"));
+  EXPECT_THAT(app.Speaker().heard, Contains("uiButton1").Times(1)) << "only the avatar's own";
+
+  app.Speaker().heard.clear();
+  app.Tap("Change Email Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("New Email Field"); }));
+  EXPECT_EQ(TextOf("New Email Field"), "") << "each opening starts empty";
+  EXPECT_THAT(app.Speaker().heard, Contains("uiButton1"));
+  app.Tap("Change Email Close");
+  EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Change Email Panel"); }));
+
+  // A visit starts at the top, however far the last one scrolled.
+  ScrollTo("Sign Out Button");
+  const auto scrolled = [] { return Find::Named("Account Scroll")->property("contentY").toDouble(); };
+  EXPECT_GT(scrolled(), 0);
+  app.Tap("Account Header Back");
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  OpenAccount();
+  EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
+  SignUp("wren@keltrum.example");
+  for (int trip = 0; trip < 2; ++trip) {
+    app.Tap("Play");
+    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
+    app.Advance(1);
+    app.Tap("Back");
+    app.Tap("Leave Game");
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
+  }
+  OpenAccount();
+  app.Tap("Google Row Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Google Account Chooser"); }));
+  app.Advance(0.3);
+  if (!app.Shown("Chooser Name")) app.Tap("Chooser Add Account");
+  Fill(app, "Chooser Name", "Wren");
+  Fill(app, "Chooser Email", "wren@keltrum.example");
+  app.Tap("Chooser Continue");
+  Answer("Account Connected", "Okay");
+  app.Advance(2);
+  EXPECT_FALSE(app.Shown("Account Connected")) << "a view of an earlier dashboard answered too";
+  EXPECT_EQ(TextOf("Google Row State"), "Connected");
+}
+
+}  // namespace
