@@ -364,8 +364,18 @@ TEST_F(ReturningGuest, AFailingServerEndsEachAttemptWithAMessageAndAWayOnLeaving
   ASSERT_TRUE(IsBackOnTheDashboard());
   EXPECT_EQ(app.Await(Auth::User().GetUidAsync()), guest);
 
-  // The reset mail.
+  // The sign-in with an address and its password.
   MakeAccount("rex@keltrum.example");
+  OpenSignIn();
+  EnterEmail("rex@keltrum.example");
+  Fill(app, "Password Field", kPassword);
+  auth.Link().FailNextCalls(1);
+  app.Tap("Sign In Password Button");
+  Dismiss("Error Code: 19", "OK");
+  ASSERT_TRUE(IsBackOnTheDashboard());
+  EXPECT_EQ(app.Await(Auth::User().GetUidAsync()), guest);
+
+  // The reset mail.
   OpenSignIn();
   EnterEmail("rex@keltrum.example");
   auth.Link().FailNextCalls(1);
