@@ -66,7 +66,13 @@ Task<> ChangeEmailVerification::VerifyAsync(QString verificationCode) {
   const auto request = std::make_shared<Json>(Json{{"code", verificationCode}, {"newEmail", _desiredEmail}});
   const auto call = CloudFunctions::CallHttpsFunctionAsync<ChangeEmail::ServerResponse>(
       ChangeEmail::VERIFICATION_EMAIL_FUNCTION_NAME, request);
-  if (const auto answered = co_await call.Settled(); !answered.Succeeded()) {
+  SetCheckingCode(true);
+  const auto answered = co_await call.Settled();
+  SetCheckingCode(false);
+  // A confirmed change is the server's; the flow goes on to sign in with it, whether or not the player asked to leave.
+  const bool isConfirmed = answered.Succeeded() && call.Result()->ResponseCode() == Code::EmailChangedSuccessfully;
+  if (!isConfirmed && LeavesAfterAnswer()) co_return UserWantsToCancel();
+  if (!answered.Succeeded()) {
     // Not the player's doing: the code may be right. The change ends, and can start afresh from the panel.
     Log().LogError("the code could not be checked: " + MessageOf(answered.Failure()));
     Alert::SomethingWentWrong().Show();
@@ -111,6 +117,7 @@ void ChangeEmailVerification::EndWithAccountView() {
 }
 
 void ChangeEmailVerification::UserWantsToCancel() {
+  if (WaitsForAnswer()) return;
   try {
     HideCodeView();
     ShowAccountView();

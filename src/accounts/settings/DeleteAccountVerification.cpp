@@ -41,13 +41,20 @@ void DeleteAccountVerification::Verify(QString verificationCode) {
 Task<> DeleteAccountVerification::VerifyAsync(QString verificationCode) {
   const auto request = std::make_shared<Json>(Json{{"code", verificationCode}});
   const auto call = CloudFunctions::CallHttpsFunctionAsync(AccountDeletionHandler::kDELETE_VERIFICATION_FUNC, request);
-  if (const auto answered = co_await call.Settled(); !answered.Succeeded()) {
+  SetCheckingCode(true);
+  const auto answered = co_await call.Settled();
+  SetCheckingCode(false);
+  const auto result = answered.Succeeded() ? ActionRequestResult::From(call.Result()).ToAccountDeleteResult()
+                                           : DeleteAccountResult::Failure;
+  // The account is gone once the server says so, whether or not the player asked to leave meanwhile.
+  if (result != DeleteAccountResult::Success && LeavesAfterAnswer()) co_return UserWantsToCancel();
+  if (!answered.Succeeded()) {
     Log().LogError("the code could not be checked: " + MessageOf(answered.Failure()));
     EndInFailure();
     co_return;
   }
   const ActionRequestResult answer = ActionRequestResult::From(call.Result());
-  switch (answer.ToAccountDeleteResult()) {
+  switch (result) {
     case DeleteAccountResult::Success:
       Log().Log("verification complete");
       Handler().SetVerificationComplete();
@@ -80,6 +87,7 @@ void DeleteAccountVerification::EndInFailure() {
 }
 
 void DeleteAccountVerification::UserWantsToCancel() {
+  if (WaitsForAnswer()) return;
   try {
     HideCodeView();
     ShowAccountView();

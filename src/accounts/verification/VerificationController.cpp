@@ -35,6 +35,13 @@ void VerificationController::RetriesExhaustedAlert() {
       .Show();
 }
 
+bool VerificationController::WaitsForAnswer() {
+  if (!_isCheckingCode) return false;
+  _log.Log("back waits for the answer to the code that was sent");
+  _leavesAfterAnswer = true;
+  return true;
+}
+
 bool VerificationController::IsInCharge() const {
   const bool isGone = _isHandlerAnObject && _handlerObject.isNull();
   return !isGone && _handler->IsDrivenBy(this);

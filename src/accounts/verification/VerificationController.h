@@ -34,6 +34,13 @@ class VerificationController : public std::enable_shared_from_this<VerificationC
   IVerificationHandler& Handler() const;
   /// Whether the view still shows this code entry: an answer that comes later is for nobody.
   bool IsInCharge() const;
+
+  /// For a flow whose server acts at once on a right code: while a code is checked, back waits for the answer, so
+  /// that the screen never says otherwise than the server. A strategy marks the check around its call, asks
+  /// `WaitsForAnswer` first in `UserWantsToCancel`, and after an answer that is no success asks `LeavesAfterAnswer`.
+  void SetCheckingCode(bool isChecking) { _isCheckingCode = isChecking; }
+  bool WaitsForAnswer();
+  bool LeavesAfterAnswer() { return std::exchange(_leavesAfterAnswer, false); }
   const ULogPrefixer& Log() const { return _log; }
 
  private:
@@ -42,4 +49,6 @@ class VerificationController : public std::enable_shared_from_this<VerificationC
   QPointer<const QObject> _handlerObject;
   bool _isHandlerAnObject;
   ULogPrefixer _log;
+  bool _isCheckingCode = false;
+  bool _leavesAfterAnswer = false;
 };

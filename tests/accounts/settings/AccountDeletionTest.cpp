@@ -99,3 +99,24 @@ TEST_F(TheLastDeletionPanel, EndsEveryWayOutOfTheCodeEntryOnTheDetailsWithTheAcc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TheLastDeletionPanel, BackWhileACodeIsCheckedWaitsForTheServersWord) {
+  auto& link = dynamic_cast<LocalFunctions&>(FunctionsService::Get()).Link();
+  ToTheCodeEntry();
+  ASSERT_TRUE(app.WaitUntil([] { return !TheDevice().Mailbox().All().empty(); }, 10));
+  const QString code = TheDevice().Mailbox().All().front().code;
+
+  // Once the server has said the code was wrong, the player leaves as asked, with the account as it was.
+  link.SetLatency(0.5);
+  app.Type(code == "000000" ? "111111" : "000000");
+  app.Tap("Verification Back");
+  EXPECT_TRUE(IsShowing(UIController::View::Verification)) << "the code view went before the answer came";
+  BackOnTheDetailsWithTheAccountAsItWas();
+  EXPECT_FALSE(app.Shown("Invalid Code"));
+
+  link.SetLatency(0);
+}
+
+}  // namespace
