@@ -112,6 +112,25 @@ TEST_F(TheEmailPanel, GoesOnAfterItsOwnReauthenticationAloneAndChecksThePassword
   EXPECT_FALSE(app.ConsoleLines().join('\n').contains(kPassword)) << "the password reached the log";
 }
 
+// The local server closes no account and refuses no request as too many, so these codes are raised as a real
+// service would forward them.
+TEST_F(TheEmailPanel, ShowsEachForwardedSignInErrorInPlaceAndAnyOtherInAnAlertWithItsNumber) {
+  using enum AuthError::AuthErrorCode;
+  for (const auto& [code, message] :
+       {std::pair{UserDisabled, "The account associated with this email is closed."},
+        std::pair{AccountExistsWithDifferentCredentials, "That email is already being used by a different account."},
+        std::pair{InvalidEmail, "Invalid Email"}, std::pair{WrongPassword, "Wrong Password."},
+        std::pair{UserNotFound, "Invalid Email."},
+        std::pair{UserMismatch, "That account is not associated with this Zorvo account."},
+        std::pair{MissingPassword, "Password is required"}}) {
+    CredentialHandler::OnAuthError1.Raise(code);
+    EXPECT_EQ(TextOf("Change Email Error"), message) << EnumName(code).toStdString();
+  }
+  CredentialHandler::OnAuthError1.Raise(ProviderAlreadyLinked);
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Error Code: 15"); }));
+  EXPECT_TRUE(qobject_cast<AbstractButton*>(app.Shown("Change Email Submit"))->IsInteractable());
+}
+
 TEST_F(TheEmailPanel, AnUnexpectedAnswerToACodeClosesTheCodeViewAndLeavesThePanelReadyForAnotherTry) {
   Fill(app, "New Email Field", "noor.new@keltrum.example");
   app.Tap("Change Email Submit");
