@@ -1,4 +1,4 @@
-// The system's package manager, as far as starting another installed app goes.
+// The system's package manager, as far as starting another installed app, or handing it a link, goes.
 #pragma once
 
 #include <QString>
@@ -20,4 +20,7 @@ class PackageManager : public Service<PackageManager> {
   /// Looks the package up among the installed apps: null when none has that identifier. Throws when the system
   /// refuses to say.
   virtual std::unique_ptr<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) = 0;
+  /// Hands `link` to the app of that package to view, which takes the focus from this one; any app that claims the
+  /// link when `packageName` is empty. Throws when no such app takes it.
+  virtual void StartViewActivity(const QString& link, const QString& packageName) = 0;
 };

@@ -6,17 +6,20 @@ keltrum_sources(
   AndroidEngineLog
   AndroidSide
   AndroidUtility
+  AppLinks
   AppleSignIn
   AssetCatalogue
   AuthService
   BackendError
   BackendSdk
+  Clipboard
   CrashReporter
   FacebookSignIn
   FunctionsError
   FunctionsService
   GoogleSignIn
   InAppBrowser
+  LocalNotifications
   MotionSensors
   Network
   PackageManager

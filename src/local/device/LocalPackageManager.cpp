@@ -43,3 +43,8 @@ std::unique_ptr<PackageManager::LaunchIntent> LocalPackageManager::GetLaunchInte
   if (!app || !app->IsInstalled()) return nullptr;
   return std::make_unique<SisterAppIntent>(_device, app->BundleId());
 }
+
+void LocalPackageManager::StartViewActivity(const QString& /*link*/, const QString& packageName) {
+  if (_device.knobs.packageManagerFails) throw Error("The package manager is not answering");
+  throw Error("No app takes the link" + (packageName.isEmpty() ? QString() : " in " + packageName));
+}

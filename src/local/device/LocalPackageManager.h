@@ -11,6 +11,8 @@ class LocalPackageManager final : public PackageManager {
   /// Only this app, or one that the device holds and has installed; the identifier is compared, never run. Throws while
   /// the device's knob says that the package manager fails.
   std::unique_ptr<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) override;
+  /// No app on the device views links yet, so every link is refused.
+  void StartViewActivity(const QString& link, const QString& packageName) override;
 
  private:
   SimulatedDevice& _device;
