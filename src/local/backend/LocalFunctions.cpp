@@ -1,6 +1,13 @@
 #include "local/backend/LocalFunctions.h"
 
 #include "engine/core/Text.h"
+#include "engine/tasks/Wait.h"
+
+namespace {
+
+constexpr auto kLostOnTheWay = "The connection was lost (a failure that was asked for).";
+
+}  // namespace
 
 LocalFunctions::LocalFunctions(Journal& journal, AuthService& auth, QUrl server, QString client)
     : _journal(journal), _auth(auth), _client(std::move(client)), _link(std::move(server)) {}
@@ -11,8 +18,17 @@ LocalFunctions::~LocalFunctions() {
 
 Task<Json> LocalFunctions::CallAsync(QString functionName, Json data) {
   const QString idToken = co_await IdTokenAsync();
+  if (_lostRequests.erase(functionName) > 0) {
+    co_await Wait::NextFrame();
+    Record(functionName, data, ServerLink::Answer{.transportError = kLostOnTheWay});
+    throw FunctionsError(FunctionsError::Code::Unavailable, kLostOnTheWay);
+  }
   const QString path = "/functions/" + QString::fromLatin1(QUrl::toPercentEncoding(functionName));
   const ServerLink::Answer answer = co_await _link.PostAsync(path, {{"data", data}}, idToken);
+  if (_lostAnswers.erase(functionName) > 0) {
+    Record(functionName, data, ServerLink::Answer{.transportError = kLostOnTheWay});
+    throw FunctionsError(FunctionsError::Code::Unavailable, kLostOnTheWay);
+  }
   Record(functionName, data, answer);
 
   switch (answer.kind) {

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <map>
+#include <set>
 
 #include "local/Journal.h"
 #include "local/backend/ServerLink.h"
@@ -24,6 +25,10 @@ class LocalFunctions final : public QObject, public FunctionsService {
   ServerLink& Link() { return _link; }
   /// A server that has gone wrong: the next answer of that function is `result`, whatever the server said.
   void GarbleNextAnswer(const QString& functionName, Json result) { _garbled[functionName] = std::move(result); }
+  /// The next call of that function is lost on the way: the server never sees it.
+  void LoseNextRequest(const QString& functionName) { _lostRequests.insert(functionName); }
+  /// The next call of that function reaches the server, which acts on it, but its answer is lost on the way back.
+  void LoseNextAnswer(const QString& functionName) { _lostAnswers.insert(functionName); }
 
   /// The code of a server's status text such as "PERMISSION_DENIED", or else of its HTTP status.
   static FunctionsError::Code CodeOf(const QString& status, int httpStatus);
@@ -38,4 +43,6 @@ class LocalFunctions final : public QObject, public FunctionsService {
   QString _client;
   ServerLink _link;
   std::map<QString, Json> _garbled;
+  std::set<QString> _lostRequests;
+  std::set<QString> _lostAnswers;
 };

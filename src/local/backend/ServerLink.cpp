@@ -18,8 +18,9 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr auto kHidden = "<hidden>";
 
 bool IsSecretKey(const std::string& key) {
-  static const std::set<std::string> kSecrets = {"token",    "idToken", "refreshToken", "authToken",
-                                                 "password", "secret",  "code"};
+  // Whoever holds a payout's invoice link ("lnurl") can take the payout.
+  static const std::set<std::string> kSecrets = {"token",  "idToken", "refreshToken", "authToken", "password",
+                                                 "secret", "code",    "lnurl",        "k1"};
   return kSecrets.contains(key);
 }
 

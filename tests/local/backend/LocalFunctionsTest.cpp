@@ -87,3 +87,31 @@ TEST(LocalFunctions, LatencyHoldsBackEveryAnswer) {
 }
 
 }  // namespace
+
+TEST(LocalFunctions, ALostRequestChangesNothingWhileALostAnswerLeavesTheChangeMade) {
+  Driver app;
+  BackendStandIns backend(app);
+  backend.SignInAsGuest();
+  const qint64 before = backend.Points();
+  const auto finishLevel = [&] {
+    const auto call = backend.Functions().CallAsync("zorvosdk-levelComplete",
+                                                    ServerHarness::Signed({{"earnedZorvoPoints", 30}}, backend.Uid()));
+    EXPECT_FALSE(call.IsFinished());
+    EXPECT_TRUE(app.WaitUntil([&] { return call.IsFinished(); }));
+    return CodeOfFailure(call);
+  };
+
+  backend.Functions().LoseNextRequest("zorvosdk-levelComplete");
+  EXPECT_EQ(finishLevel(), Code::Unavailable);
+  EXPECT_EQ(backend.Points(), before);
+
+  backend.Functions().LoseNextAnswer("zorvosdk-levelComplete");
+  EXPECT_EQ(finishLevel(), Code::Unavailable);
+  EXPECT_GT(backend.Points(), before);
+
+  int lostCalls = 0;
+  for (const Json& entry : app.Journal("server_call")) {
+    if (entry.value("function", "") == "zorvosdk-levelComplete" && entry.value("outcome", "") == "error") ++lostCalls;
+  }
+  EXPECT_EQ(lostCalls, 2);
+}
