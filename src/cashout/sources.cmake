@@ -1,3 +1,13 @@
 keltrum_sources(
   CashOut
+  CashOutAnswers
+  CashOutAuth
+  CashOutProgressUI
+  CashOutUI
+  Currency
+  Platform
+  ProcessingTextAnimation
+  lightning/LightningCashOut
+  survey/EmojiSelection
+  survey/OpinionSurveyHandler
 )
