@@ -8,6 +8,7 @@
 #include "cashout/lightning/LightningCashOut.h"
 #include "data/config/Constants.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/scene/Find.h"
 #include "engine/tasks/Wait.h"
 #include "engine/views/UIMessages.h"
 #include "framework/helpers/Formatting.h"
@@ -89,6 +90,8 @@ void CashOutUI::OnEnable() {
 
 void CashOutUI::OnDisable() {
   if (ProcessingAnimator) ProcessingAnimator->SetEnabled(false);
+  // Deactivating the view clears the animator's flags.
+  emit stepsChanged();
 }
 
 // What the player chooses.
@@ -128,6 +131,7 @@ void CashOutUI::ResetAnimator(bool active) {
     UIAnimator->SetEnabled(!active);
     UIAnimator->SetEnabled(active);
   }
+  emit stepsChanged();
   OnResetAuth.Raise();
 }
 
@@ -253,6 +257,12 @@ void CashOutUI::Default() {
 }
 
 void CashOutUI::NoCountry() {
+  // Without one of its own, the view uses the scene's country panel, which lies above it.
+  if (!CountrySelectWindow) {
+    if (const CountrySelector* selector = Find::OfType<CountrySelector>(Find::Inactive::Include)) {
+      CountrySelectWindow = selector->Item();
+    }
+  }
   SceneObject::SetActive(CountrySelectWindow, true);
 }
 
@@ -412,8 +422,10 @@ void CashOutUI::ToDashboardScene() {
   UIMessages::Send("dashboard");
 }
 
-void CashOutUI::SetFlag(const char* flag, bool value) const {
-  if (UIAnimator) UIAnimator->SetBool(flag, value);
+void CashOutUI::SetFlag(const char* flag, bool value) {
+  if (!UIAnimator) return;
+  UIAnimator->SetBool(flag, value);
+  emit stepsChanged();
 }
 
 QString CashOutUI::CurrentPlatformName() const {

@@ -42,6 +42,9 @@ class CashOutUI : public Component {
   /// Icon names of the back buttons: the one that closes the view and the one that leads back one step.
   Q_PROPERTY(QString closeButtonSprite MEMBER closeButtonSprite)
   Q_PROPERTY(QString backButtonSprite MEMBER backButtonSprite)
+  /// The account question, or the e-mail step, is the one shown.
+  Q_PROPERTY(bool stepOne READ StepOne NOTIFY stepsChanged)
+  Q_PROPERTY(bool stepTwo READ StepTwo NOTIFY stepsChanged)
 
  public:
   using CashoutUIEvent = Event<>;
@@ -130,6 +133,13 @@ class CashOutUI : public Component {
 
   /// Until the returned command runs, an identity change does not close the view.
   std::unique_ptr<ICommand> TemporarilyIgnoreIdentityChanges();
+  bool StepOne() const { return UIAnimator && UIAnimator->GetBool(kStep1); }
+  bool StepTwo() const { return UIAnimator && UIAnimator->GetBool(kStep2); }
+
+ signals:
+  void stepsChanged();
+
+ public:
   Routine WaitAndShow();
 
  protected:
@@ -178,7 +188,7 @@ class CashOutUI : public Component {
   void SetBackButton(bool toDashboard);
   void SetBackButtonStepOne();
   void SetupPromotedLightningWalletOfferIfApplicable();
-  void SetFlag(const char* flag, bool value) const;
+  void SetFlag(const char* flag, bool value);
   QString CurrentPlatformName() const;
   void ToggleLoading(bool isShown) const;
 

@@ -3,7 +3,11 @@ keltrum_sources(
   CashOutAnswers
   CashOutAuth
   CashOutProgressUI
+  CashOutSheet.qml
+  CashOutSteps.qml
   CashOutUI
+  CashOutView.qml
+  ChoiceButton.qml
   Currency
   Platform
   ProcessingTextAnimation
