@@ -4,6 +4,7 @@
 import avatars
 import badges
 import dashboard
+import emoji
 import faces
 import icons
 import meters
@@ -13,5 +14,5 @@ import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, meters, scenery, rewards, sounds, promotion, avatars]:
+for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars]:
     generator.main()

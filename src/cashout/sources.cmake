@@ -1,3 +1,17 @@
 keltrum_sources(
   CashOut
+  CashOutAnswers
+  CashOutAuth
+  CashOutProgressUI
+  CashOutSheet.qml
+  CashOutSteps.qml
+  CashOutUI
+  CashOutView.qml
+  ChoiceButton.qml
+  Currency
+  Platform
+  ProcessingTextAnimation
+  lightning/LightningCashOut
+  survey/EmojiSelection
+  survey/OpinionSurveyHandler
 )

@@ -92,7 +92,7 @@ TEST_F(RewardRoad, PlaysThroughAnAdAWinItsDisplayKeepPlayingALossAndBack) {
   EXPECT_EQ(TextOf("Balance"), Formatting::FormatZorvoPoints(afterLoss));
 }
 
-TEST(RewardRoadToCashOut, AGameThatReachesTheMinimumLightsTheBarsCashOutWhichLeadsToTheDashboard) {
+TEST(RewardRoadToCashOut, AGameThatReachesTheMinimumLightsTheBarsCashOutWhichOpensTheCashOutView) {
   GameDriver game({.serverSettings = {{"economy", {{"minCashoutPoints", 100}}}}});
   game.Begin({.seed = 1});
   auto* cashOut = qobject_cast<AbstractButton*>(Find::Named("Points Bar Cash Out"));
@@ -108,6 +108,7 @@ TEST(RewardRoadToCashOut, AGameThatReachesTheMinimumLightsTheBarsCashOutWhichLea
   game.Tap("Points Bar Cash Out");
   ASSERT_TRUE(game.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInDashboard(); }, 10))
       << "the cash-out is made from the dashboard";
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Sign In Gate"); }, 10)) << "a guest signs in first";
 }
 
 }  // namespace

@@ -367,6 +367,7 @@ Item {
     }
 
     AccountView { uiController: controller }
+    CashOutView { uiController: controller }
 
     MoreGamesWindow {
         id: gamesWindow

@@ -80,8 +80,7 @@ void DashboardManager::ToggleCashOutAvailability(const UserCashoutConfig& config
   // never come: it is shown while the server has a message about a review.
   const bool isUnderReview = !config.PendingReviewMessage().value_or("").isEmpty();
   SetActive(CashOutPendingReview, isUnderReview);
-  // The cash-out view arrives with cash-out itself; until then a press leads somewhere only to explain a review.
-  SetCashOutTakesPresses(isUnderReview);
+  SetCashOutTakesPresses(true);
 }
 
 void DashboardManager::SetCashOutTakesPresses(bool takesPresses) {

@@ -229,7 +229,7 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   /// The play lock holds the play button back whichever button the last setup chose.
   bool _isPlayLocked = false;
   double _partyPowerFill = 0;
-  bool _cashOutTakesPresses = false;
+  bool _cashOutTakesPresses = true;
   /// The handlers of the refreshes, from the end of the first setup to the first disable.
   Lifetime _subscriptions;
   bool _hasSubscribed = false;

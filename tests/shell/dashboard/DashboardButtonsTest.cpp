@@ -181,7 +181,7 @@ TEST(DashboardButtons, APendingReviewIsExplainedWhenThePlayerAsksAboutIt) {
   CashOutCard card;
   const auto* button = qobject_cast<AbstractButton*>(Find::Named(kButton));
   ASSERT_TRUE(button);
-  EXPECT_FALSE(button->IsInteractable()) << "no cash-out view to go to yet";
+  EXPECT_TRUE(button->IsInteractable()) << "the card opens the cash-out view";
 
   Json patch = Code("NONE");
   patch["pendingReviewMessage"] = "We are checking your last cash-out.";
@@ -195,7 +195,7 @@ TEST(DashboardButtons, APendingReviewIsExplainedWhenThePlayerAsksAboutIt) {
 
   card.Show(Code("NONE"));
   EXPECT_FALSE(card.dashboard.IsShown("Cash Out Pending Review"));
-  EXPECT_FALSE(button->IsInteractable()) << "once the review is over, nothing to ask about";
+  EXPECT_TRUE(button->IsInteractable()) << "once the review is over, the card opens the cash-out view again";
 }
 
 }  // namespace

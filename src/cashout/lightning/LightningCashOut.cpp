@@ -1,0 +1,3 @@
+#include "cashout/lightning/LightningCashOut.h"
+
+#include "moc_LightningCashOut.cpp"

@@ -1,0 +1,3 @@
+#include "cashout/survey/EmojiSelection.h"
+
+#include "moc_EmojiSelection.cpp"

@@ -1,0 +1,224 @@
+#include "accounts/signin/AuthHandler.h"
+#include "cashout/CashOut.h"
+#include "engine/time/Time.h"
+#include "roads/AccountRoad.h"
+
+namespace {
+
+/// The whole app, a returning guest, and the cash-out view from the dashboard's card.
+class CashOutRoad : public AccountRoad {
+ protected:
+  static bool ViewIs(UIView::Visibility visibility) {
+    const UIView* view = ViewOf(UIController::View::CashOut);
+    return view && view->GetVisibility() == visibility;
+  }
+
+  /// A guest has no cash-out card: the points panel after a game brings the view, as this does.
+  void OpenCashOutAsGuest() {
+    ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
+    UIController::Instance()->ToCashOut();
+    ASSERT_TRUE(app.WaitUntil([&] { return ViewIs(UIView::Visibility::Visible) && app.Shown("Sign In Gate"); }));
+    app.Advance(0.5);
+  }
+
+  void OpenCashOut(const QString& page) {
+    const auto card = [&] {
+      return app.Shown("Cash Out Button")               ? "Cash Out Button"
+             : app.Shown("Cash Out Unavailable Button") ? "Cash Out Unavailable Button"
+                                                        : "";
+    };
+    ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard() && *card() != 0; }));
+    app.Tap(card());
+    ASSERT_TRUE(app.WaitUntil([] { return ViewIs(UIView::Visibility::Visible); }));
+    ASSERT_TRUE(app.WaitUntil([&] { return !app.Shown("Cash Out Busy") && app.Shown(page); }))
+        << page.toStdString() << " never showed";
+    app.Advance(0.5);
+  }
+
+  void ToEmailStep() {
+    app.Tap("Platform Tippet");
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Currency Keltrum"); }));
+    app.Tap("Currency Keltrum");
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Own Account"); }));
+    app.Tap("Own Account");
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Step"); }));
+  }
+
+  void SubmitEmail(const QString& email) {
+    QQuickItem* input = app.Shown("Cash Out Email");
+    ASSERT_TRUE(input);
+    app.Tap(input->mapToItem(Stage::Get(), input->boundingRect().center()));
+    app.Type(email);
+    app.Tap("Cash Out Submit");
+    Answer("Cash Out Confirmation", "OK");
+  }
+
+  /// The same cash-out configuration for every fetch from now on, whoever makes it.
+  void AnswerConfig(const Json& patch) {
+    Json answer = app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::CashoutConfigFunc)).Data;
+    answer.merge_patch(patch);
+    for (int fetch = 0; fetch < 8; ++fetch) functions.AnswerNext(UserDataManager::CashoutConfigFunc, answer);
+  }
+};
+
+TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
+  ASSERT_TRUE(Auth::User().IsLimitedAccount());
+  PlayGames(1);
+  OpenCashOutAsGuest();
+  EXPECT_TRUE(app.Shown("Step Account Current"));
+  app.Screenshot("cashout-sign-in-gate");
+
+  app.Tap("Cash Out Sign In");
+  ASSERT_TRUE(app.WaitUntil([] { return IsShowing(UIController::View::Auth); }));
+  CredentialHandler::Instance()->SignUp("gate@keltrum.example", kPassword);
+  ASSERT_TRUE(app.WaitUntil([&] { return ViewIs(UIView::Visibility::Visible) && app.Shown("Platform Page"); }, 20))
+      << "the flow goes on after the sign-in";
+  EXPECT_TRUE(Auth::User().IsStandardAccount());
+  EXPECT_FALSE(app.Shown("Sign In Gate"));
+}
+
+TEST_F(CashOutRoad, AGuestWhoLeavesTheSignInLeavesTheFlow) {
+  PlayGames(1);
+  OpenCashOutAsGuest();
+  app.Tap("Cash Out Sign In");
+  ASSERT_TRUE(app.WaitUntil([] { return IsShowing(UIController::View::Auth); }));
+  app.Advance(1);
+  AuthHandler::Instance()->ToDashboard();
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  app.Advance(1);
+  EXPECT_TRUE(ViewIs(UIView::Visibility::NotVisible));
+  OpenCashOutAsGuest();
+}
+
+/// An answer of the server to a redeem request, and the screen that the player is left on.
+struct Outcome {
+  const char* action;
+  /// The name or text of what shows then.
+  const char* shown;
+  /// Whether the e-mail step stays under it.
+  bool keepsEmailStep;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << outcome.action;
+}
+
+class ARedeemAnswer : public CashOutRoad, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(ARedeemAnswer, LeadsToItsScreen) {
+  const Outcome& outcome = GetParam();
+  SignUp("answers@keltrum.example");
+  OpenCashOut("Platform Page");
+  ToEmailStep();
+  Json answer = {{"action", outcome.action}};
+  if (QString(outcome.action).contains("Email")) answer["verifyEmail"] = "answers@keltrum.example";
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, answer);
+  SubmitEmail("answers@keltrum.example");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(outcome.shown); }, 10)) << outcome.shown;
+  app.Advance(1);
+  EXPECT_TRUE(app.Shown(outcome.shown));
+  if (outcome.keepsEmailStep) EXPECT_TRUE(Find::Named("Email Step")->isVisible());
+  EXPECT_FALSE(app.Shown("Cash Out Busy")) << "no answer leaves the wait up";
+  app.Screenshot(QString("cashout-answer-") + outcome.action);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ARedeemAnswer,
+    testing::Values(
+        Outcome{"cashoutEmailVerification", "Verify Cash Out Email!", false},
+        Outcome{"cashoutEmailConfirmation", "Confirm Cash Out Email!", false},
+        Outcome{"zorvoEmailVerification", "Verify Zorvo Email!", false},
+        Outcome{"countryVerification", "Country Panel", false}, Outcome{"cashoutCreated", "Processing Panel", false},
+        Outcome{"belowMinimumPoints", "Not Enough Points Panel", false}, Outcome{"tooSoon", "Too Soon Panel", false},
+        Outcome{"emailAlreadyUsed", "This email has reached the maximum number of Zorvo Accounts", true},
+        Outcome{"emailAccountClosed", "This email has already been used with a prior account", true},
+        Outcome{"emailTooSoon", "This email has been used within the past 7 days", true},
+        Outcome{"invalidEmail", "Please enter a valid email address.", true},
+        Outcome{"unavailable", "Something went wrong! Please try again later.", true},
+        Outcome{"retriesExhausted", "Too Many Tries", true}, Outcome{"internalError", "Something Went Wrong", true},
+        Outcome{"accountFrozen", "Something went wrong! Please try again later.", true}),
+    [](const auto& outcome) { return std::string(outcome.param.action); });
+
+/// A cash-out configuration, and the screen that a visit opens on.
+struct Unavailability {
+  const char* name;
+  Json patch;
+  const char* shown;
+};
+
+void PrintTo(const Unavailability& code, std::ostream* out) {
+  *out << code.name;
+}
+
+Json Waiting(const char* status, bool notified) {
+  return {{"isCashoutAvailable", false},
+          {"unavailableCashoutCode", "TOO_SOON"},
+          // Half an hour from when the test runs.
+          {"nextCashoutAvailableAt", -1},
+          {"lastCashout",
+           {{"status", status},
+            {"userInAppNotified", notified},
+            {"amountQrv", "3.00"},
+            {"transferVia", "Tippet"},
+            {"cryptoName", "Keltrum"},
+            {"cashoutId", "c-9"},
+            {"fundsSentAt", 1'700'000'000'000}}}};
+}
+
+class AnUnavailability : public CashOutRoad, public testing::WithParamInterface<Unavailability> {};
+
+TEST_P(AnUnavailability, OpensTheViewOnItsScreen) {
+  const Unavailability& code = GetParam();
+  SignUp("codes@keltrum.example");
+  Json patch = code.patch;
+  if (patch.value("nextCashoutAvailableAt", 0) == -1) {
+    patch["nextCashoutAvailableAt"] = Time::UtcNow().toMSecsSinceEpoch() + 30 * 60'000;
+  }
+  AnswerConfig(patch);
+  OpenCashOut(code.shown);
+  EXPECT_FALSE(app.Shown("Cash Out Busy"));
+  app.Screenshot(QString("cashout-code-") + code.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AnUnavailability,
+    testing::Values(Unavailability{"below-minimum",
+                                   {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "BELOW_MINIMUM_POINTS"}},
+                                   "Not Enough Points Panel"},
+                    Unavailability{"pending", Waiting("PENDING", false), "Processing Panel"},
+                    Unavailability{"pending-lightning", Waiting("PENDING_LIGHTNING", false), "Pending Lightning Panel"},
+                    Unavailability{"complete", Waiting("COMPLETE", false), "Complete Panel"},
+                    Unavailability{"waiting", Waiting("COMPLETE", true), "Too Soon Panel"},
+                    Unavailability{
+                        "no-auth", {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "NO_AUTH"}}, "Oops"},
+                    Unavailability{"unknown",
+                                   {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "ACCOUNT_FROZEN"}},
+                                   "Unavailable Panel"}),
+    [](const auto& code) { return QString(code.param.name).remove('-').toStdString(); });
+
+TEST_F(CashOutRoad, TheSurveyFollowsACashOutWhenItIsSwitchedOn) {
+  SignUp("survey@keltrum.example");
+  OpenCashOut("Platform Page");
+  ToEmailStep();
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
+  SubmitEmail("survey@keltrum.example");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
+  app.Advance(2);
+  app.Screenshot("cashout-processing");
+  functions.AnswerNext("recordFeedback", {{"status", "OK"}});
+  app.Tap("Processing Done");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Opinion Survey"); }));
+  app.Tap("Survey Submit");
+  app.Advance(0.6);
+  EXPECT_TRUE(app.Shown("Opinion Survey")) << "no rating yet";
+  app.Tap("Emoji 3");
+  app.Tap("Emoji 5");
+  app.Screenshot("cashout-survey");
+  app.Tap("Survey Submit");
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  const Json feedback = functions.Answered().back();
+  EXPECT_EQ(feedback["stars"], 5);
+  EXPECT_EQ(feedback["text"], "");
+}
+
+}  // namespace
