@@ -21,8 +21,9 @@ struct Availability {
 Availability AvailabilityOf(const FunctionCall& call, const Cashouts& cashouts) {
   const Account& user = call.User();
   const qint64 now = call.server.nowMs;
-  if (user.isGuest) return {"NO_AUTH", now};
-  const auto last = cashouts.LatestOf(user.uid);
+  // A guest hears of its points like anybody, so that the dashboard offers the cash-out, whose view then asks the
+  // guest to sign in; "NO_AUTH" would switch the dashboard's cash-out card off. A guest never has a cash-out.
+  const auto last = user.isGuest ? std::nullopt : cashouts.LatestOf(user.uid);
   const qint64 nextAt = last ? cashouts.NextAvailableAt(*last) : now;
   if (last && (cashouts.OpenOf(user.uid) || now < nextAt)) return {"TOO_SOON", nextAt};
   const std::int64_t minimum = std::max<std::int64_t>(call.server.settings.Integer("economy/minCashoutPoints"), 1);

@@ -71,6 +71,19 @@ TEST_F(CashingOut, TheRedeemChecksAnswerInTheirOrder) {
   EXPECT_EQ(MailsTo("p3-at-example") + MailsTo("p5@x.org"), 0);
 }
 
+TEST_F(CashingOut, AGuestHearsOfItsPointsSoThatTheDashboardOffersTheCashOutThatAsksItToSignIn) {
+  const auto guest = server.NewGuest();
+  const auto config = [&] { return server.Call("zorvosdk-cashoutConfig", Json::object(), &guest).Result(); };
+  EXPECT_EQ(config()["unavailableCashoutCode"], "BELOW_MINIMUM_POINTS");
+  server.PlayGames(guest, kGames);
+  EXPECT_EQ(config()["unavailableCashoutCode"], "NONE");
+  EXPECT_EQ(config()["lastCashout"], Json::object());
+  EXPECT_EQ(server.Call("zorvosdk-redeemZorvoPoints", LightningRequest(), &guest).Result()["action"], "unavailable");
+  EXPECT_EQ(server.Call("handleVerificationCode_V2", {{"code", "123456"}, {"transferVia", "TIPPET"}}, &guest)
+                .Result()["action"],
+            "unavailable");
+}
+
 TEST_F(CashingOut, APlatformCashOutIsProcessedSeenAndLetsTheNextOneWait) {
   const Player player = ReadyPlayer("ana");
   const Json created = CashOutToTippet(player, "payouts@example.com");

@@ -179,6 +179,7 @@ TEST(DashboardButtons, ACashOutStateGivesWayToTheNextOne) {
 
 TEST(DashboardButtons, APendingReviewIsExplainedWhenThePlayerAsksAboutIt) {
   CashOutCard card;
+  card.Show(Code("NONE"));
   const auto* button = qobject_cast<AbstractButton*>(Find::Named(kButton));
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->IsInteractable()) << "no cash-out view to go to yet";
