@@ -1,6 +1,8 @@
 // Turning points into a cash-out: the request, the checks that stand before it, the code mailed to a new payout
 // address, and the cash-out itself. Every answer is an action for the app; a repeat of a request that was already
 // carried out answers as the first did and makes nothing twice.
+#include <variant>
+
 #include "local/server/Accounts.h"
 #include "local/server/Cashouts.h"
 #include "local/server/CodeMails.h"
