@@ -146,10 +146,11 @@ bool Accounts::IsEmailTakenByAnother(const QString& email, const QString& uid) c
 void Accounts::Erase(const QString& uid) {
   for (const char* statement :
        {"DELETE FROM one_time_codes WHERE uid = ?1", "DELETE FROM codes_sent WHERE uid = ?1",
-        "DELETE FROM email_changes WHERE uid = ?1", "DELETE FROM password_resets WHERE uid = ?1",
-        "DELETE FROM refresh_tokens WHERE uid = ?1", "DELETE FROM provider_links WHERE uid = ?1",
-        "DELETE FROM terms WHERE uid = ?1", "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1",
-        "DELETE FROM players WHERE uid = ?1", "DELETE FROM accounts WHERE uid = ?1"}) {
+        "DELETE FROM email_changes WHERE uid = ?1", "DELETE FROM cashout_requests WHERE uid = ?1",
+        "DELETE FROM password_resets WHERE uid = ?1", "DELETE FROM refresh_tokens WHERE uid = ?1",
+        "DELETE FROM provider_links WHERE uid = ?1", "DELETE FROM terms WHERE uid = ?1",
+        "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1", "DELETE FROM players WHERE uid = ?1",
+        "DELETE FROM accounts WHERE uid = ?1"}) {
     _database.Execute(statement, {uid});
   }
 }

@@ -30,6 +30,10 @@ Words WordsFor(Purpose purpose, const QString& address, const QString& newEmail)
                       "to confirm it.")
                   .arg(newEmail),
               "If that was not you, ignore this mail: your account keeps this address."};
+    case Purpose::CashoutEmail:
+      return {"Confirm your Zorvo cash-out",
+              QString("Enter this code in the app to send your cash-out to %1.").arg(address),
+              "If you did not ask for it, ignore this mail: nothing is sent."};
   }
   return {};
 }
@@ -41,6 +45,7 @@ QString NameOf(Purpose purpose) {
     case Purpose::DeleteAccount: return "delete_account";
     case Purpose::NewEmail: return "email_change_new";
     case Purpose::CurrentEmail: return "email_change_current";
+    case Purpose::CashoutEmail: return "cashout_email";
   }
   return {};
 }

@@ -7,7 +7,7 @@ struct ServerContext;
 
 namespace CodeMails {
 
-enum class Purpose { DeleteAccount, NewEmail, CurrentEmail };
+enum class Purpose { DeleteAccount, NewEmail, CurrentEmail, CashoutEmail };
 
 /// The purpose under which the code is kept.
 QString NameOf(Purpose purpose);

@@ -7,8 +7,10 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QUrlQuery>
 
 #include "local/server/AuthEndpoints.h"
+#include "local/server/LnurlWithdraw.h"
 #include "local/server/MediaFiles.h"
 #include "local/server/PasswordResets.h"
 #include "local/server/RemoteConfigEndpoint.h"
@@ -75,6 +77,42 @@ std::optional<QString> BearerOf(const QHttpServerRequest& request, const char* r
   return QString::fromLatin1(header.mid(kScheme.size()));
 }
 
+/// Every platform offers currencies of the catalogue, each with its payout, and Lightning pays in sats.
+void CheckCashoutSettings(const ServerSettings& settings) {
+  for (const char* path : {"economy/cashoutWaitMinutes", "cashout/processingMinutes", "cashout/addressReuseDays"}) {
+    if (settings.Integer(path) < 0) throw SettingsError(std::string(path) + " must be 0 or more");
+  }
+  if (settings.Integer("cashout/accountsPerAddress") < 1) {
+    throw SettingsError("cashout/accountsPerAddress must be 1 or more");
+  }
+  const Json& currencies = settings.At("cashout/currencies");
+  const Json& payouts = settings.At("cashout/payouts");
+  for (const auto& [key, platform] : settings.At("cashout/platforms").items()) {
+    if (!platform.contains("name") || !platform["name"].is_string() ||
+        QString::fromStdString(platform["name"]).toLower().toStdString() != key || !platform.contains("currencies") ||
+        !platform["currencies"].is_array()) {
+      throw SettingsError("each platform needs its name, in lower case as its key, and a list of currencies");
+    }
+    for (const Json& currency : platform["currencies"]) {
+      if (!currency.is_string() || !currencies.contains(currency.get<std::string>())) {
+        throw SettingsError("a platform offers a currency that is not in cashout/currencies");
+      }
+    }
+  }
+  for (const auto& [key, currency] : currencies.items()) {
+    const Json symbol = currency.value("symbol", Json());
+    if (!symbol.is_string() || !currency.value("name", Json()).is_string()) {
+      throw SettingsError("each currency needs a name and a symbol");
+    }
+    const std::string payout = symbol.get<std::string>();
+    if (!payouts.contains(payout) || !payouts[payout].value("perQrv", Json()).is_number() ||
+        !payouts[payout].value("decimals", Json()).is_number_integer()) {
+      throw SettingsError("each currency needs its payout in cashout/payouts, with perQrv and decimals");
+    }
+  }
+  if (!payouts.contains("SATS")) throw SettingsError("cashout/payouts needs SATS, which Lightning pays in");
+}
+
 /// Reads every value that answers use, so that a broken settings file stops the start rather than a request.
 void CheckSettings(const ServerSettings& settings) {
   for (const char* path :
@@ -122,6 +160,7 @@ void CheckSettings(const ServerSettings& settings) {
     }
   }
   if (!settings.At("streak/levels").is_array()) throw SettingsError("streak/levels must be a list");
+  CheckCashoutSettings(settings);
 }
 
 }  // namespace
@@ -175,6 +214,11 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   _http->route("/remoteConfig/fetch", [this](const QHttpServerRequest& request) { return FetchRemoteConfig(request); });
   // The simulated phone's mailbox reads the mail that the server sent; no real backend serves this.
   _http->route("/device/mailbox", [this](const QHttpServerRequest& request) { return ReadMailbox(request); });
+  // A wallet reads a Lightning cash-out's withdrawal and claims it with GET, as such links are followed.
+  _http->route("/lnurl/withdraw/<arg>/claim",
+               [this](const QString& key, const QHttpServerRequest& request) { return Withdraw(key, request, true); });
+  _http->route("/lnurl/withdraw/<arg>",
+               [this](const QString& key, const QHttpServerRequest& request) { return Withdraw(key, request, false); });
   _http->route(PasswordResets::kPath, [this](const QHttpServerRequest& request) { return ResetPassword(request); });
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
@@ -334,6 +378,28 @@ QHttpServerResponse LocalServer::ResetPassword(const QHttpServerRequest& request
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: a password reset failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim) {
+  try {
+    if (request.method() != QHttpServerRequest::Method::Get)
+      throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    const LnurlWithdraw withdraw(context);
+    const QUrlQuery query = request.query();
+    // The query's "+" stays a "+", not a blank: a key is hex and an invoice is bech32, so neither may hold one.
+    const Json answer = isClaim ? withdraw.Claim(key, query.queryItemValue("k1", QUrl::FullyDecoded),
+                                                 query.queryItemValue("pr", QUrl::FullyDecoded))
+                                : withdraw.Offer(key);
+    transaction.Commit();
+    return JsonResponse(answer);
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a Lightning withdrawal failed: %s", error.what());
+    return JsonResponse({{"status", "ERROR"}, {"reason", "the server failed"}}, 500);
   }
 }
 

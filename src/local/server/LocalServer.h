@@ -40,6 +40,7 @@ class LocalServer final : public QObject {
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
   QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
+  QHttpServerResponse Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim);
 
   std::unique_ptr<State> _state;
   std::unique_ptr<QHttpServer> _http;

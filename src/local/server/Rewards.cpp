@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "local/server/Ledger.h"
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
@@ -41,6 +42,7 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   ++player.questGames;
   player.streakPoints += streakPoints;
   Store(player);
+  if (awarded > 0) Ledger(_server.database).Record(account.uid, Ledger::Entry::Game, awarded, _server.nowMs);
 
   const bool hasEarnedPeriodMax = awarded > 0 && PartyPower(player) == 0;
   // The loudest celebration for the game that fills the period, a louder one for a boosted game.
@@ -78,6 +80,11 @@ std::int64_t Rewards::MoveAllPoints(const Account& from, const Account& to) cons
   giver.points = 0;
   Store(giver);
   Store(taker);
+  if (points > 0) {
+    Ledger ledger(_server.database);
+    ledger.Record(from.uid, Ledger::Entry::MovedOut, points, _server.nowMs);
+    ledger.Record(to.uid, Ledger::Entry::MovedIn, points, _server.nowMs);
+  }
   return points;
 }
 

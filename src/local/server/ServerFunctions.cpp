@@ -8,6 +8,8 @@ FunctionTable All() {
   AddAuthFunctions(table);
   AddRewardFunctions(table);
   AddCashoutFunctions(table);
+  AddRedeemFunctions(table);
+  AddFeedbackFunctions(table);
   AddAvatarFunctions(table);
   AddProfileFunctions(table);
   AddTermsFunctions(table);

@@ -50,8 +50,12 @@ void AddGuestAccountFunctions(FunctionTable& table);
 void AddAuthFunctions(FunctionTable& table);
 /// "zorvosdk-userRewardConfig" and "zorvosdk-levelComplete".
 void AddRewardFunctions(FunctionTable& table);
-/// "zorvosdk-cashoutConfig".
+/// "zorvosdk-cashoutConfig", "userNotifiedOfCashout" and "zorvosdk-cancelLightningCashOut".
 void AddCashoutFunctions(FunctionTable& table);
+/// "zorvosdk-redeemZorvoPoints" and "handleVerificationCode_V2".
+void AddRedeemFunctions(FunctionTable& table);
+/// "recordFeedback".
+void AddFeedbackFunctions(FunctionTable& table);
 /// "zorvosdk-listAvatars".
 void AddAvatarFunctions(FunctionTable& table);
 /// "zorvosdk-registerProfile".

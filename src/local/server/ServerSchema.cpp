@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -22,6 +22,73 @@ constexpr auto kTermsTable = R"(
 constexpr auto kProfileTimes = R"(
   ALTER TABLE accounts ADD COLUMN user_name_updated_at INTEGER;
   ALTER TABLE accounts ADD COLUMN display_name_updated_at INTEGER;
+)";
+
+/// The ledger of points, cash-outs and their requests, and the players' feedback; added in the fifth version. Money
+/// records name their player without a reference, because they outlive a closed account.
+constexpr auto kCashoutTables = R"(
+  -- Every change of a player's points, as a positive amount that its entry gives a direction.
+  CREATE TABLE IF NOT EXISTS ledger (
+    id INTEGER PRIMARY KEY,
+    uid TEXT NOT NULL,
+    entry TEXT NOT NULL,
+    points INTEGER NOT NULL CHECK (points > 0),
+    cashout_id TEXT,
+    at INTEGER NOT NULL
+  );
+  CREATE INDEX IF NOT EXISTS ledger_by_account ON ledger (uid);
+  -- Players who had points before the ledger was kept start it with their balance.
+  INSERT INTO ledger (uid, entry, points, at)
+    SELECT uid, 'opening', points, 0 FROM players WHERE points > 0 AND uid NOT IN (SELECT uid FROM ledger);
+
+  -- Each cash-out: what it took, where it goes and how far it has come. A Lightning cash-out keeps the salt that its
+  -- withdrawal key is made from with the server's key, and the SHA-256 of that key to find it by.
+  CREATE TABLE IF NOT EXISTS cashouts (
+    id TEXT PRIMARY KEY,
+    uid TEXT NOT NULL,
+    platform TEXT NOT NULL,
+    currency TEXT NOT NULL,
+    address TEXT NOT NULL,
+    points INTEGER NOT NULL,
+    amount_qrv TEXT NOT NULL,
+    crypto_amount TEXT NOT NULL,
+    status TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    funds_sent_at INTEGER,
+    user_notified INTEGER NOT NULL DEFAULT 0,
+    wallet_id TEXT NOT NULL DEFAULT '',
+    recently_installed TEXT NOT NULL DEFAULT '',
+    promoted TEXT NOT NULL DEFAULT '',
+    recommended TEXT NOT NULL DEFAULT '',
+    withdraw_salt TEXT,
+    withdraw_key_hash TEXT UNIQUE,
+    invoice TEXT
+  );
+  CREATE INDEX IF NOT EXISTS cashouts_by_account ON cashouts (uid, created_at);
+  CREATE INDEX IF NOT EXISTS cashouts_by_address ON cashouts (address, created_at);
+  -- A player has at most one cash-out under way, whatever reaches the server.
+  CREATE UNIQUE INDEX IF NOT EXISTS cashouts_open ON cashouts (uid) WHERE status IN ('PENDING', 'PENDING_LIGHTNING');
+
+  -- The cash-out that waits for the code mailed to its address, one a player, and the cash-out it became.
+  CREATE TABLE IF NOT EXISTS cashout_requests (
+    uid TEXT PRIMARY KEY REFERENCES accounts,
+    address TEXT NOT NULL,
+    platform TEXT NOT NULL,
+    currency TEXT NOT NULL,
+    wallet_id TEXT NOT NULL,
+    recently_installed TEXT NOT NULL,
+    promoted TEXT NOT NULL,
+    recommended TEXT NOT NULL,
+    cashout_id TEXT
+  );
+
+  CREATE TABLE IF NOT EXISTS feedback (
+    id INTEGER PRIMARY KEY,
+    uid TEXT NOT NULL,
+    stars INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    at INTEGER NOT NULL
+  );
 )";
 
 constexpr auto kTables = R"(
@@ -143,6 +210,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 2) database.ExecuteScript(kTermsTable);
   if (version < 3) database.ExecuteScript(kCodesTables);
   if (version < 4) database.ExecuteScript(kProfileTimes);
+  if (version < 5) database.ExecuteScript(kCashoutTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "local/server/RequestSignature.h"
 
 namespace {
@@ -77,10 +79,7 @@ ServerHarness::Page ServerHarness::PostForm(const QString& path, const QByteArra
 }
 
 ServerHarness::Page ServerHarness::PageOf(QNetworkReply* reply, const QString& path) {
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(kLongestAnswerMs, &loop, &QEventLoop::quit);
-  loop.exec();
+  AwaitAll({reply});
   EXPECT_TRUE(reply->isFinished()) << "no answer to " << path.toStdString();
   Page page{.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
             .contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString(),
@@ -98,6 +97,52 @@ ServerHarness::Reply ServerHarness::Call(const QString& function, Json data, con
   const QString uid = signedFor.value_or(session ? session->uid : QString());
   return Post("/functions/" + function, Json{{"data", Signed(std::move(data), uid)}},
               session ? session->idToken : QString());
+}
+
+void ServerHarness::AwaitAll(const std::vector<QNetworkReply*>& replies) {
+  const auto allFinished = [&] {
+    return std::ranges::all_of(replies, [](QNetworkReply* reply) { return reply->isFinished(); });
+  };
+  if (allFinished()) return;
+  QEventLoop loop;
+  const auto finishedOne = [&] {
+    if (allFinished()) loop.quit();
+  };
+  for (QNetworkReply* reply : replies) QObject::connect(reply, &QNetworkReply::finished, &loop, finishedOne);
+  QTimer::singleShot(kLongestAnswerMs, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::vector<ServerHarness::Reply> ServerHarness::CallTogether(const QString& function, const Json& data,
+                                                              const Session& session, int times) {
+  QNetworkAccessManager network;
+  const QByteArray body = QByteArray::fromStdString(Json{{"data", Signed(data, session.uid)}}.dump());
+  std::vector<QNetworkReply*> replies;
+  for (int i = 0; i < times; ++i) {
+    QNetworkRequest request(Url().resolved(QUrl("/functions/" + function)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("Authorization", "Bearer " + session.idToken.toLatin1());
+    replies.push_back(network.post(request, body));
+  }
+  AwaitAll(replies);
+  std::vector<Reply> answers;
+  for (QNetworkReply* reply : replies) {
+    EXPECT_TRUE(reply->isFinished()) << "no answer to " << function.toStdString();
+    answers.push_back({.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                       .body = Json::parse(reply->readAll().toStdString(), nullptr, /*allow_exceptions=*/false)});
+    reply->deleteLater();
+  }
+  return answers;
+}
+
+std::vector<ServerHarness::Page> ServerHarness::GetTogether(const QStringList& paths) {
+  QNetworkAccessManager network;
+  std::vector<QNetworkReply*> replies;
+  for (const QString& path : paths) replies.push_back(network.get(QNetworkRequest(Url().resolved(QUrl(path)))));
+  AwaitAll(replies);
+  std::vector<Page> pages;
+  for (std::size_t i = 0; i < replies.size(); ++i) pages.push_back(PageOf(replies[i], paths[i]));
+  return pages;
 }
 
 ServerHarness::Session ServerHarness::NewGuest(const QString& device) {

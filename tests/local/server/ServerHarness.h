@@ -8,6 +8,7 @@ class QNetworkReply;
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "local/server/ServerThread.h"
@@ -62,6 +63,11 @@ class ServerHarness {
   Reply Call(const QString& function, Json data, const Session* session = nullptr,
              std::optional<QString> signedFor = std::nullopt);
 
+  /// The same call `times` times at once, each on a connection of its own; the answers in the order sent.
+  std::vector<Reply> CallTogether(const QString& function, const Json& data, const Session& session, int times);
+  /// Pages fetched at once, as wallets racing for them would; the answers in the order of the paths.
+  std::vector<Page> GetTogether(const QStringList& paths);
+
   Session NewGuest(const QString& device = "device-1");
   Session NewStandard(const QString& email, const QString& password = "secret words");
   /// A session from a sign-in answer.
@@ -73,6 +79,7 @@ class ServerHarness {
 
  private:
   static Page PageOf(QNetworkReply* reply, const QString& path);
+  static void AwaitAll(const std::vector<QNetworkReply*>& replies);
 
   QTemporaryDir _scratch;
   QString _folder;

@@ -179,6 +179,7 @@ TEST(DashboardButtons, ACashOutStateGivesWayToTheNextOne) {
 
 TEST(DashboardButtons, APendingReviewIsExplainedWhenThePlayerAsksAboutIt) {
   CashOutCard card;
+  card.Show(Code("NONE"));
   const auto* button = qobject_cast<AbstractButton*>(Find::Named(kButton));
   ASSERT_TRUE(button);
   EXPECT_TRUE(button->IsInteractable()) << "the card opens the cash-out view";
