@@ -40,7 +40,10 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
   if (!parser.parse(arguments)) throw StartupError(parser.errorText() + " Try --help.");
   const QStringList positional = parser.positionalArguments();
   if (positional.size() > 1) throw StartupError("Only one link at a time. Try --help.");
-  // The link itself stays out of the message: it may carry a code.
+  // Without a scheme it is no link at all; a link itself stays out of the message, since it may carry a code.
+  if (!positional.isEmpty() && !positional.first().contains(':')) {
+    throw StartupError("Unexpected argument '" + positional.first() + "'. Try --help.");
+  }
   if (!positional.isEmpty() && !LinkHandOver::IsAcceptable(positional.first())) {
     throw StartupError("LINK must be one address with a scheme, such as msgcenter://open, of at most " +
                        QString::number(LinkHandOver::kLongestLink) + " characters. Try --help.");

@@ -61,6 +61,7 @@ TEST(NotificationTray, AsksOnceThenShowsANotificationAtItsTimeWithANoticeAndTheB
   EXPECT_FALSE(Application::HasFocus());
   EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Notification Notice"); }, 10)) << "it appears behind no app";
   EXPECT_TRUE(app.Shown("App Badge"));
+  app.Advance(0.5);
   app.Screenshot("device-notification-home");
   app.Tap("Notification Notice");
   EXPECT_TRUE(Application::HasFocus());
