@@ -404,7 +404,9 @@ Task<> CashOut::RedeemLoyaltyPoints() {
   // The address stays out of the log, which analytics receives.
   Log().LogLong(Format("Attempting to cash out {0} via {1}", request.value("currency", QString()),
                        request.value("transferVia", QString())));
+  const QString lastBefore = _lastCashOut.CashOutID().value_or("");
   Json data;
+  bool failed = false;
   try {
     data = (co_await CloudFunctions::CallHttpsFunctionAsync(RedeemLoyaltyPointsFunc, std::make_shared<Json>(request)))
                .Data;
@@ -413,10 +415,26 @@ Task<> CashOut::RedeemLoyaltyPoints() {
     throw;
   } catch (...) {
     Log().Log(std::current_exception(), "RedeemLoyaltyPoints", false, true);
-    ShowCashoutFailed();
-    co_return;
+    failed = true;
   }
-  HandleRedeemResult(data);
+  if (!failed) co_return HandleRedeemResult(data);
+  if (co_await WasCreatedMeanwhile(lastBefore)) {
+    Log().LogWarning("the answer to the cash-out request was lost, but the server made the cash-out");
+    SetProgress(&CashOutProgressUI::SetCashOut);
+    co_return HandleCashoutCreatedAction();
+  }
+  ShowCashoutFailed();
+}
+
+Task<bool> CashOut::WasCreatedMeanwhile(QString lastBefore) {
+  // A request whose answer was lost may still have reached the server. Saying that it failed would invite the player
+  // to ask again for a cash-out that exists, so the server is asked what it has.
+  const auto fetched = co_await UserDataManager::Instance()->UpdateUserCashoutConfig().Settled();
+  if (!fetched.Succeeded() || !fetched.Result()) co_return false;
+  const LastCashOut last = fetched.Result()->LastCashOut().value_or(LastCashOut::Empty());
+  const QString status = last.Status().value_or("");
+  const QString id = last.CashOutID().value_or("");
+  co_return !id.isEmpty() && id != lastBefore && (status == "PENDING" || status == "PENDING_LIGHTNING");
 }
 
 void CashOut::ShowCashoutFailed() {

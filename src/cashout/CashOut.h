@@ -227,6 +227,8 @@ class CashOut : public SingleInstance<CashOut> {
   void OwnAccount();
   void StartRedeem();
   Task<> RedeemLoyaltyPoints();
+  /// Whether the server now has a cash-out under way other than `lastBefore`, the one known before the request.
+  Task<bool> WasCreatedMeanwhile(QString lastBefore);
   void ShowCashoutFailed();
 
   void HandleRedeemAction(const ActionRequestResult& result);

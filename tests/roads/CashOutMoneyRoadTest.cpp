@@ -1,0 +1,262 @@
+#include "roads/CashOutPlatformRoad.h"
+
+namespace {
+
+/// What goes wrong at one request of the road.
+enum class Fault { LostRequest, LostAnswer, TappedTwice, Killed };
+
+/// The player's moves of a platform cash-out, each of which makes the server requests that follow it.
+enum class Move { Submit, Country, Code, Close, Complete };
+
+/// A request of the road: the move that makes it, and the function.
+struct Request {
+  const char* name;
+  Move move;
+  const char* function;
+  /// Whether a second tap of the move's button could send it twice; a request that follows by itself has no tap.
+  bool isTapped;
+};
+
+const Request kRequests[] = {
+    {"AskForTheCountry", Move::Submit, CashOut::RedeemLoyaltyPointsFunc, true},
+    {"SubmitTheCountry", Move::Country, "zorvosdk-submitCountry", true},
+    {"MailTheCode", Move::Country, CashOut::RedeemLoyaltyPointsFunc, false},
+    {"CheckTheCode", Move::Code, "handleVerificationCode_V2", true},
+    {"FetchTheCreatedCashOut", Move::Code, UserDataManager::CashoutConfigFunc, false},
+    {"TellTheServerItWasSeen", Move::Complete, CashOut::CashOutNotifyFunc, true},
+};
+
+struct Case {
+  Request request;
+  Fault fault;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.request.name << "/" << static_cast<int>(c.fault);
+}
+
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (const Request& request : kRequests) {
+    for (const Fault fault : {Fault::LostRequest, Fault::LostAnswer, Fault::TappedTwice, Fault::Killed}) {
+      if (fault != Fault::TappedTwice || request.isTapped) cases.push_back({request, fault});
+    }
+  }
+  return cases;
+}
+
+std::string NameOf(const Case& c) {
+  static const char* const kFaults[] = {"Lost", "AnswerLost", "TappedTwice", "Killed"};
+  return std::string(c.request.name) + kFaults[static_cast<int>(c.fault)];
+}
+
+/// The road, with a fault at one request, and a player who keeps going until the cash-out is made and seen.
+class MoneyRoad : public CashOutPlatformRoad {
+ public:
+  using CashOutPlatformRoad::CashOutPlatformRoad;
+
+  void EarnTheMinimumAndSignUp() {
+    PlayGames(kGamesToTheMinimum);
+    SignUp(kPlayer);
+  }
+
+  /// The moves before `move`, as the player makes them without trouble.
+  void MoveUpTo(Move move) {
+    for (Move earlier = Move::Submit; earlier < move; earlier = static_cast<Move>(static_cast<int>(earlier) + 1)) {
+      ASSERT_NO_FATAL_FAILURE(Make(earlier, 1));
+    }
+  }
+
+  void Make(Move move, int taps) {
+    switch (move) {
+      case Move::Submit:
+        ASSERT_NO_FATAL_FAILURE(OpenCashOut());
+        ASSERT_NO_FATAL_FAILURE(ToEmailStep());
+        ASSERT_NO_FATAL_FAILURE(TypePayoutAddress());
+        return SubmitAndConfirm(taps);
+      case Move::Country: return ChooseCountry(taps);
+      case Move::Code:
+        Answer("Verify Cash Out Email", "Okay!");
+        return TypeTheCode(taps);
+      case Move::Close:
+        ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Processing Panel"; }, 15));
+        app.Advance(1);
+        return CloseProcessing();
+      case Move::Complete:
+        app.Advance(kProcessingSeconds);
+        ASSERT_NO_FATAL_FAILURE(OpenCashOut());
+        ASSERT_EQ(Screen(), "Complete Panel");
+        for (int tap = 0; tap < taps; ++tap) app.Tap("Complete Done");
+        return;
+    }
+  }
+
+  /// The newest code that the phone's mailbox holds for the payout address, typed into the code entry; `taps` times
+  /// pasted for a player who pastes again.
+  void TypeTheCode(int taps) {
+    QString code;
+    ASSERT_TRUE(app.WaitUntil([&] { return !(code = NewestCode()).isEmpty(); }, 10)) << "no code came";
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Code Field"); }));
+    QGuiApplication::clipboard()->setText(code);
+    for (int tap = 0; tap < taps; ++tap) app.PressKey(Qt::Key_V, Qt::ControlModifier);
+  }
+
+  QString NewestCode() const {
+    const auto mails = TheDevice().Mailbox().All();
+    for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
+      if (mail->to == kPayoutAddress && !mail->code.isEmpty()) return mail->code;
+    }
+    return {};
+  }
+
+  void CloseProcessing() {
+    app.Tap("Processing Done");
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Opinion Survey") || IsOnDashboard(); }));
+    if (app.Shown("Opinion Survey")) app.Tap("Survey Skip");
+    ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
+  }
+
+  /// Makes the move with the fault at its request. A killed app dies with the request at the server.
+  void MakeWithFault(const Request& request, Fault fault) {
+    switch (fault) {
+      case Fault::LostRequest: Functions().LoseNextRequest(request.function); return Make(request.move, 1);
+      case Fault::LostAnswer: Functions().LoseNextAnswer(request.function); return Make(request.move, 1);
+      case Fault::TappedTwice: return Make(request.move, 2);
+      case Fault::Killed:
+        functions.HoldNext(request.function);
+        ASSERT_NO_FATAL_FAILURE(Make(request.move, 1));
+        ASSERT_TRUE(app.WaitUntil([&] { return functions.Waiting() > 0; }, 15)) << "the request never left";
+        DieAsIfKilled();
+    }
+  }
+
+  /// Whatever shows, the player goes on towards a cash-out made and seen, as far as the screens allow.
+  void KeepGoingUntilSeen() {
+    for (int move = 0; move < 24; ++move) {
+      app.Advance(1);
+      if (DismissAnAlert()) continue;
+      if (app.Shown("Code Field") && !app.Shown("Verification Busy")) {
+        ASSERT_NO_FATAL_FAILURE(TypeTheCode(1));
+        app.Advance(2);
+        continue;
+      }
+      if (app.Shown("Open Country List") && !app.Shown("Country Busy")) {
+        ASSERT_NO_FATAL_FAILURE(ChooseCountry());
+        continue;
+      }
+      if (IsOnDashboard()) {
+        if (ServerConfig()["lastCashout"].value("status", "") == "PENDING") app.Advance(kProcessingSeconds);
+        ASSERT_NO_FATAL_FAILURE(OpenCashOut());
+        continue;
+      }
+      const QString screen = Screen();
+      if (screen == "Too Soon Panel") return;
+      if (screen == "Platform Page" || screen == "Currency Page" || screen == "Account Question") {
+        ASSERT_NO_FATAL_FAILURE(ToEmailStep());
+        ASSERT_NO_FATAL_FAILURE(TypePayoutAddress());
+        ASSERT_NO_FATAL_FAILURE(SubmitAndConfirm());
+      } else if (screen == "Email Step") {
+        ASSERT_NO_FATAL_FAILURE(TypePayoutAddress());
+        ASSERT_NO_FATAL_FAILURE(SubmitAndConfirm());
+      } else if (screen == "Processing Panel") {
+        ASSERT_NO_FATAL_FAILURE(CloseProcessing());
+      } else if (screen == "Complete Panel") {
+        app.Tap("Complete Done");
+      }
+    }
+    app.Screenshot("cashout-money-stuck");
+    FAIL() << "the player never got to see the cash-out made; the screen shows " << Screen().toStdString();
+  }
+
+  /// Answers whichever alert shows with its only way on; false when none shows.
+  bool DismissAnAlert() {
+    static const std::pair<const char*, const char*> kAlerts[] = {
+        {"Cashout Failed", "Try Again"},         {"Invalid Code", "Try Again"},
+        {"Verify Cash Out Email", "Okay!"},      {"Cash Out Requested", "Okay"},
+        {"Cash Out Unavailable", "Okay"},        {"Oops", "Okay"},
+        {"Something Went Wrong", "Try Again"},   {"Cash Out Confirmation", "OK"},
+        {"Please Confirm Cash Out Email", "YES"}};
+    for (const auto& [title, button] : kAlerts) {
+      if (!app.Shown(title)) continue;
+      app.Advance(0.4);
+      app.Tap(button);
+      return true;
+    }
+    return false;
+  }
+
+  /// The ledger adds up, one payout exists, and the view and the dashboard's card show what the server says.
+  void ExpectTheMoneyAndTheScreenToAgree() {
+    const ServerLedger ledger(app.Profile());
+    const QString uid = Uid();
+    EXPECT_TRUE(ledger->IsBalanced(uid));
+    EXPECT_EQ(ledger->PayoutsOf(uid), 1);
+    const Ledger::Totals totals = ledger->TotalsOf(uid);
+    EXPECT_EQ(totals.earned + totals.movedIn + totals.refunded, ledger->BalanceOf(uid) + totals.cashedOut);
+
+    const auto [screen, card] = ExpectedFor(ServerConfig());
+    EXPECT_EQ(Screen(), screen);
+    ASSERT_NO_FATAL_FAILURE(CloseCashOut());
+    EXPECT_TRUE(app.WaitUntil([&] { return Card() == card; })) << "the card shows " << Card().toStdString();
+  }
+};
+
+class TheMoney : public testing::TestWithParam<Case> {
+ protected:
+  const ReturningPlayer player;
+  const Driver::Options options{.profile = player.profile.path()};
+};
+
+TEST_P(TheMoney, AddsUpAndTheScreenAgreesWithTheServer) {
+  const Case& c = GetParam();
+  if (c.fault == Fault::Killed) {
+    ASSERT_TRUE(InOtherProcess([&] {
+      MoneyRoad road(options);
+      ASSERT_NO_FATAL_FAILURE(road.Start());
+      ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
+      ASSERT_NO_FATAL_FAILURE(road.MoveUpTo(c.request.move));
+      road.MakeWithFault(c.request, c.fault);
+    }));
+  }
+  MoneyRoad road(options);
+  ASSERT_NO_FATAL_FAILURE(road.Start());
+  if (c.fault != Fault::Killed) {
+    ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
+    ASSERT_NO_FATAL_FAILURE(road.MoveUpTo(c.request.move));
+    ASSERT_NO_FATAL_FAILURE(road.MakeWithFault(c.request, c.fault));
+  }
+  ASSERT_NO_FATAL_FAILURE(road.KeepGoingUntilSeen());
+  road.ExpectTheMoneyAndTheScreenToAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheMoney, testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST(TheMoneyOfTwoRedeemRequestsAtOnce, IsPaidOnce) {
+  const ReturningPlayer player;
+  MoneyRoad road({.profile = player.profile.path()});
+  ASSERT_NO_FATAL_FAILURE(road.Start());
+  ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
+  ASSERT_NO_FATAL_FAILURE(road.MakeWithFault(kRequests[0], Fault::TappedTwice));
+  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Country, 1));
+  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Code, 1));
+  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Close, 1));
+  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Complete, 1));
+  // The address is confirmed now. After the wait, with the minimum again, two requests leave in one frame.
+  road.app.Advance(CashOutPlatformRoad::kWaitSeconds);
+  road.PlayGames(CashOutPlatformRoad::kGamesToTheMinimum);
+  const auto request = std::make_shared<Json>(
+      Json{{"email", CashOutPlatformRoad::kPayoutAddress}, {"currency", "QRV"}, {"transferVia", "TIPPET"}});
+  const auto first = CloudFunctions::CallHttpsFunctionAsync(CashOut::RedeemLoyaltyPointsFunc, request);
+  const auto second = CloudFunctions::CallHttpsFunctionAsync(CashOut::RedeemLoyaltyPointsFunc, request);
+  EXPECT_EQ(road.app.Await(first).Data["action"], "cashoutCreated");
+  EXPECT_EQ(road.app.Await(second).Data["action"], "cashoutCreated") << "the same cash-out, answered again";
+
+  const ServerLedger ledger(road.app.Profile());
+  const QString uid = road.Uid();
+  EXPECT_EQ(ledger->PayoutsOf(uid), 2) << "one for each visit, none twice";
+  EXPECT_TRUE(ledger->IsBalanced(uid));
+  EXPECT_EQ(ledger->BalanceOf(uid), 0);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "roads/CashOutPlatformRoad.h"
+
+namespace {
+
+/// Made before the app, so that it starts on a returning player's profile.
+struct ReturningProfile {
+  const ReturningPlayer player;
+};
+
+class PlatformCashOut : public testing::Test, protected ReturningProfile, public CashOutPlatformRoad {
+ protected:
+  PlatformCashOut() : CashOutPlatformRoad(Driver::Options{.profile = player.profile.path()}) {}
+
+  void SetUp() override { Start(); }
+
+  QString Countdown() const { return TextOf("Cash Out Countdown"); }
+};
+
+TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItProcessedCompletedAndCountedDown) {
+  // The guest's points come with it to the new account.
+  PlayGames(kGamesToTheMinimum);
+  SignUp(kPlayer);
+  const ServerLedger ledger(app.Profile());
+  const QString uid = Uid();
+  ASSERT_TRUE(app.WaitUntil([&] { return Card() == "Cash Out Ready"; }));
+
+  OpenCashOut();
+  ASSERT_EQ(Screen(), "Platform Page");
+  EXPECT_EQ(TextOf("Cash Out Points"), "300");
+  EXPECT_TRUE(app.Shown("Step Currency Current")) << "the steps show where the player is";
+  app.Screenshot("cashout-road-platforms");
+  app.Tap("Platform Tippet");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Currency Keltrum"); }));
+  app.Advance(0.5);
+  app.Tap("Currency Keltrum");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Account Question"); })) << "a platform never used before";
+  app.Advance(0.5);
+  app.Screenshot("cashout-road-account-question");
+  app.Tap("Own Account");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Step"); }));
+  TypePayoutAddress();
+  app.Screenshot("cashout-road-email");
+
+  SubmitAndConfirm();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Country Panel") && !app.Shown("Country Busy"); }))
+      << "the server asks for the country first";
+  EXPECT_EQ(ledger->PayoutsOf(uid), 0);
+  app.Advance(0.5);
+  app.Screenshot("cashout-road-country");
+  ChooseCountry();
+
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Verify Cash Out Email"); }, 10)) << "a code went to the address";
+  app.Advance(0.5);
+  app.Screenshot("cashout-road-code-sent");
+  EXPECT_EQ(TheDevice().Mailbox().All().back().to, kPayoutAddress);
+  EnterTheMailedCode();
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Verified"); }, 10));
+  app.Screenshot("cashout-road-verified");
+
+  ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Processing Panel"; }, 10));
+  app.Advance(1.5);
+  app.Screenshot("cashout-road-processing");
+  EXPECT_EQ(TextOf("On Its Way Title"), "Your Keltrum is on its way");
+  EXPECT_EQ(TextOf("Processing Body"), "Tippet will send you an email when complete.");
+  EXPECT_TRUE(app.Shown("Step Cash Out Current"));
+  EXPECT_EQ(ledger->PayoutsOf(uid), 1);
+  EXPECT_EQ(ledger->BalanceOf(uid), 0);
+  EXPECT_TRUE(ledger->IsBalanced(uid));
+
+  app.Tap("Processing Done");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Opinion Survey"); })) << "the survey is switched on";
+  app.Tap("Emoji 4");
+  app.Advance(0.5);
+  app.Screenshot("cashout-road-survey");
+  app.Tap("Survey Submit");
+  ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return !CallsOf("recordFeedback").empty(); }));
+  EXPECT_EQ(CallsOf("recordFeedback").front()["request"]["stars"], 4);
+  EXPECT_TRUE(app.WaitUntil([&] { return Card() == "Cash Out Processing"; }));
+  app.Screenshot("cashout-road-dashboard-processing");
+
+  // The server completes it after its processing time; the next visit celebrates it.
+  app.Advance(kProcessingSeconds);
+  OpenCashOut();
+  ASSERT_EQ(Screen(), "Complete Panel");
+  EXPECT_EQ(TextOf("Complete Amount"), "3.00 QRV");
+  app.Screenshot("cashout-road-complete");
+  app.Tap("Complete Done");
+  ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Too Soon Panel"; }));
+  ASSERT_TRUE(app.WaitUntil([&] { return CallsOf(CashOut::CashOutNotifyFunc).size() == 2; }));
+  const auto notified = CallsOf(CashOut::CashOutNotifyFunc);
+  EXPECT_TRUE(notified[0]["request"].contains("cashoutId"));
+  EXPECT_FALSE(notified[1]["request"].contains("cashoutId"));
+  EXPECT_TRUE(app.Shown("Reset Timer"));
+  CloseCashOut();
+  EXPECT_TRUE(app.WaitUntil([&] { return Card() == "Cash Out Timer"; }));
+  app.Screenshot("cashout-road-dashboard-timer");
+
+  // The visit after that counts down on the clock.
+  OpenCashOut();
+  ASSERT_EQ(Screen(), "Too Soon Panel");
+  const QString before = Countdown();
+  EXPECT_THAT(before.toStdString(), testing::MatchesRegex("[0-9]+min "));
+  app.Screenshot("cashout-road-countdown");
+  app.Advance(60);
+  EXPECT_NE(Countdown(), before);
+  const qint64 next = ServerConfig()["nextCashoutAvailableAt"].get<qint64>();
+  app.Advance((next - Time::UtcNow().toMSecsSinceEpoch()) / 1000.0 - 20);
+  EXPECT_THAT(Countdown().toStdString(), testing::MatchesRegex("[0-9]+s")) << "seconds only in the last minute";
+  EXPECT_EQ(ExpectedFor(ServerConfig()).first, "Too Soon Panel");
+}
+
+}  // namespace
