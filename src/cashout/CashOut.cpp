@@ -71,6 +71,7 @@ void CashOut::OnEnable() {
   ListenWhileEnabled(CashOutUI::OnOwnAccount, &CashOut::OwnAccount);
   ListenWhileEnabled(CashOutUI::OnResetAuth, &CashOut::ResetAuth);
   ListenWhileEnabled(CashOutUI::OnVerified, &CashOut::HandleCashoutCreatedAction);
+  ListenWhileEnabled(UserDataManager::UserRewardConfigUpdated, &CashOut::ShowBalance);
 }
 
 void CashOut::OnUpdate() {
@@ -127,9 +128,21 @@ Task<> CashOut::SetupUISteps() {
   co_await InitCashoutData();
   SetUpPlatformsUI();
   SetText(ErrorText, {});
-  SetText(PointsAmount, Formatting::FormatZorvoPoints(std::max(0, Balance())));
-  if (!CurrentCurrency) ShowDefaultValue();
+  WriteBalance();
   ToggleLoading(false);
+}
+
+void CashOut::ShowBalance(std::shared_ptr<UserRewardConfig> config) {
+  // A cash-out takes the balance: the screens that follow it show what the server has left, not what it had.
+  if (!config || !IsReady || Auth::User().IsLimitedAccount()) return;
+  userRewardConfig = std::move(config);
+  WriteBalance();
+}
+
+void CashOut::WriteBalance() {
+  SetText(PointsAmount, Formatting::FormatZorvoPoints(std::max(0, Balance())));
+  // The value in Keltrum is the balance's too; another currency shows only its name.
+  if (!CurrentCurrency || CurrentCurrency->name == kKeltrum) ShowDefaultValue();
 }
 
 int CashOut::Balance() const {

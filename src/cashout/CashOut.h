@@ -220,6 +220,8 @@ class CashOut : public SingleInstance<CashOut> {
   void OnCurrencyChosen(const CashoutCurrency& currency);
   void SetCashoutDetails(const CashoutCurrency& currency, const CashoutPlatform& platform);
   void ShowDefaultValue();
+  void ShowBalance(std::shared_ptr<UserRewardConfig> config);
+  void WriteBalance();
   QString LastEmailOn(const QString& platformName) const;
   QString EnteredEmail() const;
   void SetEmailField(const QString& email);

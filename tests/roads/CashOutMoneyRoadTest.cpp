@@ -76,7 +76,7 @@ class MoneyRoad : public CashOutPlatformRoad {
         return SubmitAndConfirm(taps);
       case Move::Country: return ChooseCountry(taps);
       case Move::Code:
-        Answer("Verify Cash Out Email", "Okay!");
+        Answer("Verify Cash Out Email!", "Okay!");
         return TypeTheCode(taps);
       case Move::Close:
         ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Processing Panel"; }, 15));
@@ -172,7 +172,7 @@ class MoneyRoad : public CashOutPlatformRoad {
   bool DismissAnAlert() {
     static const std::pair<const char*, const char*> kAlerts[] = {
         {"Cashout Failed", "Try Again"},         {"Invalid Code", "Try Again"},
-        {"Verify Cash Out Email", "Okay!"},      {"Cash Out Requested", "Okay"},
+        {"Verify Cash Out Email!", "Okay!"},      {"Cash Out Requested", "Okay"},
         {"Cash Out Unavailable", "Okay"},        {"Oops", "Okay"},
         {"Something Went Wrong", "Try Again"},   {"Cash Out Confirmation", "OK"},
         {"Please Confirm Cash Out Email", "YES"}};

@@ -101,6 +101,10 @@ class CashOutPlatformRoad : public AccountApp {
     ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Open Country List") && !app.Shown("Country Busy"); }));
     app.Advance(0.4);
     app.Tap("Open Country List");
+    QQuickItem* filter = nullptr;
+    ASSERT_TRUE(app.WaitUntil([&] { return (filter = app.Shown("Country Filter Input")) != nullptr; }));
+    app.Tap(filter->mapToItem(Stage::Get(), filter->boundingRect().center()));
+    app.Type("France");
     ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kCountry); }));
     app.Tap(kCountry);
     for (int tap = 0; tap < taps; ++tap) app.Tap("Submit Country");
@@ -108,7 +112,7 @@ class CashOutPlatformRoad : public AccountApp {
 
   /// Past the alert that tells where the code went, with the code from the phone's mailbox.
   void EnterTheMailedCode() {
-    Answer("Verify Cash Out Email", "Okay!");
+    Answer("Verify Cash Out Email!", "Okay!");
     app.Type(CopyCodeFromTheNewestMail());
   }
 

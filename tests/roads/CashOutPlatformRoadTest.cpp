@@ -27,7 +27,7 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   OpenCashOut();
   ASSERT_EQ(Screen(), "Platform Page");
   EXPECT_EQ(TextOf("Cash Out Points"), "300");
-  EXPECT_TRUE(app.Shown("Step Currency Current")) << "the steps show where the player is";
+  EXPECT_TRUE(app.Shown("Step Platform Current")) << "the steps show where the player is";
   app.Screenshot("cashout-road-platforms");
   app.Tap("Platform Tippet");
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Currency Keltrum"); }));
@@ -52,8 +52,8 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Verify Cash Out Email"); }, 10)) << "a code went to the address";
   app.Advance(0.5);
   app.Screenshot("cashout-road-code-sent");
-  EXPECT_EQ(TheDevice().Mailbox().All().back().to, kPayoutAddress);
   EnterTheMailedCode();
+  EXPECT_EQ(TheDevice().Mailbox().All().back().to, kPayoutAddress);
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Verified"); }, 10));
   app.Screenshot("cashout-road-verified");
 
@@ -63,6 +63,7 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   EXPECT_EQ(TextOf("On Its Way Title"), "Your Keltrum is on its way");
   EXPECT_EQ(TextOf("Processing Body"), "Tippet will send you an email when complete.");
   EXPECT_TRUE(app.Shown("Step Cash Out Current"));
+  EXPECT_EQ(TextOf("Cash Out Points"), "0") << "the cash-out took the balance";
   EXPECT_EQ(ledger->PayoutsOf(uid), 1);
   EXPECT_EQ(ledger->BalanceOf(uid), 0);
   EXPECT_TRUE(ledger->IsBalanced(uid));
@@ -91,7 +92,8 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   const auto notified = CallsOf(CashOut::CashOutNotifyFunc);
   EXPECT_TRUE(notified[0]["request"].contains("cashoutId"));
   EXPECT_FALSE(notified[1]["request"].contains("cashoutId"));
-  EXPECT_TRUE(app.Shown("Reset Timer"));
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Reset Timer"); })) << "the wait counts down at once";
+  app.Screenshot("cashout-road-after-complete");
   CloseCashOut();
   EXPECT_TRUE(app.WaitUntil([&] { return Card() == "Cash Out Timer"; }));
   app.Screenshot("cashout-road-dashboard-timer");
