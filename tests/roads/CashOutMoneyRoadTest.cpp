@@ -96,7 +96,7 @@ class MoneyRoad : public CashOutPlatformRoad {
   void TypeTheCode(int taps) {
     QString code;
     ASSERT_TRUE(app.WaitUntil([&] { return !(code = NewestCode()).isEmpty(); }, 10)) << "no code came";
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Code Field"); }));
+    ASSERT_TRUE(app.WaitUntil([&] { return IsShowing(UIController::View::Verification); }));
     QGuiApplication::clipboard()->setText(code);
     for (int tap = 0; tap < taps; ++tap) app.PressKey(Qt::Key_V, Qt::ControlModifier);
   }
@@ -135,7 +135,7 @@ class MoneyRoad : public CashOutPlatformRoad {
     for (int move = 0; move < 24; ++move) {
       app.Advance(1);
       if (DismissAnAlert()) continue;
-      if (app.Shown("Code Field") && !app.Shown("Verification Busy")) {
+      if (IsShowing(UIController::View::Verification) && !app.Shown("Verification Busy")) {
         ASSERT_NO_FATAL_FAILURE(TypeTheCode(1));
         app.Advance(2);
         continue;
