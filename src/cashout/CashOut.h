@@ -243,7 +243,10 @@ class CashOut : public SingleInstance<CashOut> {
   void WriteOnItsWayTexts(const LastCashOut& last);
   void SendNotification();
   void RedirectToLightningWalletIfNeeded(const ActionRequestResult& result);
+  /// The call that names the last cash-out, started; none without an id.
+  std::optional<Task<>> NotifyCashOutIDCall();
   Task<> NotifyCashOutIDAsync(QString cashOutId);
+  Task<> NotifyServerOfSeenCashOut(bool alsoTheNewest = true);
   bool CountdownRuns() const;
   CashoutPlatform PlatformOrNone() const;
   /// The balance read at set-up; 0 without one.

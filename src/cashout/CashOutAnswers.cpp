@@ -284,21 +284,39 @@ void CashOut::RedirectToLightningWalletIfNeeded(const ActionRequestResult& resul
 
 void CashOut::OnCashOutCompleteButtonPressed() {
   OnTooSoon.Raise();
-  NotifyCashOutID();
-  TaskExtensions::FireAndForget(CloudFunctions::CallHttpsFunctionAsync(CashOutNotifyFunc));
+  TaskExtensions::FireAndForget(NotifyServerOfSeenCashOut());
 }
 
 void CashOut::NotifyCashOutID() {
+  TaskExtensions::FireAndForget(NotifyServerOfSeenCashOut(false));
+}
+
+std::optional<Task<>> CashOut::NotifyCashOutIDCall() {
   const auto config = UserDataManager::Instance()->LastUserCashoutConfig();
   const QString id = config && config->LastCashOut() ? config->LastCashOut()->CashOutID().value_or("") : QString();
-  if (id.isEmpty()) return Log().LogError("unable to notify cash out complete, last cash out id is null");
-  TaskExtensions::FireAndForget(NotifyCashOutIDAsync(id));
+  if (id.isEmpty()) {
+    Log().LogError("unable to notify cash out complete, last cash out id is null");
+    return std::nullopt;
+  }
+  return NotifyCashOutIDAsync(id);
 }
 
 Task<> CashOut::NotifyCashOutIDAsync(QString cashOutId) {
   co_await CloudFunctions::CallHttpsFunctionAsync(CashOutNotifyFunc,
                                                   std::make_shared<Json>(Json{{"cashoutId", cashOutId}}));
   Log().Log("CashOut: Successfully notified complete cash out");
+}
+
+Task<> CashOut::NotifyServerOfSeenCashOut(bool alsoTheNewest) {
+  // Both calls leave at once. Either marks the cash-out as seen, so the dashboard, whose card still celebrates it,
+  // is set up again once one of them has succeeded, even when the other failed.
+  std::optional<Task<>> byId = NotifyCashOutIDCall();
+  std::optional<Task<CallableResult>> newest;
+  if (alsoTheNewest) newest = CloudFunctions::CallHttpsFunctionAsync(CashOutNotifyFunc);
+  bool anyNotified = false;
+  if (byId) anyNotified = (co_await byId->Settled()).Succeeded();
+  if (newest) anyNotified = (co_await newest->Settled()).Succeeded() || anyNotified;
+  if (!anyNotified) co_return;
   if (DashboardManager* dashboard = DashboardManager::Instance()) dashboard->RefreshUI(true);
 }
 

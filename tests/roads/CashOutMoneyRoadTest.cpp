@@ -61,10 +61,24 @@ class MoneyRoad : public CashOutPlatformRoad {
   }
 
   /// The moves before `move`, as the player makes them without trouble.
+  /// The moves before `move`, as the player makes them without trouble, each until the server's answer shows.
   void MoveUpTo(Move move) {
     for (Move earlier = Move::Submit; earlier < move; earlier = static_cast<Move>(static_cast<int>(earlier) + 1)) {
       ASSERT_NO_FATAL_FAILURE(Make(earlier, 1));
+      ASSERT_TRUE(app.WaitUntil([&] { return HasAnswered(earlier); }, 15)) << "move " << static_cast<int>(earlier);
     }
+  }
+
+  /// The screen that the move's last request leads to shows.
+  bool HasAnswered(Move move) const {
+    switch (move) {
+      case Move::Submit: return app.Shown("Open Country List") && !app.Shown("Country Busy");
+      case Move::Country: return app.Shown("Verify Cash Out Email!") != nullptr;
+      case Move::Code: return Screen() == "Processing Panel" && !app.Shown("Verification Busy");
+      case Move::Close: return IsOnDashboard();
+      case Move::Complete: return Screen() == "Too Soon Panel";
+    }
+    return false;
   }
 
   void Make(Move move, int taps) {
@@ -86,8 +100,7 @@ class MoneyRoad : public CashOutPlatformRoad {
         app.Advance(kProcessingSeconds);
         ASSERT_NO_FATAL_FAILURE(OpenCashOut());
         ASSERT_EQ(Screen(), "Complete Panel");
-        for (int tap = 0; tap < taps; ++tap) app.Tap("Complete Done");
-        return;
+        return TapQuickly("Complete Done", taps);
     }
   }
 
@@ -168,21 +181,12 @@ class MoneyRoad : public CashOutPlatformRoad {
     FAIL() << "the player never got to see the cash-out made; the screen shows " << Screen().toStdString();
   }
 
-  /// Answers whichever alert shows with its only way on; false when none shows.
+  /// Answers whichever alert shows with its way on; false when none shows.
   bool DismissAnAlert() {
-    static const std::pair<const char*, const char*> kAlerts[] = {
-        {"Cashout Failed", "Try Again"},         {"Invalid Code", "Try Again"},
-        {"Verify Cash Out Email!", "Okay!"},      {"Cash Out Requested", "Okay"},
-        {"Cash Out Unavailable", "Okay"},        {"Oops", "Okay"},
-        {"Something Went Wrong", "Try Again"},   {"Cash Out Confirmation", "OK"},
-        {"Please Confirm Cash Out Email", "YES"}};
-    for (const auto& [title, button] : kAlerts) {
-      if (!app.Shown(title)) continue;
-      app.Advance(0.4);
-      app.Tap(button);
-      return true;
-    }
-    return false;
+    if (!app.Shown("Alert Panel")) return false;
+    app.Advance(0.4);
+    app.Tap("Alert Positive Button");
+    return true;
   }
 
   /// The ledger adds up, one payout exists, and the view and the dashboard's card show what the server says.

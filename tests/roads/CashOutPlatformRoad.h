@@ -89,9 +89,18 @@ class CashOutPlatformRoad : public AccountApp {
     app.Type(kPayoutAddress);
   }
 
+  /// A quick second tap lands where the first did, on whatever covers the button by then.
+  void TapQuickly(const QString& name, int taps) {
+    QQuickItem* button = app.Shown(name);
+    ASSERT_TRUE(button) << name.toStdString() << " is not shown";
+    const QPointF centre = button->mapToItem(Stage::Get(), button->boundingRect().center());
+    app.Tap(name);
+    for (int tap = 1; tap < taps; ++tap) app.Tap(centre);
+  }
+
   /// Taps "Cash Out" and confirms the address.
   void SubmitAndConfirm(int taps = 1) {
-    for (int tap = 0; tap < taps; ++tap) app.Tap("Cash Out Submit");
+    ASSERT_NO_FATAL_FAILURE(TapQuickly("Cash Out Submit", taps));
     ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Cash Out Confirmation"); }));
     app.Advance(0.4);
     app.Tap("OK");
@@ -107,7 +116,7 @@ class CashOutPlatformRoad : public AccountApp {
     app.Type("France");
     ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kCountry); }));
     app.Tap(kCountry);
-    for (int tap = 0; tap < taps; ++tap) app.Tap("Submit Country");
+    ASSERT_NO_FATAL_FAILURE(TapQuickly("Submit Country", taps));
   }
 
   /// Past the alert that tells where the code went, with the code from the phone's mailbox.
