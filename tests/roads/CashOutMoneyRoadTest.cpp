@@ -89,9 +89,7 @@ class MoneyRoad : public CashOutPlatformRoad {
         ASSERT_NO_FATAL_FAILURE(TypePayoutAddress());
         return SubmitAndConfirm(taps);
       case Move::Country: return ChooseCountry(taps);
-      case Move::Code:
-        Answer("Verify Cash Out Email!", "Okay!");
-        return TypeTheCode(taps);
+      case Move::Code: Answer("Verify Cash Out Email!", "Okay!"); return TypeTheCode(taps);
       case Move::Close:
         ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Processing Panel"; }, 15));
         app.Advance(1);
@@ -236,25 +234,35 @@ TEST_P(TheMoney, AddsUpAndTheScreenAgreesWithTheServer) {
 INSTANTIATE_TEST_SUITE_P(, TheMoney, testing::ValuesIn(AllCases()),
                          [](const auto& info) { return NameOf(info.param); });
 
-TEST(TheMoneyOfTwoRedeemRequestsAtOnce, IsPaidOnce) {
+TEST(TheMoneyOfTwoRedeemRequestsAtOnce, IsPaidOnceAndALostAnswerShowsTheCashOutThatTheServerMade) {
   const ReturningPlayer player;
   MoneyRoad road({.profile = player.profile.path()});
   ASSERT_NO_FATAL_FAILURE(road.Start());
   ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
-  ASSERT_NO_FATAL_FAILURE(road.MakeWithFault(kRequests[0], Fault::TappedTwice));
-  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Country, 1));
-  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Code, 1));
-  ASSERT_NO_FATAL_FAILURE(road.Make(Move::Close, 1));
+  ASSERT_NO_FATAL_FAILURE(road.MoveUpTo(Move::Complete));
   ASSERT_NO_FATAL_FAILURE(road.Make(Move::Complete, 1));
-  // The address is confirmed now. After the wait, with the minimum again, two requests leave in one frame.
+  ASSERT_NO_FATAL_FAILURE(road.CloseCashOut());
+  // The address is confirmed now, so that a request makes the cash-out at once. After the wait, with the minimum
+  // again, the view's request and another leave together, and the view's answer is lost.
   road.app.Advance(CashOutPlatformRoad::kWaitSeconds);
   road.PlayGames(CashOutPlatformRoad::kGamesToTheMinimum);
-  const auto request = std::make_shared<Json>(
-      Json{{"email", CashOutPlatformRoad::kPayoutAddress}, {"currency", "QRV"}, {"transferVia", "TIPPET"}});
-  const auto first = CloudFunctions::CallHttpsFunctionAsync(CashOut::RedeemLoyaltyPointsFunc, request);
-  const auto second = CloudFunctions::CallHttpsFunctionAsync(CashOut::RedeemLoyaltyPointsFunc, request);
-  EXPECT_EQ(road.app.Await(first).Data["action"], "cashoutCreated");
-  EXPECT_EQ(road.app.Await(second).Data["action"], "cashoutCreated") << "the same cash-out, answered again";
+  ASSERT_NO_FATAL_FAILURE(road.OpenCashOut());
+  ASSERT_NO_FATAL_FAILURE(road.ToEmailStep());
+  ASSERT_NO_FATAL_FAILURE(road.TypePayoutAddress());
+  road.app.Tap("Cash Out Submit");
+  ASSERT_TRUE(road.app.WaitUntil([&] { return road.app.Shown("Cash Out Confirmation"); }));
+  road.app.Advance(0.4);
+  MoneyRoad::Functions().LoseNextAnswer(CashOut::RedeemLoyaltyPointsFunc);
+  road.app.Tap("OK");
+  const auto other = CloudFunctions::CallHttpsFunctionAsync(
+      CashOut::RedeemLoyaltyPointsFunc,
+      std::make_shared<Json>(
+          Json{{"email", CashOutPlatformRoad::kPayoutAddress}, {"currency", "QRV"}, {"transferVia", "TIPPET"}}));
+  EXPECT_EQ(road.app.Await(other).Data["action"], "cashoutCreated");
+  ASSERT_TRUE(road.app.WaitUntil([&] { return road.Screen() == "Processing Panel"; }, 15))
+      << "the screen shows " << road.Screen().toStdString();
+  EXPECT_FALSE(road.app.Shown("Cashout Failed")) << "no invitation to ask again";
+  road.app.Screenshot("cashout-money-lost-answer-processing");
 
   const ServerLedger ledger(road.app.Profile());
   const QString uid = road.Uid();

@@ -38,8 +38,8 @@ class CashOutPlatformRoad : public AccountApp {
 
   /// The state that the dashboard's cash-out card shows.
   QString Card() const {
-    return FirstShown({"Cash Out Ready", "Cash Out Not Enough Points", "Cash Out Processing", "Cash Out Complete",
-                       "Cash Out Timer"});
+    return FirstShown(
+        {"Cash Out Ready", "Cash Out Not Enough Points", "Cash Out Processing", "Cash Out Complete", "Cash Out Timer"});
   }
 
   /// The view's screen, once its set-up has ended.
@@ -98,12 +98,12 @@ class CashOutPlatformRoad : public AccountApp {
     for (int tap = 1; tap < taps; ++tap) app.Tap(centre);
   }
 
-  /// Taps "Cash Out" and confirms the address.
+  /// Taps "Cash Out" and confirms the address, with `taps` on the confirmation, which sends the request.
   void SubmitAndConfirm(int taps = 1) {
-    ASSERT_NO_FATAL_FAILURE(TapQuickly("Cash Out Submit", taps));
+    app.Tap("Cash Out Submit");
     ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Cash Out Confirmation"); }));
     app.Advance(0.4);
-    app.Tap("OK");
+    ASSERT_NO_FATAL_FAILURE(TapQuickly("OK", taps));
   }
 
   void ChooseCountry(int taps = 1) {
