@@ -90,8 +90,8 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   ASSERT_TRUE(app.WaitUntil([&] { return Screen() == "Too Soon Panel"; }));
   ASSERT_TRUE(app.WaitUntil([&] { return CallsOf(CashOut::CashOutNotifyFunc).size() == 2; }));
   const auto notified = CallsOf(CashOut::CashOutNotifyFunc);
-  EXPECT_TRUE(notified[0]["request"].contains("cashoutId"));
-  EXPECT_FALSE(notified[1]["request"].contains("cashoutId"));
+  // The journal has them in the order of their answers; one names the cash-out, the other the newest.
+  EXPECT_NE(notified[0]["request"].contains("cashoutId"), notified[1]["request"].contains("cashoutId"));
   EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Reset Timer"); })) << "the wait counts down at once";
   app.Screenshot("cashout-road-after-complete");
   CloseCashOut();
