@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/auth/IProxyUser.h"
+#include "backend/functions/CloudFunctions.h"
 #include "cashout/CashOut.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/scene/Stage.h"
@@ -14,8 +15,16 @@ class CashOutApp {
   explicit CashOutApp(DashboardApp::Options options = {}) : dashboard(options) {
     dashboard.StartServices();
     app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync(kEmail, "a long passphrase"));
+    EarnTheMinimum();
     dashboard.LoadDashboard();
     EXPECT_TRUE(app.WaitUntil([&] { return dashboard.setups > 0 && !dashboard.Manager().IsSettingUpUI(); }));
+  }
+
+  /// Three games' worth of points, the least that the local server lets a player cash out.
+  void EarnTheMinimum() {
+    for (int game = 0; game < 3; ++game) {
+      app.Await(CloudFunctions::CallHttpsFunctionAsync("zorvosdk-levelComplete"));
+    }
   }
 
   static bool ViewIs(UIView::Visibility visibility) {

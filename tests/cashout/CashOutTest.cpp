@@ -47,15 +47,15 @@ TEST_F(CashOutView, AListOfPlatformsThatGrowsShowsEachPlatformOnce) {
     }
     return names;
   };
-  EXPECT_THAT(shownPlatforms(), ElementsAre("Platform Tippet"));
+  EXPECT_THAT(shownPlatforms(), ElementsAre("Platform Tippet", "Platform Lightning"));
 
   dashboard.PatchNextAnswer(UserDataManager::CashoutConfigFunc,
                             Json::parse(R"({"platforms": {"tippet": {"name": "Tippet", "currencies": ["qrv"]},
                                     "coinbase": {"name": "COINBASE", "currencies": ["qrv"]}}})"));
   CashOut::Instance()->RefreshUI();
-  ASSERT_TRUE(app.WaitUntil([&] { return shownPlatforms().size() == 2; }));
+  ASSERT_TRUE(app.WaitUntil([&] { return shownPlatforms().size() == 3; }));
   app.Advance(0.5);
-  EXPECT_THAT(shownPlatforms(), ElementsAre("Platform Tippet", "Platform COINBASE"));
+  EXPECT_THAT(shownPlatforms(), ElementsAre("Platform Tippet", "Platform Lightning", "Platform COINBASE"));
   EXPECT_TRUE(app.Shown("coinbase")) << "the new button is labelled with its own platform";
   app.Screenshot("cashout-platforms");
 }

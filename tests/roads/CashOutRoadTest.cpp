@@ -63,7 +63,7 @@ class CashOutRoad : public AccountRoad {
 
 TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
   ASSERT_TRUE(Auth::User().IsLimitedAccount());
-  PlayGames(1);
+  PlayGames(3);
   OpenCashOutAsGuest();
   EXPECT_TRUE(app.Shown("Step Account Current"));
   app.Screenshot("cashout-sign-in-gate");
@@ -108,6 +108,8 @@ class ARedeemAnswer : public CashOutRoad, public testing::WithParamInterface<Out
 TEST_P(ARedeemAnswer, LeadsToItsScreen) {
   const Outcome& outcome = GetParam();
   SignUp("answers@keltrum.example");
+  // A new account has too few points; the answers are what this table is about.
+  AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}});
   OpenCashOut("Platform Page");
   ToEmailStep();
   Json answer = {{"action", outcome.action}};
@@ -198,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CashOutRoad, TheSurveyFollowsACashOutWhenItIsSwitchedOn) {
   SignUp("survey@keltrum.example");
+  AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}});
   OpenCashOut("Platform Page");
   ToEmailStep();
   functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
