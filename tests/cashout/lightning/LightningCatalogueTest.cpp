@@ -95,6 +95,7 @@ class LightningCatalogue : public testing::Test {
   LightningCatalogue() {
     app.Start(Driver::kEmptyScene);
     _realPackages = &PackageManager::Get();
+    _realClipboard = &Clipboard::Get();
     PackageManager::Install(&packages);
     Clipboard::Install(&clipboard);
     root = app.Instantiate(kCatalogue);
@@ -103,7 +104,7 @@ class LightningCatalogue : public testing::Test {
 
   ~LightningCatalogue() override {
     PackageManager::Install(_realPackages);
-    Clipboard::Install(nullptr);
+    Clipboard::Install(_realClipboard);
   }
 
   LightningWallet& Wallet(const QString& id) const {
@@ -145,6 +146,7 @@ class LightningCatalogue : public testing::Test {
 
  private:
   PackageManager* _realPackages = nullptr;
+  Clipboard* _realClipboard = nullptr;
 };
 
 /// Alpha promoted with an offer, Beta and Gamma recommended.
