@@ -1,5 +1,6 @@
 #include "cashout/CashOutApp.h"
 #include "engine/Application.h"
+#include "local/device/DevicePanel.h"
 #include "local/device/LocalAndroidSide.h"
 #include "support/SimulatedDeviceSupport.h"
 
@@ -66,7 +67,9 @@ class LightningRoad : public testing::Test, public CashOutApp {
     app.Tap("Lightning Cash Out");
   }
 
-  void WaitForWallet() { ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Wallet Claim"); }, 20)); }
+  void WaitForWallet() {
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Wallet Claim"); }, 20));
+  }
 
   /// The app in front again, as after a switch from the wallet.
   void BackToTheApp() {
@@ -99,8 +102,8 @@ class LightningRoad : public testing::Test, public CashOutApp {
 
 TEST_F(LightningRoad, AWalletInstalledWhileTheAppRunsIsChosenClaimsThePayoutAndTheViewSaysSo) {
   ToWalletList();
-  for (const char* shown : {"Promoted - Voltpurse", "Recommended - Sparkfly", "Supported - Ember",
-                            "Pseudo - Manual invoice"}) {
+  for (const char* shown :
+       {"Promoted - Voltpurse", "Recommended - Sparkfly", "Supported - Ember", "Pseudo - Manual invoice"}) {
     EXPECT_TRUE(ScrollPanelTo(app, shown)) << shown;
   }
   ScrollPanelTo(app, "Promoted - Voltpurse");
@@ -111,7 +114,9 @@ TEST_F(LightningRoad, AWalletInstalledWhileTheAppRunsIsChosenClaimsThePayoutAndT
   TapOnRow("Recommended - Sparkfly", "DOWNLOAD");
   ASSERT_TRUE(app.WaitUntil([] { return !Application::HasFocus(); }));
   EXPECT_THAT(Events(app, "ln_wallet_store_click"),
-              Contains(Json{{"wallet_id", "sparkfly"}, {"promoted", "False"}, {"recommended", "True"},
+              Contains(Json{{"wallet_id", "sparkfly"},
+                            {"promoted", "False"},
+                            {"recommended", "True"},
                             {"open_url", "market://details?id=io.sparkfly.wallet"}}));
   Wallet(kSparkfly).SetInstalled(true);
   BackToTheApp();
@@ -129,13 +134,14 @@ TEST_F(LightningRoad, AWalletInstalledWhileTheAppRunsIsChosenClaimsThePayoutAndT
   EXPECT_EQ(LastRedeemRequest()["walletId"], "sparkfly");
   EXPECT_EQ(LastRedeemRequest()["recentlyInstalled"], "True");
   EXPECT_EQ(LastRedeemRequest()["recommended"], "True");
-  EXPECT_THAT(Events(app, "ln_recent_wallet"), Contains(Json{{"wallet_id", "sparkfly"}, {"promoted", "False"},
-                                                             {"recommended", "True"}}));
+  EXPECT_THAT(Events(app, "ln_recent_wallet"),
+              Contains(Json{{"wallet_id", "sparkfly"}, {"promoted", "False"}, {"recommended", "True"}}));
 
   ClaimInTheWallet();
   app.Tap("Wallet Back To App");
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Complete Panel"); }, 20)) << "the server has paid it";
   EXPECT_THAT(TextOf("Complete Body").toStdString(), HasSubstr("lightning wallet"));
+  EXPECT_EQ(TextOf("Cash Out Points"), "0") << "the balance is the server's";
   app.Screenshot("lightning-complete");
   ExpectNoLinkWasLogged();
 }
@@ -168,8 +174,10 @@ TEST_F(LightningRoad, ThePendingScreenHandsTheLinkAgainAndACancelRefundsThePoint
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Pending Lightning Panel"); }, 20)) << "nothing was claimed";
   app.Tap("Pending Claim");
   WaitForWallet();
-  EXPECT_THAT(Events(app, "ln_wallet_launch"), Contains(Json{{"wallet_id", "voltpurse"}, {"promoted", "True"},
-                                                             {"recommended", "True"}, {"recent", "False"},
+  EXPECT_THAT(Events(app, "ln_wallet_launch"), Contains(Json{{"wallet_id", "voltpurse"},
+                                                             {"promoted", "True"},
+                                                             {"recommended", "True"},
+                                                             {"recent", "False"},
                                                              {"pending", "True"}}));
   BackToTheApp();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Pending Lightning Panel"); }, 20));
@@ -179,12 +187,14 @@ TEST_F(LightningRoad, ThePendingScreenHandsTheLinkAgainAndACancelRefundsThePoint
   app.Advance(0.4);
   app.Tap("Yes");
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Cancellation Confirmed"); }, 20));
-  EXPECT_TRUE(app.Shown("Your cash out request has been successfully cancelled, and your 300 points have been "
-                        "refunded."));
+  EXPECT_TRUE(
+      app.Shown("Your cash out request has been successfully cancelled, and your 300 points have been "
+                "refunded."));
   app.Advance(0.4);
   app.Tap("Okay!");
   ASSERT_TRUE(app.WaitUntil([] { return ViewIs(UIView::Visibility::NotVisible); }));
-  EXPECT_EQ(UserDataManager::Instance()->GetUserRewardConfigCachedValue()->ZorvoPoints(), 300) << "the points came back";
+  EXPECT_EQ(UserDataManager::Instance()->GetUserRewardConfigCachedValue()->ZorvoPoints(), 300)
+      << "the points came back";
   EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("300"); })) << "and the dashboard shows them";
 
   Wallet(kVoltpurse).Claim();
@@ -238,6 +248,8 @@ TEST_F(LightningRoad, TheManualInvoiceIsCopiedAndClaimedByPastingItIntoAWallet) 
   app.Tap("Okay");
 
   Wallet(kSparkfly).SetInstalled(true);
+  // As the player opens the wallet from the phone's home screen.
+  DevicePanel::Attach(TheDevice());
   TheDevice().Open(Wallet(kSparkfly));
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Wallet Paste"); }));
   app.Tap("Wallet Paste");

@@ -11,6 +11,7 @@
 #include "cashout/CashOutUI.h"
 #include "cashout/lightning/LightningCashOutSummary.h"
 #include "data/models/UserRewardConfig.h"
+#include "data/user_data/UserDataManager.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Find.h"
@@ -280,6 +281,8 @@ void LightningCashOut::OnApplicationFocus(bool hasFocus) {
 }
 
 void LightningCashOut::RestartCashOutView() {
+  // A claim or a cancel changed the balance on the server: the view's set-up waits for the fresh one.
+  if (UserDataManager::IsCreated()) UserDataManager::Instance()->UpdateUserRewardConfigFireAndForget(true);
   // The screens keep the flags of the pending screen: only a restart lets them show the claimed or cancelled one.
   if (cashOutUI) {
     cashOutUI->ResetAnimator(true);
