@@ -17,6 +17,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Resources.h"
 #include "framework/logging/ULogPrefixer.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "messaging/links/OpenableUrl.h"
 #include "platform/UrlOpener.h"
 #include "ui/extensions/TransformExtensions.h"
@@ -281,8 +282,13 @@ void LightningCashOut::OnApplicationFocus(bool hasFocus) {
 }
 
 void LightningCashOut::RestartCashOutView() {
-  // A claim or a cancel changed the balance on the server: the view's set-up waits for the fresh one.
-  if (UserDataManager::IsCreated()) UserDataManager::Instance()->UpdateUserRewardConfigFireAndForget(true);
+  TaskExtensions::FireAndForget(RestartCashOutViewAsync());
+}
+
+Task<> LightningCashOut::RestartCashOutViewAsync() {
+  // A claim or a cancel changed the balance on the server: the view sets itself up with the fresh one, or, when it
+  // cannot be had, with what it has.
+  if (UserDataManager::IsCreated()) co_await UserDataManager::Instance()->UpdateUserRewardConfig(true).Settled();
   // The screens keep the flags of the pending screen: only a restart lets them show the claimed or cancelled one.
   if (cashOutUI) {
     cashOutUI->ResetAnimator(true);

@@ -151,6 +151,7 @@ class LightningCashOut : public Component {
   void ShowOfferPopup(const PromotedWallet& promoted, LightningPromotedWalletOfferPopupDisplay::PopupContext context,
                       std::function<void()> offerAction);
   void RestartCashOutView();
+  Task<> RestartCashOutViewAsync();
   Task<> CancelCashOut();
 
   QList<QPointer<LightningWallet>> _supportedWallets;
