@@ -53,7 +53,7 @@ class BaseEventProcessorConfig : public LazyAssetSingleton<TSealed>, public QQml
       if (auto* handler = dynamic_cast<THandler*>(declared)) {
         _handlers.emplace_back(handler);
       } else {
-        Console::Error(ShortTypeName<TSealed>() + ": " + ShortTypeName(typeid(*declared)) + " handles other events");
+        Console::Error(ShortTypeName<TSealed>() + ": " + declared->metaObject()->className() + " handles other events");
       }
     }
     if (_handlers.empty()) Console::Error(ShortTypeName<TSealed>() + " has no handlers");

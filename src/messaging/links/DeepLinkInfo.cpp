@@ -89,7 +89,8 @@ DeepLinkInfo DeepLinkInfo::Create(const QString& deepLink) {
   const QUrl uri(deepLink, QUrl::StrictMode);
   if (!uri.isValid() || uri.isRelative()) {
     ULog::LogError("failed to create DeepLinkInfo, format invalid: '" + ForLog(deepLink) + "'");
-    throw FormatError("not an absolute URI: " + uri.errorString().remove(deepLink));
+    // The parser's own reason quotes the link.
+    throw FormatError("not an absolute URI");
   }
   return DeepLinkInfo(uri);
 }
@@ -132,9 +133,10 @@ QString DeepLinkInfo::ToString() const {
 
 QString DeepLinkInfo::ToLogString() const {
   if (!_uri.hasQuery()) return ToString();
-  QUrl shown = _uri;
-  shown.setQuery(RedactQuery(_uri.query(QUrl::FullyEncoded)), QUrl::StrictMode);
-  return shown.toString(QUrl::FullyEncoded);
+  QString text = _uri.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded);
+  text += "?" + RedactQuery(_uri.query(QUrl::FullyEncoded));
+  if (_uri.hasFragment()) text += "#" + _uri.fragment(QUrl::FullyEncoded);
+  return text;
 }
 
 QString DeepLinkInfo::ForLog(const QString& link) {
