@@ -21,11 +21,15 @@ class App {
     QString resultsFile = {};
     /// The server's address; empty to run the local server inside the app.
     QUrl server;
+    /// The link that the program was started with; empty for none.
+    QString launchLink = {};
   };
 
   explicit App(const Settings& settings);
 
   Engine& GetEngine() { return _engine; }
+  /// The simulated phone asked for the program to start again once this run has ended.
+  bool WantsRestart() { return _platform.Device().WantsRestart(); }
 
  private:
   /// Fixes the locale that number and date texts follow. Qt wants that done before other threads exist, so it comes

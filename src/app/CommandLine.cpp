@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QHostAddress>
 
+#include "local/services/LinkHandOver.h"
+
 namespace {
 
 /// Plain HTTP would carry tokens in the clear, so it is for this computer only.
@@ -36,12 +38,17 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
                      {QStringList{"h", "help"}, ""},
                      {"version", ""}});
   if (!parser.parse(arguments)) throw StartupError(parser.errorText() + " Try --help.");
-  if (const auto extra = parser.positionalArguments(); !extra.isEmpty()) {
-    throw StartupError("Unexpected argument '" + extra.first() + "'. Try --help.");
+  const QStringList positional = parser.positionalArguments();
+  if (positional.size() > 1) throw StartupError("Only one link at a time. Try --help.");
+  // The link itself stays out of the message: it may carry a code.
+  if (!positional.isEmpty() && !LinkHandOver::IsAcceptable(positional.first())) {
+    throw StartupError("LINK must be one address with a scheme, such as msgcenter://open, of at most " +
+                       QString::number(LinkHandOver::kLongestLink) + " characters. Try --help.");
   }
   if (parser.isSet("profile") && parser.value("profile").isEmpty()) throw StartupError("--profile needs a folder.");
 
   CommandLine line{.profile = parser.value("profile"), .isVerbose = parser.isSet("verbose")};
+  if (!positional.isEmpty()) line.link = positional.first();
   if (parser.isSet("server")) line.server = ServerUrl(parser.value("server"));
   if (parser.isSet("scenario") != parser.isSet("results")) throw StartupError("--scenario and --results go together.");
   if (parser.isSet("scenario")) {
@@ -58,8 +65,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
 
 // Written out, because Qt's own help text needs a running application, and that needs a display.
 QString CommandLine::Help() {
-  return R"(Usage: keltrum-solitaire [options]
+  return R"(Usage: keltrum-solitaire [options] [LINK]
 Klondike solitaire that pays its players.
+
+LINK is a link for the app to open, such as msgcenter://open. When the app
+already runs on the same profile, the link goes to that run, which comes to
+the front, and this start ends at once; otherwise the app starts with it.
 
 Options:
   --profile DIR  Keep all data in DIR (default: your data folder).

@@ -23,6 +23,8 @@ struct CommandLine {
   QString resultsFile;
   /// Empty for the server that runs inside the app.
   QUrl server;
+  /// A link for the app to open, as a phone hands one over; empty for none.
+  QString link;
 
   /// Throws `StartupError`. The first argument is the program's name.
   static CommandLine Parse(const QStringList& arguments);

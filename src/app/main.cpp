@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QProcess>
 #include <QQmlExtensionPlugin>
 
 #include "app/App.h"
@@ -9,6 +10,7 @@
 #include "app/Profile.h"
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/web/WebEngine.h"
+#include "local/services/LinkHandOver.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
@@ -32,10 +34,31 @@ void RequireDisplay() {
   }
 }
 
-int Play(const CommandLine& line, char** argv) {
+/// True when a run of the app on this profile took the link, so that this start has nothing more to do.
+bool HandToRunningApp(const QString& profile, const QString& link, char** argv) {
+  if (link.isEmpty()) return false;
+  int argc = 1;
+  const QCoreApplication qt(argc, argv);
+  switch (LinkHandOver::SendToRunningApp(profile, link)) {
+    case LinkHandOver::Outcome::Taken: return true;
+    case LinkHandOver::Outcome::Refused: throw StartupError("The app that runs on this profile refused the link.");
+    case LinkHandOver::Outcome::NoRunningApp: break;
+  }
+  return false;
+}
+
+/// The simulated phone's restart: the same arguments, without the link that started this run.
+void StartAgain(const CommandLine& line, const QStringList& arguments) {
+  QStringList again = arguments.mid(1);
+  if (!line.link.isEmpty()) again.removeAll(line.link);
+  QProcess::startDetached(arguments.first(), again);
+}
+
+int Play(const CommandLine& line, char** argv, const QStringList& arguments) {
   // All that the app writes is private, whoever may look into the profile folder.
   umask(S_IRWXG | S_IRWXO);
   const QString profile = Profile::Prepare(line.profile);
+  if (HandToRunningApp(profile, line.link, argv)) return EXIT_SUCCESS;
   RequireDisplay();
 
   WebEngine::PrepareProcess();
@@ -52,16 +75,20 @@ int Play(const CommandLine& line, char** argv) {
            .speaker = std::make_shared<SystemSpeaker>(),
            .scenario = line.scenario,
            .resultsFile = line.resultsFile,
-           .server = line.server});
+           .server = line.server,
+           .launchLink = line.link});
   app.GetEngine().Start(App::kFirstScene);
-  return app.GetEngine().Run();
+  const int exitCode = app.GetEngine().Run();
+  if (app.WantsRestart()) StartAgain(line, arguments);
+  return exitCode;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-  const auto line = CommandLine::Parse({argv, argv + argc});
-  if (line.request == CommandLine::Request::Play) return Play(line, argv);
+  const QStringList arguments(argv, argv + argc);
+  const auto line = CommandLine::Parse(arguments);
+  if (line.request == CommandLine::Request::Play) return Play(line, argv, arguments);
   std::puts(line.request == CommandLine::Request::Help ? qPrintable(CommandLine::Help())
                                                        : "keltrum-solitaire " KELTRUM_VERSION);
   return EXIT_SUCCESS;

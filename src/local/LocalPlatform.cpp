@@ -28,6 +28,7 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _assetCatalogue(profile),
       _testLab(_journal, options.scenario, options.resultsFile),
       _device(profile, _journal),
+      _appLinks(_device, profile, options.launchLink),
       _server(StartServer(profile, options.server, options.clock)),
       _serverUrl(!options.server.isEmpty() ? options.server
                  : _server                 ? _server->Url()
@@ -39,4 +40,5 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _adMediation(_journal, _device, _adQuality.service, _adNetworkSettings.service, profile, _serverUrl),
       _attribution(_journal, profile) {
   _device.SetWebServer(_serverUrl);
+  _pushMessaging.service.ListenTo(_device);
 }

@@ -20,10 +20,13 @@
 #include "local/device/SimulatedDevice.h"
 #include "local/server/ServerThread.h"
 #include "local/services/LocalAnalytics.h"
+#include "local/services/LocalAppLinks.h"
 #include "local/services/LocalAssetCatalogue.h"
+#include "local/services/LocalClipboard.h"
 #include "local/services/LocalCrashReporter.h"
 #include "local/services/LocalFacebookSignIn.h"
 #include "local/services/LocalGoogleSignIn.h"
+#include "local/services/LocalNotificationService.h"
 #include "local/services/LocalPushMessaging.h"
 #include "local/services/LocalStoreReview.h"
 
@@ -36,6 +39,8 @@ class LocalPlatform {
     /// A scenario of 0 or more runs the app as the device lab's game loop, with its results in `resultsFile`.
     int scenario = TestLab::kNoScenario;
     QString resultsFile;
+    /// The link that the program was started with; empty for none.
+    QString launchLink;
   };
 
   LocalPlatform(const QString& profile, const Options& options);
@@ -45,6 +50,8 @@ class LocalPlatform {
   LocalAdQuality& AdQualityStandIn() { return _adQuality.service; }
   LocalAdNetworkSettings& AdNetworkSettingsStandIn() { return _adNetworkSettings.service; }
   Journal& GetJournal() { return _journal; }
+  LocalPushMessaging& PushMessagingStandIn() { return _pushMessaging.service; }
+  LocalAppLinks& AppLinksStandIn() { return _appLinks.service; }
   /// Where the stand-ins reach the server.
   const QUrl& ServerUrl() const { return _serverUrl; }
 
@@ -76,6 +83,9 @@ class LocalPlatform {
   Installed<LocalStoreReview> _storeReview{_device};
   Installed<LocalGoogleSignIn> _googleSignIn{_device};
   Installed<LocalFacebookSignIn> _facebookSignIn{_device};
+  Installed<LocalClipboard> _clipboard{_device};
+  Installed<LocalNotificationService> _notifications{_device};
+  Installed<LocalAppLinks> _appLinks;
   std::unique_ptr<ServerThread> _server;
   QUrl _serverUrl;
   Installed<LocalAuth> _auth;

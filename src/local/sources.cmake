@@ -17,6 +17,7 @@ keltrum_sources(
 
   device/AccountChooser
   device/AppStore
+  device/DeviceClipboard
   device/DeviceFiles
   device/DeviceMailbox
   device/DevicePanel
@@ -34,6 +35,7 @@ keltrum_sources(
   backend/ProviderToken
   backend/ServerLink
 
+  device/Lnurl
   device/LocalAndroidEngineLog
   device/LocalAndroidSide
   device/LocalAndroidUtility
@@ -49,7 +51,9 @@ keltrum_sources(
   device/SimulatedDevice
   device/SimulatedReviewPrompt
   device/SisterApp
+  device/NotificationTray
   device/SisterAppAccount
+  device/WalletApp
 
   device/DeviceAccountChooserSheet.qml
   device/DeviceAppRow.qml
@@ -59,17 +63,25 @@ keltrum_sources(
   device/DeviceMailNotice.qml
   device/DeviceMailRow.qml
   device/DeviceMailView.qml
+  device/DeviceNotificationQuestion.qml
   device/DeviceOverlay.qml
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml
   device/DeviceSection.qml
+  device/DeviceTrayNotice.qml
+  device/DeviceTrayRow.qml
+  device/DeviceWalletScreen.qml
   device/DeviceWebPageView.qml
 
+  services/LinkHandOver
   services/LocalAnalytics
+  services/LocalAppLinks
   services/LocalAssetCatalogue
+  services/LocalClipboard
   services/LocalCrashReporter
   services/LocalFacebookSignIn
   services/LocalGoogleSignIn
+  services/LocalNotificationService
   services/LocalPushMessaging
   services/LocalStoreReview
   services/StoredIdentifier

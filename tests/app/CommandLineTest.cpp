@@ -22,4 +22,20 @@ TEST(CommandLine, PlainHttpServersAreForThisComputerOnly) {
   }
 }
 
+TEST(CommandLine, TakesOneLinkOfSaneLength) {
+  const auto linkOf = [](const QString& link) { return CommandLine::Parse({"keltrum-solitaire", link}).link; };
+  EXPECT_EQ(CommandLine::Parse({"keltrum-solitaire"}).link, "");
+  for (const char* link : {"msgcenter://playSound?sound=chime", "https://example.com/a?zorvo_code=A+B",
+                           "comtembrixkeltrumsolitaire://open"}) {
+    EXPECT_EQ(linkOf(link), link);
+  }
+  EXPECT_EQ(linkOf("app://open?x=" + QString(2035, 'x')).size(), 2048);
+  for (const QString& link : {QString("no link"), QString("plain"), QString("app://a\nb"), QString("app://a\tb"),
+                              "app://open?x=" + QString(2036, 'x')}) {
+    EXPECT_THROW(linkOf(link), StartupError) << link.toStdString();
+  }
+  EXPECT_THROW(CommandLine::Parse({"keltrum-solitaire", "app://a", "app://b"}), StartupError);
+  EXPECT_THAT(CommandLine::Help().toStdString(), HasSubstr("[LINK]"));
+}
+
 }  // namespace

@@ -119,12 +119,15 @@ Driver::Driver(const Options& options)
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
   if (!options.serverSettings.empty()) WriteServerSettings(options.serverSettings);
+  if (options.notificationsAllowed) NotificationTray::RememberPermission(_profile, *options.notificationsAllowed);
+  _clock->Advance(options.startsLater);
   _app = std::make_unique<App>(App::Settings{.profile = _profile,
                                              .isVerbose = true,
                                              .build = WithAds(options.build, options.ads),
                                              .clock = _clock,
                                              .speaker = _speaker,
-                                             .server = options.server});
+                                             .server = options.server,
+                                             .launchLink = options.launchLink});
   _hasAgreedToTerms = options.hasAgreedToTerms;
   qmlRegisterType<BootServices>("Fixtures", 1, 0, "BootServices");
   DefineScene(kEmptyScene, "Item {}");

@@ -33,6 +33,13 @@ class Driver {
     bool ads = false;
     /// Merged over the settings of the server inside the app, key by key: `{{"economy", {{"multiplier", 2.0}}}}`.
     Json serverSettings = Json::object();
+    /// The player's answer to the phone's question whether the app may notify, given in an earlier run unless this
+    /// profile has one already; none to have the question asked.
+    std::optional<bool> notificationsAllowed = true;
+    /// The link that the program was started with.
+    QString launchLink;
+    /// How much later than usual the clock starts: a later run on the same profile, after time away.
+    double startsLater = 0;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.

@@ -7,6 +7,7 @@
 #include "data/android/MakersApps.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/Stage.h"
 #include "engine/tasks/Wait.h"
 #include "local/device/LocalAndroidSide.h"
 #include "support/Driver.h"
@@ -94,3 +95,27 @@ class FakeSisterAccounts {
  private:
   std::map<QString, FakeSisterAppAccount*> _accounts;
 };
+
+/// Scrolls the open device panel until the named item lies in the middle of the panel's visible part, where a
+/// player's scrolling would leave it; the taps that follow are real. False when the item is not on the panel.
+inline bool ScrollPanelTo(Driver& app, const QString& name) {
+  // Drawing lays the panel out, so that its length is up to date.
+  app.Screenshot();
+  QQuickItem* item = Find::Named(name);
+  QQuickItem* view = item ? item->parentItem() : nullptr;
+  while (view && !view->inherits("QQuickFlickable")) view = view->parentItem();
+  if (!view) return false;
+  const double y = item->mapToItem(view, item->boundingRect().center()).y();
+  const double most = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+  const double contentY = view->property("contentY").toDouble() + y - view->height() / 2;
+  view->setProperty("contentY", std::clamp(contentY, 0.0, most));
+  app.Advance(0.2);
+  return app.Shown(name) != nullptr;
+}
+
+/// Scrolls the open device panel to the item, and taps it.
+inline void TapOnThePanel(Driver& app, const QString& name) {
+  ASSERT_TRUE(ScrollPanelTo(app, name)) << name.toStdString();
+  QQuickItem* item = app.Shown(name);
+  app.Tap(item->mapToItem(Stage::Get(), item->boundingRect().center()));
+}

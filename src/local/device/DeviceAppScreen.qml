@@ -2,17 +2,19 @@ import QtQuick
 import QtQuick.Layouts
 import Keltrum
 
-// The app that the simulated device has in front while the player is away: the device's browser with its page, or
-// one of the maker's other apps, which only says that it runs.
+// The app that the simulated device has in front while the player is away: the device's browser with its page, a
+// Lightning wallet, or one of the maker's other apps, which only says that it runs.
 Rectangle {
     id: screen
 
     property string app
     property SimulatedBrowser browser
+    property WalletApp wallet
     signal backToApp()
     signal goHome()
 
     readonly property bool isBrowser: app === "Browser"
+    readonly property bool isWallet: wallet !== null
 
     color: Theme.night
 
@@ -65,11 +67,18 @@ Rectangle {
         }
     }
 
+    DeviceWalletScreen {
+        anchors { fill: parent; bottomMargin: 72 }
+        visible: screen.isWallet
+        wallet: screen.wallet
+        onBackToApp: screen.backToApp()
+    }
+
     // Another app of the maker.
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.gapLarge
-        visible: !screen.isBrowser
+        visible: !screen.isBrowser && !screen.isWallet
         spacing: Theme.gap
 
         Rectangle {

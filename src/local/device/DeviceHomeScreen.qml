@@ -10,7 +10,13 @@ Rectangle {
     // The app in front of the home screen; empty when none is.
     property string frontApp
     property SimulatedBrowser browser
+    property var wallets: []
+    property WalletApp frontWallet
+    // The number on the app's icon; 0 for none.
+    property int badge
+    property NotificationTray tray
     signal back()
+    signal openWallet(int index)
     signal goHome()
 
     anchors.fill: parent
@@ -20,6 +26,14 @@ Rectangle {
     }
 
     InputBlocker {}
+
+    // The app is paused behind the home screen, and its notifications still appear at their time.
+    Timer {
+        interval: 500
+        repeat: true
+        running: home.visible && home.tray !== null
+        onTriggered: home.tray.DeliverDue()
+    }
 
     Label {
         anchors { top: parent.top; topMargin: Theme.gapLarge * 2; horizontalCenter: parent.horizontalCenter }
@@ -63,6 +77,24 @@ Rectangle {
                 Behavior on scale { NumberAnimation { duration: Theme.quick } }
 
                 Art { anchors.centerIn: parent; width: 80; height: 80; name: "logo" }
+
+                Rectangle {
+                    objectName: "App Badge"
+                    anchors { right: parent.right; top: parent.top; margins: -6 }
+                    width: 30
+                    height: 30
+                    radius: 15
+                    visible: home.badge > 0
+                    color: Theme.red
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: home.badge
+                        color: Theme.light
+                        font.pixelSize: Theme.textCaption
+                        font.weight: Font.Bold
+                    }
+                }
             }
             Label {
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
@@ -105,6 +137,47 @@ Rectangle {
                 }
             }
         }
+        Repeater {
+            model: home.wallets
+
+            AbstractButton {
+                id: walletIcon
+
+                required property var modelData
+                required property int index
+
+                objectName: `Open ${modelData.name}`
+                width: 140
+                height: 150
+                visible: modelData.isInstalled
+                text: modelData.name
+                onClicked: home.openWallet(index)
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96
+                    height: 96
+                    radius: Theme.radiusLarge
+                    color: Theme.gold
+                    scale: walletIcon.pressed ? 0.92 : 1
+
+                    Behavior on scale { NumberAnimation { duration: Theme.quick } }
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: walletIcon.modelData.name.charAt(0)
+                        color: Theme.ink
+                        font.pixelSize: Theme.textDisplay
+                    }
+                }
+                Label {
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    text: walletIcon.text
+                    color: Theme.lightSoft
+                    font.pixelSize: Theme.textCaption
+                }
+            }
+        }
     }
 
     Loader {
@@ -113,6 +186,7 @@ Rectangle {
         sourceComponent: DeviceAppScreen {
             app: home.frontApp
             browser: home.browser
+            wallet: home.frontWallet
             onBackToApp: home.back()
             onGoHome: home.goHome()
         }

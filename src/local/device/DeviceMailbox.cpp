@@ -1,8 +1,5 @@
 #include "local/device/DeviceMailbox.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -106,7 +103,12 @@ void DeviceMailbox::CloseMail() {
 
 void DeviceMailbox::CopyCode() {
   const Mail* mail = Find(_openId);
-  if (mail && !mail->code.isEmpty()) QGuiApplication::clipboard()->setText(mail->code);
+  if (!mail || mail->code.isEmpty()) return;
+  try {
+    _device.Clipboard().SetText(mail->code);
+  } catch (const Error& error) {
+    Console::Warning(error.Message());
+  }
 }
 
 void DeviceMailbox::FollowLink() {

@@ -187,6 +187,154 @@ Item {
                             }
                         }
                     }
+                    DeviceSection {
+                        title: device.tray && device.tray.badge > 0
+                               ? `Notifications · badge ${device.tray.badge}` : "Notifications"
+                        visible: device.tray !== null
+
+                        Label {
+                            objectName: "Notification Permission State"
+                            Layout.fillWidth: true
+                            text: device.tray ? `Permission: ${device.tray.permissionText}` : ""
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.textCaption + 2
+                            font.weight: Font.Medium
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            visible: device.tray && device.tray.entries.length === 0
+                            text: "The tray is empty."
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.textCaption + 2
+                        }
+                        Repeater {
+                            model: device.tray ? device.tray.entries : []
+
+                            DeviceTrayRow {
+                                onOpened: device.tray.Tap(entry.id)
+                                onRestarted: device.tray.RestartFrom(entry.id)
+                            }
+                        }
+                        Repeater {
+                            model: device.tray ? device.tray.scheduled : []
+
+                            Label {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                text: `Scheduled for ${modelData.time}: ${modelData.title}`
+                                color: Theme.inkSoft
+                                font.pixelSize: Theme.textCaption + 1
+                                elide: Text.ElideRight
+                                wrapMode: Text.NoWrap
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.gapSmall
+
+                            InputField {
+                                id: pushData
+                                objectName: "Push Data"
+                                Layout.fillWidth: true
+                                placeholder: "action=openStreakWindow&mid=7"
+                                onAccepted: sendPush.clicked()
+                            }
+                            PillButton {
+                                id: sendPush
+                                objectName: "Send Push"
+                                Layout.preferredWidth: 120
+                                kind: PillButton.Secondary
+                                text: "Push"
+                                interactable: pushData.text.indexOf("=") > 0
+                                onClicked: if (device.SendPush(pushData.text)) pushData.text = ""
+                            }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Links"
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: Theme.gapSmall
+
+                            InputField {
+                                id: linkText
+                                objectName: "Link Text"
+                                Layout.fillWidth: true
+                                placeholder: "msgcenter://open"
+                                hasError: false
+                                onAccepted: sendLink.clicked()
+                            }
+                            PillButton {
+                                id: sendLink
+                                objectName: "Send Link"
+                                Layout.preferredWidth: 120
+                                kind: PillButton.Secondary
+                                text: "Open"
+                                interactable: linkText.text.indexOf(":") > 0
+                                onClicked: if (device.SendLink(linkText.text)) linkText.text = ""
+                            }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Lightning wallets"
+
+                        Repeater {
+                            model: device.wallets
+
+                            RowLayout {
+                                id: walletRow
+
+                                required property var modelData
+                                required property int index
+
+                                Layout.fillWidth: true
+                                spacing: Theme.gapSmall
+
+                                SettingRow {
+                                    objectName: `${walletRow.modelData.name} Installed`
+                                    Layout.fillWidth: true
+                                    text: walletRow.modelData.name
+                                    onClicked: device.ToggleWalletInstalled(walletRow.index)
+
+                                    Switch { checked: walletRow.modelData.isInstalled }
+                                }
+                                PillButton {
+                                    objectName: `Open ${walletRow.modelData.name} Wallet`
+                                    Layout.preferredWidth: 120
+                                    visible: walletRow.modelData.isInstalled
+                                    kind: PillButton.Secondary
+                                    text: "Open"
+                                    onClicked: device.OpenWallet(walletRow.index)
+                                }
+                            }
+                        }
+                    }
+                    DeviceSection {
+                        title: "Clipboard"
+                        visible: device.clipboard !== null
+
+                        Label {
+                            objectName: "Clipboard Text"
+                            Layout.fillWidth: true
+                            // Only its start: it may hold a payout link, which whoever sees it could take.
+                            text: !device.clipboard || device.clipboard.text === "" ? "Empty"
+                                  : device.clipboard.text.length <= 12 ? device.clipboard.text
+                                  : `${device.clipboard.text.substring(0, 10)}… (${device.clipboard.text.length} characters)`
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.textCaption + 2
+                            elide: Text.ElideRight
+                            wrapMode: Text.NoWrap
+                        }
+                        SettingRow {
+                            objectName: "Clipboard Refuses"
+                            Layout.fillWidth: true
+                            text: "Refuses every copy"
+                            onClicked: device.clipboard.ToggleRefuses()
+
+                            Switch { checked: device.clipboard ? device.clipboard.refuses : false }
+                        }
+                    }
                 }
             }
             PillButton {
@@ -205,13 +353,24 @@ Item {
             objectName: "Home Screen"
             visible: device.isHome
             apps: device.apps
+            wallets: device.wallets
             frontApp: device.frontApp
+            frontWallet: device.frontWallet
+            badge: device.tray ? device.tray.badge : 0
+            tray: device.tray
             browser: device.browser
+            onOpenWallet: (index) => device.OpenWallet(index)
             onBack: device.ComeBack()
             onGoHome: device.GoHome()
         }
+        DeviceNotificationQuestion {
+            tray: device.tray
+        }
         DeviceMailNotice {
             mailbox: device.mailbox
+        }
+        DeviceTrayNotice {
+            tray: device.tray
         }
     }
 }

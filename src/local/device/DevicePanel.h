@@ -21,6 +21,11 @@ class DevicePanel : public Component {
   Q_PROPERTY(AccountChooser* googleAccounts READ GoogleAccounts NOTIFY deviceChanged)
   Q_PROPERTY(AccountChooser* facebookAccounts READ FacebookAccounts NOTIFY deviceChanged)
   Q_PROPERTY(LocalAttribution* attribution READ Attribution CONSTANT)
+  Q_PROPERTY(QList<QObject*> wallets READ Wallets NOTIFY deviceChanged)
+  /// The wallet in front while the player is away, or null.
+  Q_PROPERTY(WalletApp* frontWallet READ FrontWallet NOTIFY deviceChanged)
+  Q_PROPERTY(DeviceClipboard* clipboard READ Clipboard NOTIFY deviceChanged)
+  Q_PROPERTY(NotificationTray* tray READ Tray NOTIFY deviceChanged)
 
  public:
   static constexpr auto kTemplate = "Device/Panel";
@@ -44,6 +49,10 @@ class DevicePanel : public Component {
   AccountChooser* GoogleAccounts() const { return _device ? &_device->GoogleAccounts() : nullptr; }
   AccountChooser* FacebookAccounts() const { return _device ? &_device->FacebookAccounts() : nullptr; }
   static LocalAttribution* Attribution() { return LocalAttribution::Current(); }
+  QList<QObject*> Wallets() const;
+  WalletApp* FrontWallet() const;
+  DeviceClipboard* Clipboard() const { return _device ? &_device->Clipboard() : nullptr; }
+  NotificationTray* Tray() const { return _device ? &_device->Tray() : nullptr; }
 
   Q_INVOKABLE void ToggleOnline();
   Q_INVOKABLE void GoHome();
@@ -51,6 +60,12 @@ class DevicePanel : public Component {
   Q_INVOKABLE void ToggleInstalled(int app);
   Q_INVOKABLE void ToggleSignedIn(int app);
   Q_INVOKABLE void Close() { SetOpen(false); }
+  Q_INVOKABLE void ToggleWalletInstalled(int wallet);
+  Q_INVOKABLE void OpenWallet(int wallet);
+  /// Pairs of "key=value" joined by "&", as the push's data; false for a text that holds none.
+  Q_INVOKABLE bool SendPush(const QString& data);
+  /// False for what is not one link.
+  Q_INVOKABLE bool SendLink(const QString& link);
 
  signals:
   void openChanged();
@@ -62,6 +77,7 @@ class DevicePanel : public Component {
   void SetDevice(SimulatedDevice& device);
   void SetOpen(bool isOpen);
   SisterApp* AppAt(int app) const;
+  WalletApp* WalletAt(int wallet) const;
 
   QPointer<SimulatedDevice> _device;
   bool _isOpen = false;

@@ -1,4 +1,5 @@
-// Stands in for the system's package manager: it finds the maker's apps that are installed on the simulated device.
+// Stands in for the system's package manager: it finds the maker's apps and the wallets that are installed on the
+// simulated device, and hands links to the wallets.
 #pragma once
 
 #include "local/device/SimulatedDevice.h"
@@ -11,7 +12,7 @@ class LocalPackageManager final : public PackageManager {
   /// Only this app, or one that the device holds and has installed; the identifier is compared, never run. Throws while
   /// the device's knob says that the package manager fails.
   std::unique_ptr<LaunchIntent> GetLaunchIntentForPackage(const QString& packageName) override;
-  /// No app on the device views links yet, so every link is refused.
+  /// An installed wallet of that package whose prefixes take the link; any such wallet when the package is empty.
   void StartViewActivity(const QString& link, const QString& packageName) override;
 
  private:

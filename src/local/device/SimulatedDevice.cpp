@@ -9,12 +9,26 @@
 #include "engine/tasks/Wait.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "local/device/DeviceFiles.h"
+#include "local/device/DevicePanel.h"
 
 namespace {
 
 /// The maker's other apps that a new device knows of, none of them installed.
 const SisterApp::Facts kMakersApps[] = {
     {.bundleId = "com.tembrix.keltrummahjong", .name = "Keltrum Mahjong", .providerVersionCode = 3},
+};
+
+/// Invented wallets, of no real maker.
+const WalletApp::Facts kWallets[] = {
+    {.walletId = "voltpurse",
+     .name = "Voltpurse",
+     .packageName = "app.voltpurse",
+     .prefixes = {"voltpurse:", "lightning:"}},
+    {.walletId = "sparkfly", .name = "Sparkfly", .packageName = "io.sparkfly.wallet", .prefixes = {"lightning:"}},
+    {.walletId = "emberln",
+     .name = "Ember",
+     .packageName = "com.emberln.wallet",
+     .prefixes = {"emberln://pay?lnurl=", "lightning:"}},
 };
 
 Json OpenState(const QString& folder) {
@@ -36,6 +50,11 @@ SimulatedDevice::SimulatedDevice(const QString& profile, Journal& journal)
       _isOnline(_state.value("online", true)),
       _exits(_folder) {
   for (const auto& facts : kMakersApps) AddSisterApp(facts);
+  const Json installed = _state.value("wallets", Json::array());
+  for (const auto& facts : kWallets) {
+    auto& wallet = *_wallets.emplace_back(std::make_unique<WalletApp>(facts, *this));
+    if (std::find(installed.begin(), installed.end(), Json(wallet.WalletId())) != installed.end()) wallet.Reopen();
+  }
 }
 
 SimulatedDevice::~SimulatedDevice() {
@@ -99,6 +118,47 @@ void SimulatedDevice::Launch(SisterApp& app) {
 void SimulatedDevice::OpenInBrowser(const QUrl& url) {
   _browser.Open(url, {}, true);
   LeaveFor("Browser");
+}
+
+WalletApp* SimulatedDevice::WalletOf(const QString& packageName) const {
+  const auto found = std::ranges::find(_wallets, packageName, &WalletApp::PackageName);
+  return found == _wallets.end() ? nullptr : found->get();
+}
+
+void SimulatedDevice::Open(WalletApp& wallet) {
+  _journal.Record("device", {{"launched", wallet.PackageName()}});
+  LeaveFor(wallet.Name());
+}
+
+void SimulatedDevice::ViewLink(const QString& link, const QString& packageName) {
+  const auto takes = [&](const std::unique_ptr<WalletApp>& wallet) {
+    return wallet->IsInstalled() && wallet->Takes(link) &&
+           (packageName.isEmpty() || wallet->PackageName() == packageName);
+  };
+  const auto found = std::ranges::find_if(_wallets, takes);
+  if (found == _wallets.end()) {
+    throw Error("No app takes the link" + (packageName.isEmpty() ? QString() : " in " + packageName));
+  }
+  WalletApp& wallet = **found;
+  if (wallet.knobs.refusesLinks) throw Error(wallet.Name() + " is not answering");
+  // The link lives in this call alone until the wallet has it.
+  Later(0, [this, wallet = QPointer(&wallet), link] {
+    if (!wallet || !wallet->IsInstalled()) return;
+    DevicePanel::Attach(*this);
+    wallet->Receive(link);
+    Open(*wallet);
+  });
+}
+
+void SimulatedDevice::SendPush(const PushMessaging::RemoteMessage& message) {
+  _tray.ShowPush(message);
+  PushSent.Raise(message);
+}
+
+void SimulatedDevice::RequestRestart() {
+  _wantsRestart = true;
+  _journal.Record("device", {{"restart", true}});
+  Application::Quit();
 }
 
 void SimulatedDevice::SetWebServer(const QUrl& server) {
@@ -184,6 +244,11 @@ void SimulatedDevice::SaveState() {
     if (app->IsInstalled()) installed.push_back(app->BundleId());
   }
   _state["installed"] = installed;
+  Json wallets = Json::array();
+  for (const auto& wallet : _wallets) {
+    if (wallet->IsInstalled()) wallets.push_back(wallet->WalletId());
+  }
+  _state["wallets"] = wallets;
   try {
     DeviceFiles::Write(_folder + "/device.json", _state);
   } catch (const Error& error) {

@@ -12,13 +12,17 @@
 #include "local/Journal.h"
 #include "local/device/AccountChooser.h"
 #include "local/device/AppStore.h"
+#include "local/device/DeviceClipboard.h"
 #include "local/device/DeviceMailbox.h"
 #include "local/device/DeviceThread.h"
 #include "local/device/DeviceWebBrowser.h"
 #include "local/device/ExitRecords.h"
+#include "local/device/NotificationTray.h"
 #include "local/device/SimulatedBrowser.h"
 #include "local/device/SimulatedReviewPrompt.h"
 #include "local/device/SisterApp.h"
+#include "local/device/WalletApp.h"
+#include "platform/PushMessaging.h"
 
 /// Main thread only, except `OnDeviceThread`. Answers reach the app from the device's own thread, in a later frame.
 class SimulatedDevice : public QObject {
@@ -53,6 +57,9 @@ class SimulatedDevice : public QObject {
 
   /// Raised when the player goes to the home screen.
   Event<> WentHome;
+  /// A message that the push service delivers to this phone, and a link that the system hands to the app.
+  Event<const PushMessaging::RemoteMessage&> PushSent;
+  Event<QString> LinkSent;
   Knobs knobs;
 
   SimulatedDevice(const QString& profile, Journal& journal);
@@ -84,6 +91,25 @@ class SimulatedDevice : public QObject {
   void Launch(SisterApp& app);
   /// In the device's own browser, which is an app of its own.
   void OpenInBrowser(const QUrl& url);
+
+  /// The Lightning wallets that the phone can install, none of them installed on a new one.
+  const std::vector<std::unique_ptr<WalletApp>>& Wallets() const { return _wallets; }
+  /// Null for a package that is no wallet.
+  WalletApp* WalletOf(const QString& packageName) const;
+  /// Brings the wallet to the front, as its icon does.
+  void Open(WalletApp& wallet);
+  /// As the system starts an app to view a link: the wallet of that package, or with none the first installed one
+  /// whose prefixes take the link, comes to the front in a later frame with the link. Throws when none takes it.
+  void ViewLink(const QString& link, const QString& packageName);
+
+  /// A message of the push service: it lands in the tray, and reaches the running app's listeners.
+  void SendPush(const PushMessaging::RemoteMessage& message);
+  /// As a link that the system hands to the app.
+  void SendLink(const QString& link) { LinkSent.Raise(link); }
+
+  /// The program starts again, with the same arguments, once this run has ended.
+  void RequestRestart();
+  bool WantsRestart() const { return _wantsRestart; }
   /// While the player is away: the name of the app in front, or empty for the home screen.
   QString FrontApp() const { return _frontApp; }
   /// A screen of the system's own over the app, such as a full-screen ad, takes the focus and pauses the app as going
@@ -97,6 +123,8 @@ class SimulatedDevice : public QObject {
   /// The device's browser app, in front while the player is away.
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
+  DeviceClipboard& Clipboard() { return _clipboard; }
+  NotificationTray& Tray() { return _tray; }
   /// Every mail that the server sends arrives here.
   DeviceMailbox& Mailbox() { return _mailbox; }
   /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
@@ -143,12 +171,16 @@ class SimulatedDevice : public QObject {
   QString _frontApp;
   std::unique_ptr<AppStore> _ownStore;
   std::vector<std::unique_ptr<SisterApp>> _sisterApps;
+  std::vector<std::unique_ptr<WalletApp>> _wallets;
+  bool _wantsRestart = false;
   AccountFactory _accountFactory;
   ExitRecords _exits;
   DeviceWebBrowser _inAppBrowser{*this};
   SimulatedBrowser _browser{*this};
   SimulatedReviewPrompt _reviewPrompt{_journal};
   DeviceMailbox _mailbox{*this};
+  DeviceClipboard _clipboard;
+  NotificationTray _tray{*this};
   AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
   AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};
   DeviceThread _thread;

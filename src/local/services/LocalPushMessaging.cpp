@@ -2,7 +2,9 @@
 
 #include <QUuid>
 
+#include "engine/core/Console.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Scheduler.h"
 #include "local/services/StoredIdentifier.h"
 
 namespace {
@@ -39,4 +41,26 @@ void LocalPushMessaging::RenewToken() {
 Task<> LocalPushMessaging::AnnounceToken() {
   co_await Wait::NextFrame();
   if (!_isFailing) TokenReceived.Raise(_token);
+}
+
+void LocalPushMessaging::ListenTo(SimulatedDevice& device) {
+  device.PushSent.Subscribe(Owner::App(), [this](const RemoteMessage& message) { DeliverAsync(message); });
+  _launchMessage = device.Tray().LaunchedBy().push;
+  if (!_launchMessage) return;
+  // Registered before any listener can wait for a frame, so that it runs first in the frame after one subscribed.
+  _launchDelivery =
+      Scheduler::When([this] { return MessageReceived.ListenerCount() > 0; }, [this] { DeliverLaunchMessage(); });
+}
+
+Task<> LocalPushMessaging::DeliverAsync(PushMessaging::RemoteMessage message) {
+  co_await Wait::NextFrame();
+  // Never the data: it may carry codes.
+  _journal.Record("push", {{"received", "running"}});
+  MessageReceived.Raise(message);
+}
+
+void LocalPushMessaging::DeliverLaunchMessage() {
+  const RemoteMessage message = *std::exchange(_launchMessage, std::nullopt);
+  _journal.Record("push", {{"received", "launch"}});
+  Console::Guarded([&] { MessageReceived.Raise(message); });
 }

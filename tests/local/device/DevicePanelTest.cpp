@@ -50,8 +50,9 @@ TEST_F(DevicePanelTest, EveryControlIsLargeEnoughToTouch) {
     if (auto* button = qobject_cast<AbstractButton*>(item); button && button->isVisible()) shown << button;
   }
   // The network, the home screen, the app's two switches, the close button, the six switches of the ads, the two
-  // of the attribution service and the two of the sign-in accounts.
-  EXPECT_THAT(shown, SizeIs(15));
+  // of the attribution service, the two of the sign-in accounts, the senders of a push and of a link, the three
+  // wallets' switches and the clipboard's.
+  EXPECT_THAT(shown, SizeIs(21));
   for (const AbstractButton* button : shown) {
     EXPECT_GE(std::min(button->width(), button->height()), 44) << button->objectName().toStdString();
   }
@@ -59,14 +60,9 @@ TEST_F(DevicePanelTest, EveryControlIsLargeEnoughToTouch) {
 
 TEST_F(DevicePanelTest, TheSignInSwitchesMakeTheAccountChoosersFail) {
   Open();
-  // They lie at the end of the panel, which scrolls.
-  const QPointF middle(Stage::kSize.width() / 2, Stage::kSize.height() / 2);
-  for (int drag = 0; drag < 8 && !app.Shown("Facebook Sign-In Fails"); ++drag) {
-    app.Drag(middle, middle - QPointF(0, 150));
-  }
-  app.Advance(1);
-  app.Tap("Google Sign-In Fails");
-  app.Tap("Facebook Sign-In Fails");
+  // They lie far down the panel, which scrolls.
+  TapOnThePanel(app, "Google Sign-In Fails");
+  TapOnThePanel(app, "Facebook Sign-In Fails");
   EXPECT_TRUE(device.GoogleAccounts().Fails());
   EXPECT_TRUE(device.FacebookAccounts().Fails());
   app.Tap("Google Sign-In Fails");
@@ -139,9 +135,8 @@ namespace {
 
 TEST_F(DevicePanelTest, ItsAttributionSectionTellsTheSimulatedServiceHowToAnswer) {
   Open();
-  // The last section: the player scrolls the panel to reach it.
-  app.Drag({270, 700}, {270, 150}, 16);
-  app.Advance(1);
+  // Far down: the player scrolls the panel to reach it.
+  ASSERT_TRUE(ScrollPanelTo(app, "Attribution Device Id"));
   ASSERT_TRUE(app.Shown("Attribution service (simulated)"));
   app.Screenshot("device-panel-attribution");
   app.Tap("Attribution Events");
