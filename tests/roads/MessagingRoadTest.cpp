@@ -1,5 +1,6 @@
 #include "data/config/AppSettings.h"
 #include "local/device/SimulatedDevice.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/SimulatedDeviceSupport.h"
@@ -49,6 +50,15 @@ TEST(MessagingRoad, TheDashboardPutsItsRemindersInTheTray) {
     EXPECT_NEAR(Time::LocalNow().secsTo(entry.notification.fireTime), 3 * 24 * 3600, 60);
   }
   EXPECT_EQ(tray.ChannelName(), "Notifications");
+
+  // Each visit asks again; a later request replaces the reminder still to come, as on the phone.
+  const QDateTime later = Time::LocalNow().addDays(4);
+  GameNotifications::Schedule(NotificationId::ComePlayAgain, later);
+  EXPECT_EQ(kinds().count(1), 1);
+  EXPECT_EQ(kinds().count(2), 1);
+  for (const NotificationTray::Entry& entry : tray.Pending()) {
+    if (entry.notification.identifier == 1) EXPECT_EQ(entry.notification.fireTime, later);
+  }
 }
 
 TEST(MessagingRoad, AStartFromATappedPushWalksTheNotificationChainOnce) {
