@@ -36,7 +36,7 @@ TEST(Start, WhatPreventsItIsSaidInOneLine) {
       {{"--fly"}, "Unknown option 'fly'"},
       {{"--profile"}, "Missing value"},
       {{"--profile", ""}, "needs a folder"},
-      {{"stray"}, "LINK must be one address with a scheme"},
+      {{"stray"}, "Unexpected argument 'stray'"},
       {{"--scenario", "2"}, "--scenario and --results go together"},
       {{"--scenario", "two", "--results", "results.txt"}, "--scenario needs a whole number"},
       {{"--profile", "/dev/null/profile"}, "cannot be created"},
