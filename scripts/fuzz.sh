@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
 targets=(reward-config level-result cashout-config profile avatar-catalogue quest-streak action-result cross-promotion
-  server-response guest-accounts)
+  server-response guest-accounts deep-link)
 
 scripts/install-packages.sh
 [[ -f build/fuzz/build.ninja ]] || cmake --preset fuzz

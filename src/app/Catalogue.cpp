@@ -11,6 +11,10 @@
 #include "game/rewards/RewardTiers.h"
 #include "local/ads/AdScreens.h"
 #include "local/device/DevicePanel.h"
+#include "messaging/chains/DeepLinkEventProcessorConfig.h"
+#include "messaging/chains/NotificationCenterEventProcessorConfig.h"
+#include "messaging/chains/NotificationEventProcessorConfig.h"
+#include "messaging/chains/ReferralEventProcessorConfig.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/UIController.h"
 #include "ui/widgets/BlockingOverlay.h"
@@ -55,6 +59,14 @@ void Catalogue::Register() {
   Resources::Register(AttributionHandler::kRESOURCE_PATH, Qml("ads/attribution/AttributionHandlerTemplate.qml"));
   Resources::Register(TermsAgreement::kRESOURCE_PATH, Qml("shell/consent/TermsWindow.qml"));
   Resources::Register(BlockingOverlay::kResourceLocation, Qml("ui/widgets/BlockingOverlayAsset.qml"));
+  Resources::Register(DeepLinkEventProcessorConfig::kResourceLocation,
+                      Qml("messaging/chains/DeepLinkEventProcessorAsset.qml"));
+  Resources::Register(NotificationCenterEventProcessorConfig::kResourceLocation,
+                      Qml("messaging/chains/NotificationCenterEventProcessorAsset.qml"));
+  Resources::Register(ReferralEventProcessorConfig::kResourceLocation,
+                      Qml("messaging/chains/ReferralEventProcessorAsset.qml"));
+  Resources::Register(NotificationEventProcessorConfig::kResourceLocation,
+                      Qml("messaging/chains/NotificationEventProcessorAsset.qml"));
   Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
   Resources::Register(AdScreens::kTemplate, Qml("local/ads/AdOverlay.qml"));

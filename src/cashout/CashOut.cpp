@@ -393,12 +393,13 @@ Json CashOut::RedeemRequest() const {
                   {"currency", CurrentCurrency ? CurrentCurrency->symbol : QString()},
                   {"transferVia", PlatformOrNone().name.toUpper()}};
   if (!lightningCashOut) return request;
-  if (const auto wallet = lightningCashOut->SelectedLightningWallet()) {
+  if (LightningWallet* wallet = lightningCashOut->SelectedLightningWallet()) {
     const auto flag = [](bool value) { return QString(value ? "True" : "False"); };
-    request["walletId"] = wallet->wallet.walletId;
-    request["recentlyInstalled"] = flag(wallet->wallet.isRecentlyInstalled);
-    request["promoted"] = flag(wallet->promoted);
-    request["recommended"] = flag(wallet->recommended);
+    const LightningCashOut::Promotion promotion = lightningCashOut->IsPromotedWallet(wallet);
+    request["walletId"] = wallet->WalletID;
+    request["recentlyInstalled"] = flag(wallet->IsRecentlyInstalled());
+    request["promoted"] = flag(promotion.IsPromoted());
+    request["recommended"] = flag(promotion.recommended);
   }
   return request;
 }

@@ -268,16 +268,24 @@ Task<> CashOut::SetCashOutProcessingAsync() {
 
 void CashOut::RedirectToLightningWalletIfNeeded(const ActionRequestResult& result) {
   const QString lnurl = result.Lnurl().value_or("");
-  if (lnurl.isEmpty()) return;
-  const auto wallet = lightningCashOut ? lightningCashOut->SelectedLightningWallet() : std::nullopt;
-  if (wallet && wallet->wallet.isRecentlyInstalled) {
-    AnalyticsEvents::SendLnWalletRecentlyInstalled(wallet->wallet, wallet->promoted, wallet->recommended);
+  if (lnurl.isEmpty() || !lightningCashOut) return;
+  LightningWallet* wallet = lightningCashOut->SelectedLightningWallet();
+  if (wallet && wallet->IsRecentlyInstalled()) {
+    const LightningCashOut::Promotion promotion = lightningCashOut->IsPromotedWallet(wallet);
+    AnalyticsEvents::SendLnWalletRecentlyInstalled(wallet->ForAnalytics(), promotion.IsPromoted(),
+                                                   promotion.recommended);
   }
+  // The link itself stays out of the log, which analytics receives.
   Log().LogLong("handing the invoice link to the wallet after " + result.Action().value_or(""));
-  const auto launched = qScopeGuard([&] {
-    if (wallet) AnalyticsEvents::SendLnWalletLaunched(wallet->wallet, wallet->promoted, wallet->recommended, false);
+  const QPointer<LightningWallet> launched = wallet;
+  const QPointer<LightningCashOut> lightning = lightningCashOut;
+  const auto sendLaunched = qScopeGuard([&] {
+    if (!launched || !lightning) return;
+    const LightningCashOut::Promotion promotion = lightning->IsPromotedWallet(launched);
+    AnalyticsEvents::SendLnWalletLaunched(launched->ForAnalytics(), promotion.IsPromoted(), promotion.recommended,
+                                          false);
   });
-  if (lightningCashOut) lightningCashOut->HandleLNURL(lnurl);
+  lightningCashOut->HandleLNURL(lnurl);
 }
 
 // The completion screen.

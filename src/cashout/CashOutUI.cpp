@@ -366,17 +366,18 @@ void CashOutUI::SetupPromotedLightningWalletOfferIfApplicable() {
   lightningPromotedWalletOfferButton->Clicked.Clear();
   const auto config = CashOut::userCashoutConfig;
   const QString walletId = config && config->LastCashOut() ? config->LastCashOut()->WalletId().value_or("") : QString();
-  std::function<void()> offer;
+  std::optional<PromotedWallet> promoted;
   if (config && lightningCashOut && !walletId.isEmpty() && !config->LightningWalletWhiteList().is_null()) {
-    offer = lightningCashOut->PostCashOutOffer(walletId, config->LightningWalletWhiteList());
+    promoted = lightningCashOut->IsPromotedWalletNoAssumeSetup(walletId, config->LightningWalletWhiteList()).promoted;
   }
-  if (offer) {
-    lightningPromotedWalletOfferButton->Clicked.Subscribe(this, [offer] {
+  if (promoted) {
+    const QPointer<LightningCashOut> lightning = lightningCashOut;
+    lightningPromotedWalletOfferButton->Clicked.Subscribe(this, [lightning, offer = *promoted] {
       SoundEffects::PlayIfPresent(&SoundEffects::uiButton1);
-      offer();
+      if (lightning) lightning->ShowPostCashOutOffer(offer);
     });
   }
-  SceneObject::SetActive(lightningPromotedWalletOfferButton, static_cast<bool>(offer));
+  SceneObject::SetActive(lightningPromotedWalletOfferButton, promoted.has_value());
 }
 
 // The back buttons.

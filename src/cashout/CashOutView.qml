@@ -58,6 +58,7 @@ Item {
             uiController: root.uiController
             cashOutUI: screensUI
             progressUI: progress
+            lightningCashOut: walletPage.lightning
         }
         CashOutUI {
             id: screensUI
@@ -86,6 +87,7 @@ Item {
             slider: pointsBar
             opinionSurveyContainer: survey
             uiController: root.uiController
+            lightningCashOut: walletPage.lightning
             closeButtonSprite: "close"
             backButtonSprite: "back"
         }
@@ -274,7 +276,7 @@ Item {
                 CashOutSheet {
                     objectName: "Account Question"
                     width: parent.width
-                    visible: cashOutView.onDetails && screensUI.stepOne
+                    visible: cashOutView.onDetails && screensUI.stepOne && !walletPage.lightning.isSetUp
 
                     Label { id: preTitle; objectName: "Account Question Title"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.textTitle }
                     Label { id: preBody; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft; font.weight: Font.Medium }
@@ -286,7 +288,7 @@ Item {
                 CashOutSheet {
                     objectName: "Email Step"
                     width: parent.width
-                    visible: cashOutView.onDetails && screensUI.stepTwo
+                    visible: cashOutView.onDetails && screensUI.stepTwo && !walletPage.lightning.isSetUp
 
                     Item {
                         Layout.fillWidth: true
@@ -451,21 +453,25 @@ Item {
                     PillButton { objectName: "Not Enough Points Done"; Layout.fillWidth: true; text: "Keep playing"; onClicked: cashOut.OnBackButtonPressed() }
                 }
 
+                // The Lightning wallets, in place of the e-mail step.
+                LightningWalletPage {
+                    id: walletPage
+                    anchors.fill: parent
+                    cashOut: cashOut
+                    cashOutUI: screensUI
+                    screens: screens
+                    pendingContainer: pendingPanel.container
+                    pendingButton: pendingPanel.claimButton
+                    shown: cashOutView.onDetails && walletPage.lightning.isSetUp
+                }
+
                 // A Lightning cash-out whose invoice waits for its wallet.
-                CashOutSheet {
+                PendingLightningPanel {
+                    id: pendingPanel
                     objectName: "Pending Lightning Panel"
                     width: parent.width
                     visible: screens.state === "Pending Lightning"
-
-                    Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "Waiting for your wallet"; font.pixelSize: Theme.textTitle }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        text: "Your Keltrum is ready. Open your wallet to claim it."
-                        color: Theme.inkSoft
-                        font.weight: Font.Medium
-                    }
-                    Column { objectName: "Pending Lightning Container"; Layout.fillWidth: true; spacing: Theme.gapSmall }
+                    lightning: walletPage.lightning
                 }
 
                 // No cash-out now, for a reason the server gave.

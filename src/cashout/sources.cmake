@@ -12,6 +12,20 @@ keltrum_sources(
   Platform
   ProcessingTextAnimation
   lightning/LightningCashOut
+  lightning/LightningCashOutScreens
+  lightning/LightningCashOutSummary
+  lightning/LightningPromotedWalletOfferPopupDisplay
+  lightning/LightningWallet
+  lightning/LightningWalletAssets.qml
+  lightning/LightningWalletOptionDisplay
+  lightning/LightningWalletPage.qml
+  lightning/LightningWalletRow.qml
+  lightning/LightningWalletsConfig
+  lightning/ManualInvoiceWallet
+  lightning/PendingLightningPanel.qml
+  lightning/PromotedWallet
+  lightning/WalletOfferPopup.qml
+  lightning/WebWallet
   survey/EmojiSelection
   survey/OpinionSurveyHandler
 )

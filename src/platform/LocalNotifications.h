@@ -47,6 +47,7 @@ class LocalNotifications : public Service<LocalNotifications> {
   virtual Task<bool> RequestPermissionAsync() = 0;
   /// None when the app was not started by a tap on one of its notifications.
   virtual Task<std::optional<Response>> LastRespondedNotificationAsync() = 0;
-  /// Shown once, at its time, also when the app is no longer running then.
+  /// Shown once, at its time, also when the app is no longer running then. It replaces a notification of the same
+  /// identifier that is still to come.
   virtual void Schedule(const Notification& notification) = 0;
 };

@@ -7,9 +7,11 @@
 #include "support/Driver.h"
 
 struct ReturningPlayer {
-  ReturningPlayer() {
+  /// `options` are those of the first run, whose profile is this one.
+  explicit ReturningPlayer(Driver::Options options = {}) {
     EXPECT_TRUE(InOtherProcess([&] {
-      Driver earlier({.profile = profile.path()});
+      options.profile = profile.path();
+      Driver earlier(options);
       earlier.Start();
       EXPECT_TRUE(SceneChecker::IsInGameScene());
     }));

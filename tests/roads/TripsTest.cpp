@@ -109,9 +109,10 @@ bool IsOnDashboard() {
 
 TEST(Trips, TwoHundredBetweenDashboardAndGameLeaveAsManyObjectsAsTwo) {
   constexpr int kTrips = 200;
-  const ReturningPlayer player;
+  // A phone that shows the reminders would make its notices' views on the first of them, half-way through.
+  const ReturningPlayer player({.notificationsAllowed = false});
   const ObjectCensus census;
-  GameDriver game({.profile = player.profile.path()});
+  GameDriver game({.profile = player.profile.path(), .notificationsAllowed = false});
   game.Start();
   ASSERT_TRUE(IsOnDashboard());
 

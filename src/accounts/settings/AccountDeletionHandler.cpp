@@ -16,6 +16,7 @@
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/alerts/Alert.h"
 #include "shell/sound/SoundEffects.h"
 #include "ui/widgets/ScopedBlockingOverlay.h"
@@ -155,8 +156,8 @@ Task<DeleteAccountResult> AccountDeletionHandler::DeleteAccountWithVerification(
 
 Task<> AccountDeletionHandler::HandleSuccessfulAccountDeletionAsync(bool wasLimitedAccount) {
   try {
-    // The app schedules no local notifications yet, so there are none to cancel.
     _log.Log("canceling all notifications");
+    GameNotifications::CancelAllNotifications();
     if (wasLimitedAccount) {
       _log.Log("limited account deletion; wiping all luids");
       UserTrackingManager::SetLuid("", true);

@@ -9,6 +9,8 @@
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "framework/threading/ThreadHelper.h"
+#include "messaging/links/DeepLinkInfo.h"
+#include "messaging/links/DeepLinkManager.h"
 #include "platform/AdNetworkSettings.h"
 #include "shell/consent/TermsAgreement.h"
 
@@ -154,10 +156,18 @@ void AttributionHandler::OnDeferredDeepLink(QString link) {
 }
 
 void AttributionHandler::ProcessDeferredDeepLink(const QString& link) {
-  Log().LogWarning("OnDeferredDeepLink: '" + link + "'");
-  // The link router, DeepLinkManager, takes the link here with ProcessExternalDeepLinkAsync once it exists. Until
-  // then no router can take it, and the link is dropped as an unhandled one would be.
-  Log().LogWarning("the link router did not process the deferred link '" + link + "'");
+  const QString shown = DeepLinkInfo::ForLog(link);
+  Log().LogWarning("OnDeferredDeepLink: '" + shown + "'");
+  if (DeepLinkManager::IsShuttingDown()) {
+    return Log().LogWarning("the link router did not process the deferred link '" + shown + "'");
+  }
+  // The first deferred link makes the router, if the dashboard has not yet.
+  DeepLinkManager::Instance()->ProcessExternalDeepLinkAsync(link).OnFinished(
+      Owner::App(), [shown](const Task<bool>& done) {
+        if (!done.Succeeded() || !done.Result()) {
+          Log().LogWarning("the link router did not process the deferred link '" + shown + "'");
+        }
+      });
 }
 
 #include "moc_AttributionHandler.cpp"

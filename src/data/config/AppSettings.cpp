@@ -77,6 +77,18 @@ QList<QUrl> WebPageOrigins() {
   return origins;
 }
 
+QStringList TestLabLinkSchemes() {
+  QStringList schemes;
+  for (const Json& scheme : Settings().value("testLab", Json::object()).value("linkSchemes", Json::array())) {
+    schemes << scheme.get<QString>();
+  }
+  return schemes;
+}
+
+QString TestLabCompanionPrefix() {
+  return Text("/testLab/companionContentPrefix"_json_pointer);
+}
+
 QUrl StoreListingUrl(bool isIos) {
   return OnServer(Text(isIos ? "/storeListing/ios"_json_pointer : "/storeListing/android"_json_pointer));
 }

@@ -1,6 +1,7 @@
 // The settings that ship beside the app rather than inside its code: service tokens and the addresses of web pages.
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 
 #include <vector>
@@ -41,6 +42,11 @@ QString RequestSigningConstant();
 QString GoogleWebClientId();
 /// Where a breached-password range lookup is asked, with the first five hexadecimal digits of the SHA-1 appended.
 QUrl BreachedPasswordRangeUrl();
+
+/// The schemes of the links with which the device lab starts a game loop and hears that it ended; compared exactly.
+QStringList TestLabLinkSchemes();
+/// The start of the content address through which the lab's companion app hands a game loop over.
+QString TestLabCompanionPrefix();
 
 /// The server that the backend services talk to, set once at start-up.
 void SetServerUrl(const QUrl& url);

@@ -149,6 +149,9 @@ void NotificationTray::Answer(bool isAllowed) {
 }
 
 void NotificationTray::Schedule(const LocalNotifications::Notification& notification) {
+  // As the phone does: the app's later request for one of its notifications replaces the one still to come.
+  std::erase_if(_scheduled,
+                [&](const Entry& entry) { return entry.notification.identifier == notification.identifier; });
   // After those of the same time, so that they appear in the order they were scheduled.
   const auto place = std::ranges::upper_bound(_scheduled, notification.fireTime, {},
                                               [](const Entry& entry) { return entry.notification.fireTime; });

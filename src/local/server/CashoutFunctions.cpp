@@ -31,6 +31,40 @@ Availability AvailabilityOf(const FunctionCall& call, const Cashouts& cashouts) 
   return {"NONE", nextAt};
 }
 
+/// The wallets' offer pictures are named in the settings by their paths under the media route, as "promoBannerFiles";
+/// the answer names them by address, as "promoBannerUrls", in the entry's order.
+Json WalletWhitelist(const ServerContext& server, const Json& whitelist) {
+  static const std::map<std::string, std::string> kUrlKeys = {{"promoBannerFiles", "promoBannerUrls"},
+                                                              {"promoDetailFiles", "promoDetailUrls"},
+                                                              {"promoCashoutFiles", "promoCashoutUrls"}};
+  Json wallets = Json::object();
+  for (const auto& [walletId, entry] : whitelist.items()) {
+    if (!entry.is_object()) {
+      wallets[walletId] = entry;
+      continue;
+    }
+    Json answered = Json::object();
+    for (const auto& [key, value] : entry.items()) {
+      const auto urlKey = kUrlKeys.find(key);
+      if (urlKey == kUrlKeys.end() || !value.is_array()) {
+        answered[key] = value;
+        continue;
+      }
+      Json urls = Json::array();
+      for (const Json& file : value) {
+        if (!file.is_string()) {
+          urls.push_back(file);
+          continue;
+        }
+        urls.push_back(Utf8(server.baseUrl + "/media/" + QString::fromStdString(file.get<std::string>())));
+      }
+      answered[urlKey->second] = urls;
+    }
+    wallets[walletId] = answered;
+  }
+  return wallets;
+}
+
 Json CashoutConfig(const FunctionCall& call) {
   const ServerSettings& settings = call.server.settings;
   const Cashouts cashouts(call.server);
@@ -47,7 +81,7 @@ Json CashoutConfig(const FunctionCall& call) {
           {"platforms", settings.At("cashout/platforms")},
           {"lastCashoutEmails", call.User().isGuest ? Json::object() : cashouts.AddressesOf(call.User().uid)},
           {"lightningWalletRecs", settings.At("cashout/lightningWalletRecs")},
-          {"lightningWalletWhitelist", settings.At("cashout/lightningWalletWhitelist")},
+          {"lightningWalletWhitelist", WalletWhitelist(call.server, settings.At("cashout/lightningWalletWhitelist"))},
           {"pendingReviewMessage", ""}};
 }
 

@@ -1,5 +1,6 @@
 #include "messaging/links/AppLaunchCommand.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 #include "framework/logging/DebugLogPrefixer.h"
 #include "messaging/links/OpenableUrl.h"
@@ -17,7 +18,7 @@ std::unique_ptr<PackageManager::LaunchIntent> LookUp(const QString& bundleId) {
 
 std::optional<AppLaunchCommand> AppLaunchCommand::Create(const QString& bundleId) {
   try {
-    return AppLaunchCommand(LookUp(bundleId));
+    return AppLaunchCommand(bundleId, LookUp(bundleId));
   } catch (...) {
     DebugLogPrefixer::Get<AppLaunchCommand>().LogWarning("error creating launch command for " + bundleId + ": " +
                                                          MessageOf(std::current_exception()));
@@ -26,5 +27,8 @@ std::optional<AppLaunchCommand> AppLaunchCommand::Create(const QString& bundleId
 }
 
 void AppLaunchCommand::Execute() {
-  if (_intent) _intent->Start();
+  if (!_intent) throw InvalidOperationError("command was already disposed");
+  const auto intent = std::exchange(_intent, nullptr);
+  Console::Log("launching android bundle '" + _bundleId + "'");
+  intent->Start();
 }

@@ -13,12 +13,15 @@ class AppLaunchCommand {
   /// ever serves to look the app up: it is never run or passed on as a command.
   static std::optional<AppLaunchCommand> Create(const QString& bundleId);
 
-  /// Starts the app; a command that was disposed of does nothing.
+  /// Starts the app, once: the command is disposed of afterwards, also when the start failed. Throws
+  /// `InvalidOperationError` for a command that was disposed of.
   void Execute();
   void Dispose() { _intent.reset(); }
 
  private:
-  explicit AppLaunchCommand(std::unique_ptr<PackageManager::LaunchIntent> intent) : _intent(std::move(intent)) {}
+  AppLaunchCommand(QString bundleId, std::unique_ptr<PackageManager::LaunchIntent> intent)
+      : _bundleId(std::move(bundleId)), _intent(std::move(intent)) {}
 
+  QString _bundleId;
   std::unique_ptr<PackageManager::LaunchIntent> _intent;
 };

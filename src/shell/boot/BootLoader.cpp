@@ -15,6 +15,7 @@
 #include "framework/logging/QueuedLogMessages.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/boot/LoadingHandler.h"
 #include "shell/boot/ResourceRelease.h"
 #include "shell/consent/PrivacyManager.h"
@@ -25,11 +26,6 @@ namespace {
 template <class T>
 BootLoader::Service SingletonRow(const QString& label, int framesAfter) {
   return {label, &T::EnsureCreated, &T::IsCreated, framesAfter};
-}
-
-/// The frames of a service that is still to come, so that the rows after it keep their place.
-BootLoader::Service FramesKeptFor(const QString& label, int framesAfter) {
-  return {label, {}, {}, framesAfter};
 }
 
 }  // namespace
@@ -44,8 +40,7 @@ const std::vector<BootLoader::Service>& BootLoader::Services() {
       SingletonRow<BackendManager>("BackendManager", 3),
       SingletonRow<UserDataManager>("UserDataManager", 1),
       SingletonRow<AdMediator>("AdMediator", 3),
-      // The notifications come with their own feature; their frames are kept meanwhile.
-      FramesKeptFor("GameNotifications", 1),
+      SingletonRow<GameNotifications>("GameNotifications", 1),
       SingletonRow<AttributionHandler>("AttributionHandler", 1),
       {"AssetBootstrapper", &AssetBootstrapper::InitializeFireAndForget, [] { return false; }, 1},
   };

@@ -13,6 +13,7 @@
 #include "engine/views/UIMessages.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/boot/ResourceRelease.h"
 #include "shell/consent/TermsAgreement.h"
 #include "ui/extensions/EngineObjectExtensions.h"
@@ -78,8 +79,8 @@ Routine LoadingHandler::LoadSceneCor() {
   co_await prompt;
 
   if (IsFirstLoadAfterBoot()) {
-    // A launch from a notification will go to the dashboard too, once notifications exist.
-    if (Constants::Prefs::IsFirstRun() && !TestLoops::IsTestScenario()) {
+    // A launch from a notification goes to the dashboard, which hands it on.
+    if (Constants::Prefs::IsFirstRun() && !TestLoops::IsTestScenario() && !GameNotifications::IsLaunchDataPending()) {
       Log().Log("First run detected, taking user directly to game scene");
       if (IAdMediator* mediator = IAdMediator::Locate()) mediator->SetWillSkipNextAd(true);
       GameLoader->LoadSceneAsync();

@@ -9,11 +9,13 @@
 #include "engine/core/WeakListProperty.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Time.h"
 #include "engine/views/UIMessages.h"
 #include "framework/environment/EnvironmentHelper.h"
 #include "framework/helpers/DisplayLevelManager.h"
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/consent/UpgradeCheck.h"
 #include "shell/crosspromotion/CrossPromotionCheck.h"
 #include "shell/rating/RateHandler.h"
@@ -83,8 +85,7 @@ Routine DashboardManager::StartUp() {
   ConfigureStagingLabel();
   // It checks by itself, and goes with this dashboard.
   SceneObject::AddComponent<UpgradeCheck>(Item());
-  // The reminder to come and play again in three days is scheduled here by the notifications, which arrive with the
-  // notification centre.
+  GameNotifications::Schedule(NotificationId::ComePlayAgain, Time::LocalNow().addDays(3));
   FirstSetupUI();
 }
 

@@ -7,6 +7,8 @@
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/ComponentExtensions.h"
+#include "messaging/links/DeepLinkManager.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/rating/RateHandler.h"
 
@@ -32,7 +34,7 @@ Task<> DashboardManager::FirstSetupUI() {
       OnUserIdentityChanged();
     }
   }
-  // Here the notifications and links that waited for the dashboard run; they arrive with the notification centre.
+  GameNotifications::ProcessPendingLaunchDataFireAndForget();
 }
 
 Task<> DashboardManager::SetupUI() {
@@ -47,7 +49,7 @@ Task<> DashboardManager::SetupUI() {
   _settingUpUI = false;
   if (Application::IsPlaying()) {
     OnUIConfigured.Raise();
-    // Here the link router is made sure of; it arrives with links and notifications.
+    DeepLinkManager::EnsureCreated();
   }
   // Whatever started it, a setup that fails while the loading screen is still up must not leave the player behind it;
   // before the events are subscribed, the first setup decides what comes next.
@@ -101,8 +103,9 @@ Task<> DashboardManager::InitUserRewardData() {
     throw InvalidOperationError("there is no user reward configuration to show");
   }
   ShowPartyPower();
-  // Here the notice that party power is full again is scheduled for the period's reset, by the notifications that
-  // arrive with the notification centre.
+  GameNotifications::Schedule(
+      NotificationId::PartyPowerRefilled,
+      QDateTime::fromMSecsSinceEpoch(_userRewardConfig->NextRewardPeriodResetAt(), Qt::UTC).toLocalTime());
   ShowMultiplier();
   ShowBalance();
 }

@@ -100,7 +100,9 @@ TEST(NotificationTray, ANotificationKeptOverARestartAppearsAndItsTapStartsTheNex
     Driver app({.profile = profile.path()});
     StartOnDevice(app);
     LocalNotifications::Get().Schedule(Reminder(120, "from-the-reminder"));
-    LocalNotifications::Get().Schedule(Reminder(3600));
+    LocalNotifications::Notification another = Reminder(3600);
+    another.identifier = 1;
+    LocalNotifications::Get().Schedule(another);
   }));
   // Its time passed while the app was closed.
   ASSERT_TRUE(InOtherProcess([&] {

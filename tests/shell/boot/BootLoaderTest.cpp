@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/logging/QueuedLogMessages.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/consent/PrivacyManager.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Driver.h"
@@ -62,12 +63,13 @@ TEST(BootLoader, MakesTheServicesInOrderEachInFramesOfItsOwnAndThenHandsOverToTh
   const auto started = ServicesStarted(app);
   ASSERT_FALSE(started.empty());
   EXPECT_EQ(started.front().label, "TermsAgreement");
-  EXPECT_THAT(Gaps(started), ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1",
-                                         "UserTrackingManager+1", "BackendManager+2", "UserDataManager+3",
-                                         "AdMediator+1", "AttributionHandler+4", "AssetBootstrapper+1"));
+  EXPECT_THAT(Gaps(started),
+              ElementsAre("PrivacyManager+1", "AndroidEngineLogProxy+1", "QueuedLogMessages+1", "UserTrackingManager+1",
+                          "BackendManager+2", "UserDataManager+3", "AdMediator+1", "GameNotifications+3",
+                          "AttributionHandler+1", "AssetBootstrapper+1"));
   EXPECT_TRUE(TermsAgreement::IsCreated() && PrivacyManager::IsCreated() && ULog::QueuedLogMessages::IsCreated() &&
               UserTrackingManager::IsCreated() && BackendManager::IsCreated() && UserDataManager::IsCreated() &&
-              AdMediator::IsCreated() && AttributionHandler::IsCreated());
+              AdMediator::IsCreated() && GameNotifications::IsCreated() && AttributionHandler::IsCreated());
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("BootLoader: [PERF] Splash scene loaded in")));
   EXPECT_THAT(BootErrors(app), IsEmpty());
 }

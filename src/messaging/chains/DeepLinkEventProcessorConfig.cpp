@@ -1,0 +1,3 @@
+#include "messaging/chains/DeepLinkEventProcessorConfig.h"
+
+#include "moc_DeepLinkEventProcessorConfig.cpp"

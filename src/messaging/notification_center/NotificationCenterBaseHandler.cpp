@@ -1,0 +1,15 @@
+#include "messaging/notification_center/NotificationCenterBaseHandler.h"
+
+#include "framework/logging/ULog.h"
+#include "messaging/chains/PageMessages.h"
+
+Task<bool> NotificationCenterBaseHandler::Handle(QString rawJsMessage, Json message,
+                                                 std::shared_ptr<const NotificationCenterArgs> ncArgs) {
+  const auto action = PageMessages::ActionOf(message);
+  if (!action) {
+    ULog::LogError("'" + rawJsMessage + "' is not formatted correctly");
+    co_return false;
+  }
+  if (!IsThisAction(*action)) co_return false;
+  co_return co_await HandleAction(std::move(rawJsMessage), std::move(message), std::move(ncArgs));
+}
