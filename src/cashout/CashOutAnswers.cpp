@@ -14,6 +14,7 @@
 #include "framework/analytics/AnalyticsEvents.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "messaging/notifications/GameNotifications.h"
 #include "shell/alerts/Alert.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/navigation/UIController.h"
@@ -253,8 +254,7 @@ void CashOut::SendNotification() {
   if (!config) return;
   WriteOnItsWayTexts(config->LastCashOut().value_or(LastCashOut::Empty()));
   const QDateTime at = QDateTime::fromMSecsSinceEpoch(config->NextCashoutAvailableAt(), Qt::UTC).toLocalTime();
-  // The reminder itself comes with the app's local notifications.
-  Log().Log("the next cash-out is possible at " + at.toString(Qt::ISODate));
+  GameNotifications::Schedule(NotificationId::CashOutAvailable, at);
 }
 
 void CashOut::SetCashOutProcessingUI() {

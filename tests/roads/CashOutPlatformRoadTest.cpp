@@ -110,6 +110,15 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   app.Advance((next - Time::UtcNow().toMSecsSinceEpoch()) / 1000.0 - 20);
   EXPECT_THAT(Countdown().toStdString(), testing::MatchesRegex("[0-9]+s")) << "seconds only in the last minute";
   EXPECT_EQ(ExpectedFor(ServerConfig()).first, "Too Soon Panel");
+  const auto reminders = [] {
+    return std::ranges::count_if(TheDevice().Tray().Entries(), [](const QVariant& entry) {
+      return entry.toMap()["title"].toString() == "👑 Cash out available!";
+    });
+  };
+  EXPECT_EQ(reminders(), 0) << "not before the wait ends";
+  app.Advance(21);
+  EXPECT_TRUE(app.WaitUntil([&] { return reminders() == 1; }, 3)) << "the reminder lies in the tray when it ends";
+  app.Screenshot("cashout-road-reminder");
 }
 
 }  // namespace
