@@ -68,20 +68,22 @@ TEST_F(CrystalAward, CrystalsFlyInAndTheAmountEndsExactlyOnTheNewBalance) {
   app.Screenshot("crystals-loitering");
 
   double last = award->CollectedDravelinAmount();
-  int rises = 0;
   bool boltsShown = false;
   for (int frame = 0; frame < 60 * 9 && award->FlyingCrystals() > 0; ++frame) {
     app.Step();
     const double now = award->CollectedDravelinAmount();
     EXPECT_GE(now, last);
-    rises += now > last;
     last = now;
     const bool lit = SceneObject::IsActiveSelf(Card()->findChild<QQuickItem*>("Collector Lightning"));
     if (lit && !boltsShown) app.Screenshot("crystals-pulled");
     boltsShown = boltsShown || lit;
   }
   EXPECT_EQ(award->FlyingCrystals(), 0);
-  EXPECT_EQ(rises, 5) << "a share with each crystal";
+  // Two crystals may land in one frame, so the landings are counted by their log lines.
+  EXPECT_EQ(std::ranges::count_if(app.ConsoleLines(),
+                                  [](const QString& line) { return line.startsWith("set collected amount to"); }),
+            5)
+      << "a share with each crystal";
   EXPECT_TRUE(boltsShown) << "the collector lights up while it pulls";
   EXPECT_EQ(Shown(), "13.00000000");
   EXPECT_EQ(award->CollectedDravelinAmount(), 13.0);
