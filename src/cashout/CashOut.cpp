@@ -418,7 +418,7 @@ Task<> CashOut::RedeemLoyaltyPoints() {
   // The address stays out of the log, which analytics receives.
   Log().LogLong(Format("Attempting to cash out {0} via {1}", request.value("currency", QString()),
                        request.value("transferVia", QString())));
-  const QString lastBefore = _lastCashOut.CashOutID().value_or("");
+  const QString lastBefore = KnownCashOutID();
   Json data;
   bool failed = false;
   try {
@@ -438,6 +438,13 @@ Task<> CashOut::RedeemLoyaltyPoints() {
     co_return HandleCashoutCreatedAction();
   }
   ShowCashoutFailed();
+}
+
+QString CashOut::KnownCashOutID() {
+  const UserDataManager* data = UserDataManager::Instance();
+  const auto config = data ? data->LastUserCashoutConfig() : nullptr;
+  const auto last = config ? config->LastCashOut() : std::nullopt;
+  return last ? last->CashOutID().value_or("") : QString();
 }
 
 Task<bool> CashOut::WasCreatedMeanwhile(QString lastBefore) {

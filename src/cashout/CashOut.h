@@ -118,6 +118,12 @@ class CashOut : public SingleInstance<CashOut> {
 
   static const ULogPrefixer& Log();
 
+  /// The id of the last cash-out in the configuration fetched last; empty without one.
+  static QString KnownCashOutID();
+  /// Whether the server now has a cash-out under way other than `lastBefore`, the one known before a request whose
+  /// answer was lost.
+  static Task<bool> WasCreatedMeanwhile(QString lastBefore);
+
   QPointer<QQuickItem> TopLabel;
   QPointer<QQuickItem> BottomLabel;
   QPointer<QQuickItem> PointsAmount;
@@ -229,8 +235,6 @@ class CashOut : public SingleInstance<CashOut> {
   void OwnAccount();
   void StartRedeem();
   Task<> RedeemLoyaltyPoints();
-  /// Whether the server now has a cash-out under way other than `lastBefore`, the one known before the request.
-  Task<bool> WasCreatedMeanwhile(QString lastBefore);
   void ShowCashoutFailed();
 
   void HandleRedeemAction(const ActionRequestResult& result);

@@ -15,13 +15,15 @@ struct Request {
   const char* function;
   /// Whether a second tap of the move's button could send it twice; a request that follows by itself has no tap.
   bool isTapped;
+  /// Whether the server makes the cash-out when it takes the request, so that its lost answer hides a success.
+  bool createsTheCashOut = false;
 };
 
 const Request kRequests[] = {
     {"AskForTheCountry", Move::Submit, CashOut::RedeemLoyaltyPointsFunc, true},
     {"SubmitTheCountry", Move::Country, "zorvosdk-submitCountry", true},
     {"MailTheCode", Move::Country, CashOut::RedeemLoyaltyPointsFunc, false},
-    {"CheckTheCode", Move::Code, "handleVerificationCode_V2", true},
+    {"CheckTheCode", Move::Code, "handleVerificationCode_V2", true, true},
     {"FetchTheCreatedCashOut", Move::Code, UserDataManager::CashoutConfigFunc, false},
     {"TellTheServerItWasSeen", Move::Complete, CashOut::CashOutNotifyFunc, true},
 };
@@ -226,6 +228,11 @@ TEST_P(TheMoney, AddsUpAndTheScreenAgreesWithTheServer) {
     ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
     ASSERT_NO_FATAL_FAILURE(road.MoveUpTo(c.request.move));
     ASSERT_NO_FATAL_FAILURE(road.MakeWithFault(c.request, c.fault));
+  }
+  if (c.fault == Fault::LostAnswer && c.request.createsTheCashOut) {
+    EXPECT_TRUE(road.app.WaitUntil([&] { return road.HasAnswered(c.request.move); }, 15))
+        << "the screen shows " << road.Screen().toStdString();
+    EXPECT_FALSE(road.app.Shown("Invalid Code")) << "the code was right, and the cash-out exists";
   }
   ASSERT_NO_FATAL_FAILURE(road.KeepGoingUntilSeen());
   road.ExpectTheMoneyAndTheScreenToAgree();

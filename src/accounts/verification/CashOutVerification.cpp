@@ -89,7 +89,9 @@ void CashOutVerification::Verify(QString verificationCode) {
 }
 
 Task<> CashOutVerification::VerifyAsync(QString verificationCode) {
+  const QString lastBefore = CashOut::KnownCashOutID();
   Json data;
+  bool failed = false;
   try {
     data = (co_await CloudFunctions::CallHttpsFunctionAsync(kVERIFY_FUNCTION, RequestFor(verificationCode))).Data;
     if (!data.is_null() && !data.is_object()) throw InvalidCastError("the answer is no map");
@@ -97,8 +99,13 @@ Task<> CashOutVerification::VerifyAsync(QString verificationCode) {
     const auto error = std::current_exception();
     Log().Log(error, "CashOutVerification:Verify", false, true);
     Log().LogError("Failed send the verification code. " + MessageOf(error));
-    Handler().SetInvalidCode();
-    co_return;
+    failed = true;
+  }
+  // A right code whose answer was lost has made the cash-out: calling the code invalid would be untrue.
+  if (failed && !co_await CashOut::WasCreatedMeanwhile(lastBefore)) co_return Handler().SetInvalidCode();
+  if (failed) {
+    Log().LogWarning("the answer to the code was lost, but the server made the cash-out");
+    data = Json{{"action", "cashoutCreated"}};
   }
   // The player left the code entry meanwhile; what the answer says is no longer theirs to see.
   if (!IsInCharge()) co_return Log().LogWarning("an answer came after the code entry had ended; it is dropped");
