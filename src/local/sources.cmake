@@ -20,6 +20,7 @@ keltrum_sources(
   device/DeviceClipboard
   device/DeviceFiles
   device/DeviceMailbox
+  device/ShownNotice
   device/DevicePanel
   device/DeviceBrowser
   device/DeviceWebBrowser
@@ -60,7 +61,7 @@ keltrum_sources(
   device/DeviceAppScreen.qml
   device/DeviceBrowserSheet.qml
   device/DeviceHomeScreen.qml
-  device/DeviceMailNotice.qml
+  device/DeviceNotice.qml
   device/DeviceMailRow.qml
   device/DeviceMailView.qml
   device/DeviceNotificationQuestion.qml
@@ -68,7 +69,6 @@ keltrum_sources(
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml
   device/DeviceSection.qml
-  device/DeviceTrayNotice.qml
   device/DeviceTrayRow.qml
   device/DeviceWalletScreen.qml
   device/DeviceWebPageView.qml

@@ -83,7 +83,7 @@ QVariantMap DeviceMailbox::OpenMail() const {
 }
 
 QVariantMap DeviceMailbox::Notice() const {
-  const Mail* mail = Find(_noticeId);
+  const Mail* mail = Find(_notice.Id());
   return mail ? MapOf(*mail) : QVariantMap();
 }
 
@@ -92,7 +92,7 @@ void DeviceMailbox::Open(qint64 id) {
   if (found == _mails.end()) return;
   _openId = id;
   found->isUnread = false;
-  if (id == _noticeId) DismissNotice();
+  _notice.DismissIfShowing(id);
   Save();
   emit changed();
 }
@@ -121,14 +121,14 @@ void DeviceMailbox::FollowLink() {
 }
 
 void DeviceMailbox::OpenNotice() {
-  const qint64 id = _noticeId;
+  const qint64 id = _notice.Id();
   DismissNotice();
   DevicePanel::Open(_device);
   Open(id);
 }
 
 void DeviceMailbox::DismissNotice() {
-  if (std::exchange(_noticeId, 0) != 0) emit noticeChanged();
+  _notice.Dismiss();
 }
 
 Task<> DeviceMailbox::PollAsync() {
@@ -165,16 +165,8 @@ void DeviceMailbox::Take(const Json& arrived) {
   if (std::ssize(_mails) > kMostKept) _mails.erase(_mails.begin(), _mails.end() - kMostKept);
   Save();
   emit changed();
-  ShowNoticeAsync(newest);
-}
-
-Task<> DeviceMailbox::ShowNoticeAsync(qint64 id) {
   DevicePanel::Attach(_device);
-  _noticeId = id;
-  const int notice = ++_notices;
-  emit noticeChanged();
-  co_await Wait::Seconds(kNoticeSeconds, TimeBase::Real);
-  if (notice == _notices) DismissNotice();
+  _notice.Show(newest);
 }
 
 const DeviceMailbox::Mail* DeviceMailbox::Find(qint64 id) const {

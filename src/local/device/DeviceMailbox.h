@@ -12,6 +12,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/tasks/Task.h"
+#include "local/device/ShownNotice.h"
 
 class ServerLink;
 class SimulatedDevice;
@@ -45,7 +46,7 @@ class DeviceMailbox : public QObject {
 
   /// Of the app's real time.
   static constexpr double kPollSeconds = 2;
-  static constexpr double kNoticeSeconds = 6;
+  static constexpr double kNoticeSeconds = ShownNotice::kSeconds;
   /// Older mail goes when more arrives.
   static constexpr int kMostKept = 100;
 
@@ -80,7 +81,6 @@ class DeviceMailbox : public QObject {
  private:
   Task<> PollAsync();
   Task<> FetchAsync();
-  Task<> ShowNoticeAsync(qint64 id);
   void Take(const Json& arrived);
   const Mail* Find(qint64 id) const;
   void Load();
@@ -94,6 +94,5 @@ class DeviceMailbox : public QObject {
   qint64 _cursor = 0;
   qint64 _sinceMs = 0;
   qint64 _openId = 0;
-  qint64 _noticeId = 0;
-  int _notices = 0;
+  ShownNotice _notice{[this] { emit noticeChanged(); }};
 };

@@ -366,11 +366,29 @@ Item {
         DeviceNotificationQuestion {
             tray: device.tray
         }
-        DeviceMailNotice {
-            mailbox: device.mailbox
+        DeviceNotice {
+            // A tap opens the mail in the mailbox.
+            readonly property var mail: device.mailbox ? device.mailbox.notice : ({})
+            cardName: "Mail Notice"
+            shows: mail.id !== undefined
+            source: "Mail · simulated phone"
+            title: mail.subject ?? ""
+            iconName: "icons/mail"
+            iconColor: Theme.green
+            iconRadius: 22
+            iconSize: 26
+            onTapped: if (device.mailbox) device.mailbox.OpenNotice()
         }
-        DeviceTrayNotice {
-            tray: device.tray
+        DeviceNotice {
+            // A tap opens the app from the notification.
+            readonly property var entry: device.tray ? device.tray.notice : ({})
+            cardName: "Notification Notice"
+            shows: entry.id !== undefined
+            source: "Keltrum Solitaire · simulated phone"
+            title: entry.title ?? ""
+            body: entry.text ?? ""
+            iconName: "logo"
+            onTapped: if (device.tray) device.tray.Tap(entry.id)
         }
     }
 }

@@ -200,7 +200,7 @@ void NotificationTray::Tap(qint64 id) {
   if (found == _shown.end()) return;
   _device.GetJournal().Record("device", {{"notification", "tapped"}, {"identifier", found->notification.identifier}});
   _shown.erase(found);
-  if (id == _noticeId) DismissNotice();
+  _notice.DismissIfShowing(id);
   Save();
   NoteChange();
   DevicePanel::Close(_device);
@@ -222,7 +222,7 @@ void NotificationTray::RecordOpening(qint64 id) {
   }
   _device.GetJournal().Record("device", {{"notification", "opened"}, {"identifier", found->notification.identifier}});
   _shown.erase(found);
-  if (id == _noticeId) DismissNotice();
+  _notice.DismissIfShowing(id);
   Save();
   NoteChange();
 }
@@ -234,7 +234,7 @@ void NotificationTray::RestartFrom(qint64 id) {
 }
 
 void NotificationTray::DismissNotice() {
-  if (std::exchange(_noticeId, 0) != 0) emit noticeChanged();
+  _notice.Dismiss();
 }
 
 Task<> NotificationTray::PollAsync() {
@@ -270,16 +270,8 @@ void NotificationTray::Show(Entry entry) {
   _shown.push_back(std::move(entry));
   if (std::ssize(_shown) > kMostShown) _shown.erase(_shown.begin(), _shown.end() - kMostShown);
   NoteChange();
-  ShowNoticeAsync(id);
-}
-
-Task<> NotificationTray::ShowNoticeAsync(qint64 id) {
   DevicePanel::Attach(_device);
-  _noticeId = id;
-  const int notice = ++_notices;
-  emit noticeChanged();
-  co_await Wait::Seconds(kNoticeSeconds, TimeBase::Real);
-  if (notice == _notices) DismissNotice();
+  _notice.Show(id);
 }
 
 std::vector<NotificationTray::Entry>::iterator NotificationTray::FindShown(qint64 id) {
@@ -308,7 +300,7 @@ QString NotificationTray::PermissionText() const {
 }
 
 QVariantMap NotificationTray::Notice() const {
-  const auto found = std::ranges::find(_shown, _noticeId, &Entry::id);
+  const auto found = std::ranges::find(_shown, _notice.Id(), &Entry::id);
   return found == _shown.end() ? QVariantMap() : MapOf(*found, "HH:mm");
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/tasks/TaskSource.h"
+#include "local/device/ShownNotice.h"
 #include "platform/LocalNotifications.h"
 #include "platform/PushMessaging.h"
 
@@ -51,7 +52,7 @@ class NotificationTray : public QObject {
 
   /// Of the app's real time.
   static constexpr double kPollSeconds = 0.5;
-  static constexpr double kNoticeSeconds = 6;
+  static constexpr double kNoticeSeconds = ShownNotice::kSeconds;
   /// Older entries go when more arrive.
   static constexpr int kMostShown = 50;
   static constexpr auto kPushTitle = "Keltrum Solitaire";
@@ -107,7 +108,6 @@ class NotificationTray : public QObject {
  private:
   Task<> PollAsync();
   void Show(Entry entry);
-  Task<> ShowNoticeAsync(qint64 id);
   std::vector<Entry>::iterator FindShown(qint64 id);
   void Load();
   void Save() const;
@@ -125,6 +125,5 @@ class NotificationTray : public QObject {
   qint64 _nextId = 1;
   int _badge = 0;
   Launch _launchedBy;
-  qint64 _noticeId = 0;
-  int _notices = 0;
+  ShownNotice _notice{[this] { emit noticeChanged(); }};
 };

@@ -2,13 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Keltrum
 
-// The phone's short notice at the top of the screen when a notification appears. A tap opens the app from it.
+// The phone's short notice that slides in at the top of the screen while `shows`; a tap raises `tapped`.
 Item {
     id: notice
 
-    property NotificationTray tray
-    readonly property var entry: tray ? tray.notice : ({})
-    readonly property bool shows: entry.id !== undefined
+    property bool shows: false
+    /// Which part of the phone it comes from, above the title.
+    property string source
+    property string title
+    /// A second line under the title; none when empty.
+    property string body
+    property string iconName
+    property color iconColor: Theme.felt
+    property real iconRadius: 12
+    property real iconSize: 36
+    property alias cardName: card.objectName
+
+    signal tapped()
 
     anchors { left: parent.left; right: parent.right; top: parent.top }
     height: card.height + 2 * Theme.gapSmall
@@ -16,13 +26,12 @@ Item {
 
     AbstractButton {
         id: card
-        objectName: "Notification Notice"
         x: Theme.gapSmall
         y: notice.shows ? Theme.gapSmall : -height - Theme.gapSmall
         width: parent.width - 2 * Theme.gapSmall
-        height: 84
-        text: notice.shows ? notice.entry.title : ""
-        onClicked: notice.tray.Tap(notice.entry.id)
+        height: notice.body ? 84 : 76
+        text: notice.shows ? notice.title : ""
+        onClicked: notice.tapped()
 
         Behavior on y { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutCubic } }
 
@@ -39,10 +48,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 44
             height: 44
-            radius: 12
-            color: Theme.felt
+            radius: notice.iconRadius
+            color: notice.iconColor
 
-            Art { anchors.centerIn: parent; width: 36; height: 36; name: "logo" }
+            Art { anchors.centerIn: parent; width: notice.iconSize; height: notice.iconSize; name: notice.iconName }
         }
         ColumnLayout {
             anchors { left: icon.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
@@ -50,7 +59,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                text: "Keltrum Solitaire · simulated phone"
+                text: notice.source
                 color: Theme.inkSoft
                 font.pixelSize: Theme.textCaption
                 font.weight: Font.Medium
@@ -65,7 +74,8 @@ Item {
             }
             Label {
                 Layout.fillWidth: true
-                text: notice.shows ? notice.entry.text : ""
+                visible: notice.body !== ""
+                text: notice.shows ? notice.body : ""
                 color: Theme.inkSoft
                 font.pixelSize: Theme.textCaption + 1
                 wrapMode: Text.NoWrap
