@@ -214,7 +214,7 @@ void CashOut::ShowProcessedCashOut(const LastCashOut& last) {
   SetText(CompleteBody, isLightning
                             ? RichText::Escaped("was sent to your lightning wallet on " + date)
                             : RichText::ToStyledText(
-                                  "was sent to your " + RichText::Escaped(platform) + " account (<color=#D4890F>" +
+                                  "was sent to your " + RichText::Escaped(platform) + " account (<color=yellow>" +
                                   RichText::Escaped(last.CashOutEmail().value_or("")) + "</color>) on " + date + "."));
   OnCashOutProcessed.Raise();
 }

@@ -6,7 +6,8 @@
 
 namespace RichText {
 
-/// For markup that the app wrote itself: "<color=#RRGGBB>" becomes a font colour, "\n" a line break, and "<b>" stays.
+/// For markup that the app wrote itself: "<color=#RRGGBB>" or a colour's name ("<color=yellow>") becomes a font
+/// colour, "\n" a line break, and "<b>" stays.
 QString ToStyledText(QString markup);
 
 /// A player's or a server's text as it is: an address such as "<img src=x>@a.io" shows its brackets and loads nothing.
