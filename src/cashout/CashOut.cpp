@@ -99,7 +99,11 @@ void CashOut::ResetAuth() {
 }
 
 Task<> CashOut::ResetAuthAsync() {
-  co_await InitCashoutData();
+  ToggleLoading(true);
+  // A failed first fetch is not the end of the visit: the set-up fetches again and tells the player if that fails too.
+  const auto first = co_await InitCashoutData().Settled();
+  if (first.IsCancelled()) co_return;
+  if (!first.Succeeded()) Log().Log(first.Failure(), "ResetAuth", false, true);
   co_await SetupUI();
 }
 

@@ -85,6 +85,8 @@ void CashOutUI::OnEnable() {
   // A visit that left while it waited must not start the next one behind its overlay.
   ToggleLoading(false);
   _identityChangesCancelCashout = true;
+  // A visit that left from the e-mail step by a side way left the back buttons pointing at the account question.
+  SetBackButton(true);
   OnInputChanged();
 }
 
@@ -183,6 +185,8 @@ void CashOutUI::ToCashOut() {
 void CashOutUI::ToStepOne() {
   SoundEffects::PlayIfPresent(&SoundEffects::uiButton1);
   SetText(EmailErrorText, {});
+  // An address the server refused marks the view unavailable only while its error shows on the e-mail step.
+  SetFlag(kUnavailable, false);
   SetFlag(kStep1, true);
   SetFlag(kStep2, false);
   SetBackButtonStepOne();
@@ -285,6 +289,8 @@ void CashOutUI::NotEnoughLoyaltyPoints() {
 }
 
 void CashOutUI::TooSoon() {
+  // The completion screen leads on to the countdown; with both flags up the two screens would take turns.
+  SetFlag(kComplete, false);
   if (!UIAnimator || !UIAnimator->GetBool(kTooSoon)) SetFlag(kTooSoon, true);
   SetupPromotedLightningWalletOfferIfApplicable();
 }

@@ -1,6 +1,7 @@
 #include "cashout/CashOutApp.h"
 #include "cashout/CashOutUI.h"
 #include "engine/time/Time.h"
+#include "platform/FunctionsError.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -119,6 +120,18 @@ TEST_F(CashOutView, AnAddressThatDiffersFromTheLastOneAsksForBoth) {
   EXPECT_FALSE(app.Shown("Cash Out Busy"));
 }
 
+TEST_F(CashOutView, BackFromARefusedAddressLeadsToTheAccountQuestion) {
+  Open();
+  ToEmailStep();
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "emailAccountClosed"}});
+  Submit(kEmail);
+  ASSERT_TRUE(app.WaitUntil([&] { return !TextOf("Cash Out Email Error").isEmpty(); }));
+  app.Tap("Cash Out Back");
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown("Unavailable Panel")) << "another address or platform may still be tried";
+  EXPECT_TRUE(app.Shown("Account Question"));
+}
+
 TEST_F(CashOutView, AnInvalidAddressIsRefusedWithThePlatformsName) {
   Open();
   ToEmailStep();
@@ -209,6 +222,35 @@ TEST_F(CashOutView, ClosingTheCompletionTellsTheServerTwiceAndThenCountsDown) {
   EXPECT_FALSE(calls[before + 1].contains("cashoutId"));
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Too Soon Panel"); }));
   EXPECT_EQ(TextOf("Cash Out Countdown"), "1h 59min ");
+  int framesWithoutTheCountdown = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    app.Step();
+    framesWithoutTheCountdown += !app.Shown("Too Soon Panel") || app.Shown("Complete Panel");
+  }
+  EXPECT_EQ(framesWithoutTheCountdown, 0) << "the completion screen does not come back";
+}
+
+TEST_F(CashOutView, AVisitLeftFromTheCountryListClosesWithOneTapNextTime) {
+  Open();
+  ToEmailStep();
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "countryVerification"}});
+  Submit(kEmail);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Open Country List"); }));
+  app.Tap("Country Back");
+  ASSERT_TRUE(app.WaitUntil([] { return CashOutApp::ViewIs(UIView::Visibility::NotVisible); }));
+
+  Open();
+  app.Tap("Cash Out Close");
+  EXPECT_TRUE(app.WaitUntil([] { return CashOutApp::ViewIs(UIView::Visibility::NotVisible); }))
+      << "the close button leads to the dashboard again";
+}
+
+TEST_F(CashOutView, ALostOpeningFetchIsMadeUpByTheSecond) {
+  functions.FailNext(UserDataManager::CashoutConfigFunc,
+                     std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable")));
+  Open();
+  EXPECT_TRUE(app.Shown("Platform Tippet"));
+  EXPECT_FALSE(app.Shown("Cash Out Busy"));
 }
 
 }  // namespace
