@@ -483,6 +483,17 @@ Item {
                     Art { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 110; Layout.preferredHeight: 110; name: "badges/alert" }
                     Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "Cash out unavailable"; font.pixelSize: Theme.textTitle }
                     Label { id: unavailableReason; objectName: "Unavailable Reason"; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.inkSoft; font.weight: Font.Medium; visible: text !== "" }
+                    // Without a reason of its own the panel still tells the player what to do.
+                    Label {
+                        objectName: "Unavailable Fallback Reason"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        color: Theme.inkSoft
+                        font.weight: Font.Medium
+                        visible: unavailableReason.text === ""
+                        text: "Please try again later."
+                    }
                     PillButton { objectName: "Unavailable Done"; Layout.fillWidth: true; text: "Back to the dashboard"; onClicked: cashOut.OnBackButtonPressed() }
                 }
             }

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"cashoutEmailVerification", "Verify Cash Out Email!", false},
         Outcome{"cashoutEmailConfirmation", "Confirm Cash Out Email!", false},
         Outcome{"zorvoEmailVerification", "Verify Zorvo Email!", false},
+        Outcome{"zorvoEmailChangeVerification", "Verify Zorvo Email!", false},
+        Outcome{"zorvoEmailChangeConfirmation", "Verify Old Zorvo Email!", false},
         Outcome{"countryVerification", "Country Panel", false}, Outcome{"cashoutCreated", "Processing Panel", false},
         Outcome{"belowMinimumPoints", "Not Enough Points Panel", false}, Outcome{"tooSoon", "Too Soon Panel", false},
         Outcome{"emailAlreadyUsed", "This email has reached the maximum number of Zorvo Accounts", true},
@@ -167,6 +169,10 @@ Json Waiting(const char* status, bool notified) {
             {"fundsSentAt", 1'700'000'000'000}}}};
 }
 
+Json Unavailable(const char* code) {
+  return {{"isCashoutAvailable", false}, {"unavailableCashoutCode", code}};
+}
+
 class AnUnavailability : public CashOutRoad, public testing::WithParamInterface<Unavailability> {};
 
 TEST_P(AnUnavailability, OpensTheViewOnItsScreen) {
@@ -184,18 +190,24 @@ TEST_P(AnUnavailability, OpensTheViewOnItsScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     , AnUnavailability,
-    testing::Values(Unavailability{"below-minimum",
-                                   {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "BELOW_MINIMUM_POINTS"}},
-                                   "Not Enough Points Panel"},
-                    Unavailability{"pending", Waiting("PENDING", false), "Processing Panel"},
-                    Unavailability{"pending-lightning", Waiting("PENDING_LIGHTNING", false), "Pending Lightning Panel"},
-                    Unavailability{"complete", Waiting("COMPLETE", false), "Complete Panel"},
-                    Unavailability{"waiting", Waiting("COMPLETE", true), "Too Soon Panel"},
-                    Unavailability{
-                        "no-auth", {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "NO_AUTH"}}, "Oops"},
-                    Unavailability{"unknown",
-                                   {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "ACCOUNT_FROZEN"}},
-                                   "Unavailable Panel"}),
+    testing::Values(
+        Unavailability{"below-minimum",
+                       {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "BELOW_MINIMUM_POINTS"}},
+                       "Not Enough Points Panel"},
+        Unavailability{"pending", Waiting("PENDING", false), "Processing Panel"},
+        Unavailability{"pending-lightning", Waiting("PENDING_LIGHTNING", false), "Pending Lightning Panel"},
+        Unavailability{"complete", Waiting("COMPLETE", false), "Complete Panel"},
+        Unavailability{"waiting", Waiting("COMPLETE", true), "Too Soon Panel"},
+        Unavailability{"no-auth", {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "NO_AUTH"}}, "Oops"},
+        Unavailability{"none", Unavailable("NONE"), "Please try again later."},
+        Unavailability{"below-minimum-action", Unavailable("belowMinimumPoints"), "Not Enough Points Panel"},
+        Unavailability{"too-soon-action", Unavailable("tooSoon"), "Too Soon Panel"},
+        Unavailability{"email-too-soon", Unavailable("emailTooSoon"), "Please try again later."},
+        Unavailability{"email-already-used", Unavailable("emailAlreadyUsed"), "Platform Page"},
+        Unavailability{"email-account-closed", Unavailable("emailAccountClosed"), "Please try again later."},
+        Unavailability{"unknown",
+                       {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "ACCOUNT_FROZEN"}},
+                       "Unavailable Panel"}),
     [](const auto& code) { return QString(code.param.name).remove('-').toStdString(); });
 
 TEST_F(CashOutRoad, TheSurveyFollowsACashOutWhenItIsSwitchedOn) {
