@@ -361,6 +361,7 @@ TEST_P(ALightningClaimAndACancelAtOnce, LetOneWinAndTheScreenSaysWhich) {
   const bool claimed = wallet.CurrentStep() == WalletApp::Step::Claimed;
   const bool cancelled = app.Shown("Cancellation Confirmed") != nullptr;
   EXPECT_NE(claimed, cancelled) << "exactly one of them wins";
+  app.Advance(0.5);
   app.Screenshot(claimed ? "lightning-race-claimed" : "lightning-race-cancelled");
 
   const ServerLedger ledger(app.Profile());
