@@ -2,6 +2,7 @@
 #include "engine/Application.h"
 #include "local/device/DevicePanel.h"
 #include "local/device/LocalAndroidSide.h"
+#include "roads/LightningRoadSteps.h"
 #include "support/SimulatedDeviceSupport.h"
 
 using testing::Contains;
@@ -9,9 +10,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-constexpr auto kVoltpurse = "app.voltpurse";
-constexpr auto kSparkfly = "io.sparkfly.wallet";
 
 /// The parameters of each analytics event of that name, in the order they were sent.
 std::vector<Json> Events(const Driver& app, const std::string& name) {
@@ -23,68 +21,17 @@ std::vector<Json> Events(const Driver& app, const std::string& name) {
 }
 
 /// A signed-in player with the minimum, the cash-out view's Lightning wallets and the phone's wallet apps.
-class LightningRoad : public testing::Test, public CashOutApp {
+class LightningRoad : public testing::Test, public CashOutApp, public LightningRoadSteps {
  protected:
-  LightningRoad() {
+  LightningRoad() : LightningRoadSteps(app) {
     app.Await(CloudFunctions::CallHttpsFunctionAsync("zorvosdk-submitCountry",
                                                      std::make_shared<Json>(Json{{"countryCode", "AR"}})));
   }
 
-  static WalletApp& Wallet(const char* package) { return *TheDevice().WalletOf(package); }
-
   /// From the dashboard through the platform and the currency to the list of wallets.
   void ToWalletList() {
     Open();
-    app.Tap("Platform Lightning");
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Currency Bitcoin"); }));
-    app.Tap("Currency Bitcoin");
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Lightning Wallet Page"); }));
-    app.Advance(0.5);
-  }
-
-  /// Taps a row where it shows no button of its own: by its icon.
-  void Choose(const QString& row) {
-    ASSERT_TRUE(ShowRow(row)) << row.toStdString();
-    QQuickItem* item = app.Shown(row);
-    app.Tap(item->mapToItem(Stage::Get(), QPointF(34, 34)));
-  }
-
-  /// The button of a row, such as its "DOWNLOAD".
-  void TapOnRow(const QString& row, const QString& button) {
-    ASSERT_TRUE(ShowRow(row)) << row.toStdString();
-    QQuickItem* found = nullptr;
-    for (QQuickItem* item : Find::Subtree(app.Shown(row))) {
-      if (item->property("text").toString() == button && item->inherits("AbstractButton")) found = item;
-    }
-    ASSERT_TRUE(found) << button.toStdString();
-    app.Tap(found->mapToItem(Stage::Get(), found->boundingRect().center()));
-  }
-
-  /// Chooses the row and confirms on the summary card; the app hands the link over.
-  void CashOutTo(const QString& row) {
-    Choose(row);
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Lightning Cash Out"); }));
-    app.Tap("Lightning Cash Out");
-  }
-
-  void WaitForWallet() {
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Wallet Claim"); }, 20));
-  }
-
-  /// The app in front again, as after a switch from the wallet.
-  void BackToTheApp() {
-    TheDevice().ComeBack();
-    app.Advance(0.5);
-  }
-
-  void ClaimInTheWallet() {
-    app.Tap("Wallet Claim");
-    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Wallet Back To App"); }, 20));
-  }
-
-  void ExpectNoLinkWasLogged() const {
-    EXPECT_THAT(app.ConsoleLines().join('\n').toStdString(), Not(HasSubstr("LNURL1")));
-    for (const Json& entry : app.Journal("analytics")) EXPECT_THAT(entry.dump(), Not(HasSubstr("LNURL1")));
+    LightningRoadSteps::ToWalletList();
   }
 
   /// As the journal recorded it.
@@ -95,9 +42,6 @@ class LightningRoad : public testing::Test, public CashOutApp {
     }
     return last;
   }
-
-  /// Scrolls the list of wallets to the row; a row of another screen is shown as it is.
-  bool ShowRow(const QString& row) { return app.Shown(row) || ScrollPanelTo(app, row); }
 };
 
 TEST_F(LightningRoad, AWalletInstalledWhileTheAppRunsIsChosenClaimsThePayoutAndTheViewSaysSo) {

@@ -152,6 +152,8 @@ class LightningCashOut : public Component {
                       std::function<void()> offerAction);
   void RestartCashOutView();
   Task<> RestartCashOutViewAsync();
+  /// The refunded points as the server writes them; throws unless the server cancelled.
+  Task<QString> AskToCancel();
   Task<> CancelCashOut();
 
   QList<QPointer<LightningWallet>> _supportedWallets;

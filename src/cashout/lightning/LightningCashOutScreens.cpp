@@ -13,6 +13,7 @@
 #include "framework/logging/ULogPrefixer.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "shell/alerts/Alert.h"
+#include "shell/dashboard/DashboardManager.h"
 #include "ui/extensions/TransformExtensions.h"
 
 namespace {
@@ -150,6 +151,28 @@ void LightningCashOut::Cancel() {
       .Show();
 }
 
+Task<QString> LightningCashOut::AskToCancel() {
+  // The server answers a repeated cancel as it answered the first, and refunds once. A call lost on its way, or whose
+  // answer was lost after the server had refunded, is asked once more, so that the player hears what the server did
+  // rather than a failure that did not happen.
+  const Task<CallableResult> first =
+      co_await CloudFunctions::CallHttpsFunctionAsync(kCANCEL_CASHOUT_FUNCTION).Settled();
+  if (first.IsCancelled()) first.Result();
+  Json answer;
+  if (first.Succeeded()) {
+    answer = first.Result().Data;
+  } else {
+    Log().LogWarning("the cancel got no answer; asking the server again");
+    answer = (co_await CloudFunctions::CallHttpsFunctionAsync(kCANCEL_CASHOUT_FUNCTION)).Data;
+  }
+  if (!answer.is_object() || answer.value("status", Json()) != "SUCCESS") {
+    throw InvalidOperationError("Backend returned failure status.");
+  }
+  const auto points = answer.find("refundedPoints");
+  co_return points != answer.end() && points->is_string() ? QString::fromStdString(points->get<std::string>())
+                                                          : QString();
+}
+
 Task<> LightningCashOut::CancelCashOut() {
   // A second "Yes" while the first is out would only ask the server the same again.
   if (_isCancelling) {
@@ -162,19 +185,15 @@ Task<> LightningCashOut::CancelCashOut() {
   if (cashOutScript) cashOutScript->ToggleLoading(true);
   const QPointer<CashOut> cashOut = cashOutScript;
   const QPointer<CashOutUI> screens = cashOutUI;
+  // The dashboard behind the view still shows the cash-out as the server had it before the cancel, which may have
+  // refunded it or found it claimed: it asks the server again, since the balance alone need not have changed.
   const auto toDashboard = [screens] {
     if (screens) screens->ToDashboardScene();
+    if (DashboardManager* dashboard = DashboardManager::Instance()) dashboard->RefreshUI(true);
   };
   QString refunded;
   try {
-    const Json answer = (co_await CloudFunctions::CallHttpsFunctionAsync(kCANCEL_CASHOUT_FUNCTION)).Data;
-    if (!answer.is_object() || answer.value("status", Json()) != "SUCCESS") {
-      throw InvalidOperationError("Backend returned failure status.");
-    }
-    const auto points = answer.find("refundedPoints");
-    if (points != answer.end() && points->is_string()) refunded = QString::fromStdString(points->get<std::string>());
-    Log().Log("Canceled lightning cash out.");
-    co_await UserDataManager::Instance()->UpdateUserRewardConfig(true);
+    refunded = co_await AskToCancel();
   } catch (const CancelledError&) {
     throw;
   } catch (...) {
@@ -184,6 +203,11 @@ Task<> LightningCashOut::CancelCashOut() {
         .Show();
     co_return;
   }
+  Log().Log("Canceled lightning cash out.");
+  // The refund stands on the server whether or not the new balance can be read now.
+  const Task<> update = co_await UserDataManager::Instance()->UpdateUserRewardConfig(true).Settled();
+  if (update.IsCancelled()) update.Result();
+  if (update.Failed()) Log().Log(update.Failure(), "CancelCashOut", false, true);
   Alert("Cancellation Confirmed",
         "Your cash out request has been successfully cancelled, and your " + refunded + " points have been refunded.",
         true)
