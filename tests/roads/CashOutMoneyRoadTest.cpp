@@ -1,23 +1,13 @@
 #include "roads/CashOutPlatformRoad.h"
+#include "roads/MoneyFaults.h"
 
 namespace {
-
-/// What goes wrong at one request of the road.
-enum class Fault { LostRequest, LostAnswer, TappedTwice, Killed };
 
 /// The player's moves of a platform cash-out, each of which makes the server requests that follow it.
 enum class Move { Submit, Country, Code, Close, Complete };
 
-/// A request of the road: the move that makes it, and the function.
-struct Request {
-  const char* name;
-  Move move;
-  const char* function;
-  /// Whether a second tap of the move's button could send it twice; a request that follows by itself has no tap.
-  bool isTapped;
-  /// Whether the server makes the cash-out when it takes the request, so that its lost answer hides a success.
-  bool createsTheCashOut = false;
-};
+using Request = FaultyRequest<Move>;
+using Case = FaultCase<Move>;
 
 const Request kRequests[] = {
     {"AskForTheCountry", Move::Submit, CashOut::RedeemLoyaltyPointsFunc, true},
@@ -27,30 +17,6 @@ const Request kRequests[] = {
     {"FetchTheCreatedCashOut", Move::Code, UserDataManager::CashoutConfigFunc, false},
     {"TellTheServerItWasSeen", Move::Complete, CashOut::CashOutNotifyFunc, true},
 };
-
-struct Case {
-  Request request;
-  Fault fault;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.request.name << "/" << static_cast<int>(c.fault);
-}
-
-std::vector<Case> AllCases() {
-  std::vector<Case> cases;
-  for (const Request& request : kRequests) {
-    for (const Fault fault : {Fault::LostRequest, Fault::LostAnswer, Fault::TappedTwice, Fault::Killed}) {
-      if (fault != Fault::TappedTwice || request.isTapped) cases.push_back({request, fault});
-    }
-  }
-  return cases;
-}
-
-std::string NameOf(const Case& c) {
-  static const char* const kFaults[] = {"Lost", "AnswerLost", "TappedTwice", "Killed"};
-  return std::string(c.request.name) + kFaults[static_cast<int>(c.fault)];
-}
 
 /// The road, with a fault at one request, and a player who keeps going until the cash-out is made and seen.
 class MoneyRoad : public CashOutPlatformRoad {
@@ -62,7 +28,6 @@ class MoneyRoad : public CashOutPlatformRoad {
     SignUp(kPlayer);
   }
 
-  /// The moves before `move`, as the player makes them without trouble.
   /// The moves before `move`, as the player makes them without trouble, each until the server's answer shows.
   void MoveUpTo(Move move) {
     for (Move earlier = Move::Submit; earlier < move; earlier = static_cast<Move>(static_cast<int>(earlier) + 1)) {
@@ -238,7 +203,7 @@ TEST_P(TheMoney, AddsUpAndTheScreenAgreesWithTheServer) {
   road.ExpectTheMoneyAndTheScreenToAgree();
 }
 
-INSTANTIATE_TEST_SUITE_P(, TheMoney, testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(, TheMoney, testing::ValuesIn(AllCasesOf<Move>(kRequests)),
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST(TheMoneyOfTwoRedeemRequestsAtOnce, IsPaidOnceAndALostAnswerShowsTheCashOutThatTheServerMade) {

@@ -5,11 +5,9 @@
 #include "framework/helpers/Formatting.h"
 #include "roads/CashOutPlatformRoad.h"
 #include "roads/LightningRoadSteps.h"
+#include "roads/MoneyFaults.h"
 
 namespace {
-
-/// What goes wrong at one request of the road.
-enum class Fault { LostRequest, LostAnswer, TappedTwice, Killed };
 
 /// The player's moves of a Lightning cash-out. Each is made ready before its tap, so that a fault meant for the
 /// request that the tap sends meets no earlier call of the same function.
@@ -19,14 +17,8 @@ enum class Move { Redeem, Cancel, Complete };
 /// back.
 enum class Goal { Claimed, Cancelled };
 
-/// A request of the road: the move that makes it, and the function.
-struct Request {
-  const char* name;
-  Move move;
-  const char* function;
-  /// Whether a second tap of the move's button could send it twice; a request that follows by itself has no tap.
-  bool isTapped;
-};
+using Request = FaultyRequest<Move>;
+using Case = FaultCase<Move>;
 
 const Request kRequests[] = {
     {"CreateTheCashOut", Move::Redeem, CashOut::RedeemLoyaltyPointsFunc, true},
@@ -38,30 +30,6 @@ const Request kRequests[] = {
 
 Goal GoalOf(const Request& request) {
   return request.move == Move::Cancel ? Goal::Cancelled : Goal::Claimed;
-}
-
-struct Case {
-  Request request;
-  Fault fault;
-};
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.request.name << "/" << static_cast<int>(c.fault);
-}
-
-std::vector<Case> AllCases() {
-  std::vector<Case> cases;
-  for (const Request& request : kRequests) {
-    for (const Fault fault : {Fault::LostRequest, Fault::LostAnswer, Fault::TappedTwice, Fault::Killed}) {
-      if (fault != Fault::TappedTwice || request.isTapped) cases.push_back({request, fault});
-    }
-  }
-  return cases;
-}
-
-std::string NameOf(const Case& c) {
-  static const char* const kFaults[] = {"Lost", "AnswerLost", "TappedTwice", "Killed"};
-  return std::string(c.request.name) + kFaults[static_cast<int>(c.fault)];
 }
 
 /// The Lightning road to the promoted wallet, with a fault at one request, and a player who keeps going until the
@@ -318,7 +286,7 @@ TEST_P(TheLightningMoney, AddsUpAndTheScreenAgreesWithTheServer) {
   road.ExpectTheMoneyAndTheScreenToAgree(GoalOf(c.request));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TheLightningMoney, testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(, TheLightningMoney, testing::ValuesIn(AllCasesOf<Move>(kRequests)),
                          [](const auto& info) { return NameOf(info.param); });
 
 /// Whether the wallet's claim leaves before the cancel; otherwise the server has cancelled when the wallet claims, and
