@@ -118,7 +118,10 @@ Driver::Driver(const Options& options)
     _console.push_back(line);
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
-  if (!options.serverSettings.empty()) WriteServerSettings(options.serverSettings);
+  // A new player's first messages would pop up over every dashboard; the tests of the notification centre ask for them.
+  Json serverSettings = options.serverSettings;
+  if (!serverSettings.contains("messages")) serverSettings["messages"] = {{"firstMessages", false}};
+  WriteServerSettings(serverSettings);
   if (options.notificationsAllowed) NotificationTray::RememberPermission(_profile, *options.notificationsAllowed);
   _clock->Advance(options.startsLater);
   _app = std::make_unique<App>(App::Settings{.profile = _profile,

@@ -126,6 +126,7 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Number("economy/exchangeRate");
   settings.Number("economy/keltrumExchangeRate");
   settings.Flag("economy/surveysEnabled");
+  settings.Flag("messages/firstMessages");
   settings.Text("requestSigningConstant");
   for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes",
                            "passwordReset/minimumLength"}) {

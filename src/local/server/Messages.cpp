@@ -1,5 +1,6 @@
 #include "local/server/Messages.h"
 
+#include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
 
 namespace {
@@ -38,6 +39,8 @@ constexpr auto kColumns = "id, kind, title, body, offer, is_popup, popup_seen, i
 void Messages::WelcomeIfNew(const QString& uid) {
   if (_server.database.QueryOne("SELECT 1 FROM message_seeds WHERE uid = ?", {uid})) return;
   _server.database.Execute("INSERT INTO message_seeds (uid, at) VALUES (?, ?)", {uid, _server.nowMs});
+  // Without them the player starts with an empty centre, also under later settings.
+  if (!_server.settings.Flag("messages/firstMessages")) return;
   for (const Seed& seed : kFirstMessages) {
     _server.database.Execute(
         "INSERT INTO messages (uid, kind, title, body, offer, is_popup, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",

@@ -32,6 +32,14 @@ QString TrueFalse(bool value) {
   return value ? "True" : "False";
 }
 
+/// A message id comes from a push, and the address carries the player's token: it stays one segment of the path.
+QString PathSegment(const QString& text) {
+  if (text.isEmpty() || text == "." || text == "..") {
+    throw ArgumentError("'" + text + "' cannot name a page of the notification centre");
+  }
+  return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
 /// "newMessages" of the notification centre's map, as a whole number; 0 without one.
 int NewMessageCount(const UserRewardConfig& config) {
   const Json& centre = config.NotificationCenterData();
@@ -116,7 +124,7 @@ Task<QString> NotificationCenterManager::GetNotificationCenterUri(std::optional<
                                                                   std::optional<QString> path) {
   RemoteConfig* config = co_await RemoteConfig::WaitForReadyAsync();
   const QString address = config->NotificationCenterUri().toString();
-  if (mid && path) co_return address + *path + "/" + *mid;
+  if (mid && path) co_return address + PathSegment(*path) + "/" + PathSegment(*mid);
   co_return address;
 }
 
@@ -322,6 +330,8 @@ void NotificationCenterManager::OnCreate() {
 }
 
 void NotificationCenterManager::OnEnable() {
+  // It checks for popups whenever a loading screen leaves, so it has to be there before the first one does.
+  NotificationCenterPopups::EnsureCreated();
   SetNotificationCenterButtonInteractable(UserDataManager::Instance()->GetUserRewardConfigCachedValue() != nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
+#include "support/RealTime.h"
 
 using namespace testing;
 
@@ -133,7 +134,9 @@ TEST_F(PageActions, TheCentresOwnActionsAnswerOnceTheirWorkHasFinished) {
   EXPECT_TRUE(Post("updateUserRewardConfig"));
   EXPECT_EQ(FetchesOfRewardConfig(), fetches + 1);
 
-  EXPECT_TRUE(Post("RELOAD"));
+  const Task<bool> reload = NotificationCenterEventProcessorConfig::Retrieve()->HandleJsMessage("RELOAD", Args());
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return reload.IsFinished(); }));
+  EXPECT_TRUE(reload.Result());
   EXPECT_TRUE(centre->IsNotificationCenterVisible());
   EXPECT_TRUE(centre->WebView()->WebViewVisible());
 
