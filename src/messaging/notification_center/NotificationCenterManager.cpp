@@ -364,8 +364,10 @@ void NotificationCenterManager::OnDestroy() {
 }
 
 void NotificationCenterManager::OnApplicationFocus(bool hasFocus) {
-  if (hasFocus && SceneChecker::IsInDashboard())
-    NotificationCenterPopups::Instance()->CheckForMessagesFireAndForget(false);
+  // The engine also tells the focus once as the centre starts, which is no return to the app.
+  if (!hasFocus) _lostFocus = true;
+  if (!hasFocus || !std::exchange(_lostFocus, false) || !SceneChecker::IsInDashboard()) return;
+  NotificationCenterPopups::Instance()->CheckForMessagesFireAndForget(false);
 }
 
 void NotificationCenterManager::OnUserIdentityChanged(Auth::IProxyUser&) {

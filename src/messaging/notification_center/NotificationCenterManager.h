@@ -125,6 +125,7 @@ class NotificationCenterManager : public SingleInstance<NotificationCenterManage
 
   int _newMessageCount = 0;
   bool _redirectToDashboard = false;
+  bool _lostFocus = false;
   std::optional<Task<>> _closing;
   static inline bool _openedThisSession = false;
 };
