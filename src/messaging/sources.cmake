@@ -26,6 +26,7 @@ keltrum_sources(
   notification_center/BackButtonHandler
   notification_center/CloseNotificationCenterHandler
   notification_center/LaunchAppHandler
+  notification_center/LaunchSequence
   notification_center/NotificationCenterArgs
   notification_center/NotificationCenterBaseHandler
   notification_center/NotificationCenterConfig

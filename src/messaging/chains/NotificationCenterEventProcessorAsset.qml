@@ -7,6 +7,7 @@ NotificationCenterEventProcessorConfig {
         BackButtonHandler {},
         CloseNotificationCenterHandler {},
         LaunchAppHandler {},
+        LaunchSequence {},
         OpenExternalLinkHandler {},
         PlaySoundHandler {
             availableSounds: [

@@ -93,7 +93,7 @@ TEST_F(HandlerChains, TheAppsOwnAssetsLoadWithTheHandlersThatExist) {
   EXPECT_THAT(DeepLinkEventProcessorConfig::Retrieve()->Handlers(), SizeIs(2));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
   ASSERT_NE(NotificationCenterEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(7));
+  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(8));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
   // The other two wait for the handlers of their features.
   EXPECT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
