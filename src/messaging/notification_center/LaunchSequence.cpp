@@ -137,7 +137,7 @@ Task<> LaunchSequence::RunSequence(ULogPrefixer log, QPointer<NotificationCenter
     // Shared, since the listener may outlive this run's frame.
     const auto didCashOut = std::make_shared<bool>(false);
     const CancellationSource listening;
-    CashOut::OnCashoutComplete.Subscribe(Owner(listening.Token()), [didCashOut, log](bool, const CashoutPlatform&) {
+    CashOut::OnCashoutComplete.Subscribe(Owner(listening.Token()), [didCashOut, log](bool, const CashOut::CashoutPlatform&) {
       *didCashOut = true;
       log.Log("user completed cash out");
     });

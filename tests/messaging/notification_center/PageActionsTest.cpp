@@ -57,15 +57,19 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
       {R"({"action":"launchApp"})", true, "LaunchAppHandler: missing bundle id in launch app deep link"},
       {R"({"action":"LaunchApp","bundleId":"com.example.absent"})", true,
        "App 'com.example.absent' not installed and no fallback url provided"},
-      {R"({"action":"launchApp","bundleId":"com.example.absent","fallbackUrl":"https://store.example/absent"})", true,
-       "Launching fallback url: 'https://store.example/absent'", {QUrl("https://store.example/absent")}},
+      {R"({"action":"launchApp","bundleId":"com.example.absent","fallbackUrl":"https://store.example/absent"})",
+       true,
+       "Launching fallback url: 'https://store.example/absent'",
+       {QUrl("https://store.example/absent")}},
       {R"({"action":"launchApp","bundleId":"com.example.absent","fallbackUrl":"file:///etc/passwd"})", true,
        "will not open 'file:///etc/passwd'"},
-      {R"({"action":"openExternal","link":"https://example.org/a b"})", true, "opening 'https://example.org/a b'",
+      {R"({"action":"openExternal","link":"https://example.org/a b"})",
+       true,
+       "opening 'https://example.org/a b'",
        {QUrl("https://example.org/a%20b")}},
       {R"({"action":"openExternal","link":"msgcenter://reload"})", true,
        "ignoring 'msgcenter://reload' because it targets self"},
-      {R"({"action":"openExternal","link":"javascript:alert(1)"})", true, "will not open 'javascript:alert(1)'"},
+      {R"j({"action":"openExternal","link":"javascript:alert(1)"})j", true, "will not open 'javascript:alert(1)'"},
       {R"({"action":"openExternal","link":7})", true, "OpenExternalLinkHandler: expected 'link' argument"},
       {R"({"action":"playSound","sound":"CHIME"})", true, "", {}, {"uiAlert"}},
       {R"({"action":"playSound","sound":5})", true,
@@ -153,7 +157,7 @@ TEST_F(PageActions, AnActionForACentreThatIsGoneStillCountsAsHandled) {
   SceneObject::Destroy(centre->Item());
   app.Step(2);
   for (const QString& message :
-       {R"({"action":"close"})", QString("reload"), QString(R"({"action":"setBackButton","visible":true})")}) {
+       {QString(R"({"action":"close"})"), QString("reload"), QString(R"({"action":"setBackButton","visible":true})")}) {
     EXPECT_TRUE(app.Await(NotificationCenterEventProcessorConfig::Retrieve()->HandleJsMessage(message, args)))
         << message.toStdString();
   }
