@@ -137,10 +137,11 @@ Task<> LaunchSequence::RunSequence(ULogPrefixer log, QPointer<NotificationCenter
     // Shared, since the listener may outlive this run's frame.
     const auto didCashOut = std::make_shared<bool>(false);
     const CancellationSource listening;
-    CashOut::OnCashoutComplete.Subscribe(Owner(listening.Token()), [didCashOut, log](bool, const CashOut::CashoutPlatform&) {
-      *didCashOut = true;
-      log.Log("user completed cash out");
-    });
+    CashOut::OnCashoutComplete.Subscribe(Owner(listening.Token()),
+                                         [didCashOut, log](bool, const CashOut::CashoutPlatform&) {
+                                           *didCashOut = true;
+                                           log.Log("user completed cash out");
+                                         });
     std::exception_ptr failure;
     if (UIController* controller = UIController::Instance()) {
       const auto waited =

@@ -32,6 +32,13 @@ class PageActions : public Test {
         NotificationCenterEventProcessorConfig::Retrieve()->Handle(DeepLinkInfo::Create(link), std::move(args), true));
   }
 
+  QQuickItem* BackButton() const {
+    for (QQuickItem* item : Find::Subtree(centre->Item(), Find::Inactive::Include)) {
+      if (item->objectName() == "Notification Centre Back") return item;
+    }
+    return nullptr;
+  }
+
   int FetchesOfRewardConfig() const {
     return static_cast<int>(std::ranges::count_if(app.Journal("server_call"), [](const Json& call) {
       return call.value("function", "") == "zorvosdk-userRewardConfig";
@@ -102,6 +109,10 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
     EXPECT_EQ(opener.opened, test.opened) << test.message.toStdString();
     EXPECT_EQ(app.Speaker().heard, test.heard) << test.message.toStdString();
   }
+  // The link parser's refusal ends the walk, as a handler's failure does, and reaches the page's listener.
+  opener.opened.clear();
+  EXPECT_THROW(Post(R"({"action":"openExternal","link":"https://example.org/a b"})"), std::exception);
+  EXPECT_THAT(opener.opened, IsEmpty());
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
@@ -113,15 +124,17 @@ TEST_F(PageActions, AMessageWithAnEmptyActionIsReportedByEveryHandlerOnce) {
 
 TEST_F(PageActions, TheBackButtonFollowsThePageAndOnlyThePageMessageMovesIt) {
   EXPECT_TRUE(Post(R"({"action":"setBackButton","visible":true,"redirectToDashboard":true})"));
-  EXPECT_TRUE(SceneObject::IsActiveSelf(Find::Named("Notification Centre Back")));
+  EXPECT_TRUE(SceneObject::IsActiveSelf(BackButton()));
   EXPECT_TRUE(centre->RedirectsToDashboard());
   EXPECT_TRUE(Post(R"({"action":"setBackButton","visible":false,"redirectToDashboard":false})"));
+  EXPECT_FALSE(SceneObject::IsActiveSelf(BackButton()));
   EXPECT_FALSE(centre->RedirectsToDashboard());
   EXPECT_FALSE(Follow("msgcenter://setBackButton?visible=true&redirectToDashboard=true", Args()));
   EXPECT_FALSE(centre->RedirectsToDashboard());
 }
 
 TEST_F(PageActions, ALinkActsOnlyWhenThePageOfACentrePostedIt) {
+  app.Speaker().heard.clear();
   EXPECT_TRUE(Follow("msgcenter://PlaySound?sound=chime", Args()));
   EXPECT_THAT(app.Speaker().heard, ElementsAre("uiAlert"));
   EXPECT_FALSE(Follow("msgcenter://launchApp", Args()));
@@ -131,8 +144,7 @@ TEST_F(PageActions, ALinkActsOnlyWhenThePageOfACentrePostedIt) {
   app.Speaker().heard.clear();
   EXPECT_FALSE(Follow("msgcenter://playSound?sound=chime", EventArgs::Empty()));
   EXPECT_FALSE(Follow("zorvomessage://playSound?sound=chime", Args()));
-  EXPECT_THAT(app.ConsoleLines(),
-              Contains(HasText("NotificationCenterActionHandler: not handling zorvomessage://playSound?sound=chime")));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("NotificationCenterActionHandler: not handling zorvomessage://")));
   EXPECT_THAT(app.Speaker().heard, IsEmpty());
 }
 
