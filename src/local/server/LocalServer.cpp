@@ -331,10 +331,7 @@ QHttpServerResponse LocalServer::FetchRemoteConfig(const QHttpServerRequest& req
     if (const auto wait = _state->remoteConfig.SecondsToWait(uid, context.nowMs)) {
       throw Refusal{429, "RESOURCE_EXHAUSTED", "too many fetches; try again later", {{"retryAfterSeconds", *wait}}};
     }
-    Json entries = RemoteConfigEndpoint::EntriesFor(_state->settings, uid);
-    // The notification centre is this server's page unless the settings name another.
-    if (!entries.contains("nc_uri")) entries["nc_uri"] = Utf8(context.baseUrl + "/nc/");
-    Json answer = {{"entries", std::move(entries)}};
+    Json answer = {{"entries", RemoteConfigEndpoint::EntriesFor(_state->settings, uid)}};
     transaction.Commit();
     return JsonResponse(answer);
   } catch (const Refusal& refusal) {

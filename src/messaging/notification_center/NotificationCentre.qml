@@ -131,11 +131,27 @@ Item {
                         }
                     }
 
+                    // The popups' own way out, above the page, which the web view covers.
+                    Item {
+                        id: popupBar
+                        anchors { left: parent.left; right: parent.right; top: parent.top }
+                        height: popupClose.visible ? Theme.touchTarget + Theme.gapSmall : 0
+
+                        IconButton {
+                            id: popupClose
+                            objectName: "Notification Centre Popup Close"
+                            anchors { right: parent.right; rightMargin: Theme.gapSmall; bottom: parent.bottom }
+                            icon: "close"
+                            color: Theme.inkSoft
+                            visible: false
+                            onClicked: manager.OnCloseNotificationCenterButtonPressed()
+                        }
+                    }
                     Item {
                         id: page
                         objectName: "Notification Centre Page"
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                        anchors.top: header.visible ? header.bottom : parent.top
+                        anchors.top: header.visible ? header.bottom : popupBar.bottom
                         anchors.bottomMargin: Theme.radius
                     }
                     Rectangle {
@@ -146,17 +162,6 @@ Item {
 
                         Spinner { anchors.centerIn: parent; width: 64; height: 64 }
                     }
-                }
-
-                // The popups' own way out, where the header's would be.
-                IconButton {
-                    id: popupClose
-                    objectName: "Notification Centre Popup Close"
-                    anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
-                    icon: "close"
-                    color: Theme.ink
-                    visible: false
-                    onClicked: manager.OnCloseNotificationCenterButtonPressed()
                 }
             }
         }

@@ -66,12 +66,9 @@ TEST(MessagePages, APopupSeenIsNotOfferedAgainAndOnlyItsOwnPlayerSeesIt) {
   }
 }
 
-TEST(MessagePages, TheRemoteSettingsPointTheCentreAtThisServer) {
+TEST(MessagePages, APlayerWhoStartedWithoutTheFirstMessagesHasAnEmptyCentre) {
   ServerHarness server({}, {{"messages", {{"firstMessages", false}}}});
   const auto player = server.NewGuest();
-  const auto reply = server.Post("/remoteConfig/fetch", Json::object(), player.idToken);
-  EXPECT_EQ(reply.body.at("entries").at("nc_uri"),
-            (server.Url().toString(QUrl::StripTrailingSlash) + "/nc/").toStdString());
   EXPECT_EQ(CentreOf(server, player), Json({{"newMessages", 0}, {"popupMessages", Json::object()}}))
       << "a player who started without the first messages never gets them";
 }
