@@ -3,6 +3,7 @@
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "game/rewards/PointsAnimation.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "roads/ReturningPlayer.h"
@@ -94,9 +95,10 @@ TEST_F(NotificationCentreRoad, TheReloadAndCloseThatThePagePostsActOnTheCentre) 
   app.Tap("Notification Centre Button");
   ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
 
+  app.ClearConsole();
   Centre().WebView()->JsMessage.Raise("reload");
   ASSERT_TRUE(WaitInRealTime(app, [&] {
-    return !app.ConsoleLines().filter("received reload command, reloading notification center").isEmpty() &&
+    return !app.ConsoleLines().filter("NotificationCenterManager: loading notification center").isEmpty() &&
            ShowsItsPage();
   }));
   Centre().WebView()->JsMessage.Raise(R"({"action":"close"})");
@@ -109,6 +111,9 @@ TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeT
   GameDriver game({.draws = true, .serverSettings = kFirstMessages});
   game.Begin({.seed = 1});
   game.WinAtOnce();
+  ASSERT_TRUE(game.WaitUntil(
+      [] { return PointsAnimation::IsCreated() && PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 10));
+  ASSERT_TRUE(game.WaitUntil([] { return !PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 20));
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }, 20));
   game.Tap("Keep playing");
   for (int popup = 1; popup <= 2; ++popup) {
