@@ -114,6 +114,10 @@ TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeT
   ASSERT_TRUE(game.WaitUntil(
       [] { return PointsAnimation::IsCreated() && PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 10));
   ASSERT_TRUE(game.WaitUntil([] { return !PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 20));
+  game.Advance(0.5);
+  // A first win asks whether the game is liked; the answer can wait.
+  if (game.Shown("Not now")) game.Tap("Not now");
+  game.Advance(0.5);
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }, 20));
   game.Tap("Keep playing");
   for (int popup = 1; popup <= 2; ++popup) {
