@@ -60,6 +60,13 @@ Item {
                 AnimatorTransition { from: "Closing"; to: "Opening"; when: ({ Visible: true }) }
             }
 
+            // Only while the overlay shows, so that a run that never opens the centre makes no page.
+            WebViewAdapter {
+                id: adapter
+                webViewContainer: page
+                loadingScreen: loading
+            }
+
             Rectangle {
                 id: scrim
                 anchors.fill: parent
@@ -167,11 +174,6 @@ Item {
         }
     }
 
-    WebViewAdapter {
-        id: adapter
-        webViewContainer: page
-        loadingScreen: loading
-    }
     NotificationCenterManager {
         id: manager
         notificationCenterOverlayAnimator: animator

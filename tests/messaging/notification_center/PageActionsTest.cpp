@@ -70,13 +70,14 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
        {QUrl("https://store.example/absent")}},
       {R"({"action":"launchApp","bundleId":"com.example.absent","fallbackUrl":"file:///etc/passwd"})", true,
        "will not open 'file:///etc/passwd'"},
-      {R"({"action":"openExternal","link":"https://example.org/a b"})",
+      {R"({"action":"openExternal","link":"https://example.org/a?b=1"})",
        true,
-       "opening 'https://example.org/a b'",
-       {QUrl("https://example.org/a%20b")}},
+       "opening 'https://example.org/a?b=1'",
+       {QUrl("https://example.org/a?b=1")}},
       {R"({"action":"openExternal","link":"msgcenter://reload"})", true,
        "ignoring 'msgcenter://reload' because it targets self"},
-      {R"j({"action":"openExternal","link":"javascript:alert(1)"})j", true, "will not open 'javascript:alert(1)'"},
+      {R"({"action":"openExternal","link":"http://example.org/plain"})", true,
+       "will not open 'http://example.org/plain'"},
       {R"({"action":"openExternal","link":7})", true, "OpenExternalLinkHandler: expected 'link' argument"},
       {R"({"action":"playSound","sound":"CHIME"})", true, "", {}, {"uiAlert"}},
       {R"({"action":"playSound","sound":5})", true,
@@ -109,11 +110,17 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
     EXPECT_EQ(opener.opened, test.opened) << test.message.toStdString();
     EXPECT_EQ(app.Speaker().heard, test.heard) << test.message.toStdString();
   }
-  // The link parser's refusal ends the walk, as a handler's failure does, and reaches the page's listener.
-  opener.opened.clear();
-  EXPECT_THROW(Post(R"({"action":"openExternal","link":"https://example.org/a b"})"), std::exception);
-  EXPECT_THAT(opener.opened, IsEmpty());
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+
+  // The link parser's refusal ends the walk, as a handler's failure does, and surfaces as the app's uncaught error.
+  opener.opened.clear();
+  for (const char* link : {"https://example.org/a b", "javascript:alert(1)"}) {
+    const QString message = QString(R"({"action":"openExternal","link":"%1"})").arg(link);
+    const Task<bool> walk = NotificationCenterEventProcessorConfig::Retrieve()->HandleJsMessage(message, Args());
+    EXPECT_TRUE(app.WaitUntil([&] { return walk.IsFinished(); })) << link;
+  }
+  EXPECT_THAT(opener.opened, IsEmpty());
+  EXPECT_THAT(app.TakeUncaught(), Contains(HasText("not an absolute URI")));
 }
 
 TEST_F(PageActions, AMessageWithAnEmptyActionIsReportedByEveryHandlerOnce) {
