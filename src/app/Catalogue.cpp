@@ -15,6 +15,7 @@
 #include "messaging/chains/NotificationCenterEventProcessorConfig.h"
 #include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/chains/ReferralEventProcessorConfig.h"
+#include "messaging/notification_center/NotificationCenterConfig.h"
 #include "shell/consent/TermsAgreement.h"
 #include "shell/navigation/UIController.h"
 #include "ui/widgets/BlockingOverlay.h"
@@ -63,6 +64,8 @@ void Catalogue::Register() {
                       Qml("messaging/chains/DeepLinkEventProcessorAsset.qml"));
   Resources::Register(NotificationCenterEventProcessorConfig::kResourceLocation,
                       Qml("messaging/chains/NotificationCenterEventProcessorAsset.qml"));
+  Resources::Register(NotificationCenterConfig::kResourceLocation,
+                      Qml("messaging/notification_center/NotificationCenterConfigAsset.qml"));
   Resources::Register(ReferralEventProcessorConfig::kResourceLocation,
                       Qml("messaging/chains/ReferralEventProcessorAsset.qml"));
   Resources::Register(NotificationEventProcessorConfig::kResourceLocation,

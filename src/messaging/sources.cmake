@@ -23,8 +23,24 @@ keltrum_sources(
   links/OpenNonSelfLinksHandler
   links/OpenableUrl
 
+  notification_center/BackButtonHandler
+  notification_center/CloseNotificationCenterHandler
+  notification_center/LaunchAppHandler
+  notification_center/LaunchSequence
   notification_center/NotificationCenterArgs
   notification_center/NotificationCenterBaseHandler
+  notification_center/NotificationCenterConfig
+  notification_center/NotificationCenterManager
+  notification_center/NotificationCenterPopups
+  notification_center/OpenExternalLinkHandler
+  notification_center/PageMessageValues
+  notification_center/PlaySoundHandler
+  notification_center/ReloadNotificationHandler
+  notification_center/SafeUrlOpening
+  notification_center/UpdateUserRewardConfigHandler
+  notification_center/NotificationCenterConfigAsset.qml
+  notification_center/NotificationCentre.qml
+  notification_center/NotificationCentreButton.qml
 
   notifications/GameNotifications
   notifications/LaunchData

@@ -32,6 +32,14 @@ constexpr std::chrono::seconds kLongestIo{120};
 constexpr double kLongestStart = 60;
 constexpr auto kTermsVersionKey = "termsAgreementVersion";
 
+/// What a test or an earlier run wrote for the server of this profile; an empty object when nothing is there.
+Json ReadServerSettings(const QString& profile) {
+  QFile file(QDir(profile).filePath("server/settings.json"));
+  if (!file.open(QIODevice::ReadOnly)) return Json::object();
+  Json settings = Json::parse(file.readAll().toStdString(), nullptr, false);
+  return settings.is_object() ? settings : Json::object();
+}
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return void(std::puts(qPrintable(message)));
   ADD_FAILURE() << "Qt warned: " << message.toStdString();
@@ -118,7 +126,11 @@ Driver::Driver(const Options& options)
     _console.push_back(line);
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
-  if (!options.serverSettings.empty()) WriteServerSettings(options.serverSettings);
+  // A new player's first messages would pop up over every dashboard; the tests of the notification centre ask for them.
+  Json serverSettings = ReadServerSettings(_profile);
+  serverSettings.update(options.serverSettings);
+  if (!serverSettings.contains("messages")) serverSettings["messages"] = {{"firstMessages", false}};
+  WriteServerSettings(serverSettings);
   if (options.notificationsAllowed) NotificationTray::RememberPermission(_profile, *options.notificationsAllowed);
   _clock->Advance(options.startsLater);
   _app = std::make_unique<App>(App::Settings{.profile = _profile,

@@ -101,13 +101,12 @@ Item {
                 anchors { left: account.right; leftMargin: Theme.gapSmall; right: notificationCentre.left; rightMargin: Theme.gapSmall }
                 visible: false
             }
-            // Room for the notification centre's button.
-            Item {
+            NotificationCentreButton {
                 id: notificationCentre
-                objectName: "Notification Centre Room"
                 anchors.right: parent.right
                 width: Theme.touchTarget
                 height: Theme.touchTarget
+                onClicked: messages.manager.OnNotificationCenterButtonPressed()
             }
         }
 
@@ -376,6 +375,13 @@ Item {
         width: Stage.safeArea.width
         height: Stage.safeArea.height
         onClosePressed: manager.OnToggleWindowButtonPressed(gamesWindow)
+    }
+
+    NotificationCentre {
+        id: messages
+        button: notificationCentre
+        badge: notificationCentre.badge
+        badgeCount: notificationCentre.count
     }
 
     CountryPanel {}

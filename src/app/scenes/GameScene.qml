@@ -30,6 +30,8 @@ Item {
     CardBackPanel { anchors.fill: parent }
     EarlyRatingRequest {}
     LoginInvitation { gameHandler: lifecycle }
+    // The popups' messages between games.
+    NotificationCentre {}
 
     Item { HomeController {} }
     Item { MapController {} }

@@ -49,7 +49,7 @@ std::vector<NetworkApp> AdNetworkApps() {
 }
 
 QUrl NotificationCenterUrl() {
-  return Text("/notificationCenterUrl"_json_pointer);
+  return OnServer(Text("/notificationCenterUrl"_json_pointer));
 }
 
 QUrl AppleWebSignInUrl(bool isProduction) {

@@ -22,6 +22,8 @@ struct NetworkApp {
 };
 /// The maker's apps in the ad network's settings, in their order there.
 std::vector<NetworkApp> AdNetworkApps();
+/// The notification centre's page, the default of the remote setting "nc_uri". A relative address is taken on the
+/// server.
 QUrl NotificationCenterUrl();
 /// The hosted Apple web sign-in page of the production or the staging backend.
 QUrl AppleWebSignInUrl(bool isProduction);

@@ -15,6 +15,7 @@
 #include "framework/tasks/ComponentExtensions.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "messaging/notification_center/NotificationCenterPopups.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool UserDataManager::IsRatingAvailable() const {
 }
 
 Task<> UserDataManager::ShowWaitingPopups() {
-  return Tasks::Completed();
+  return NotificationCenterPopups::Instance()->ShowWaitingPopups();
 }
 
 bool UserDataManager::IsUserRewardConfigUpdateInFlight() const {

@@ -12,6 +12,7 @@
 #include "local/server/AuthEndpoints.h"
 #include "local/server/LnurlWithdraw.h"
 #include "local/server/MediaFiles.h"
+#include "local/server/MessagePages.h"
 #include "local/server/PasswordResets.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
@@ -125,6 +126,7 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Number("economy/exchangeRate");
   settings.Number("economy/keltrumExchangeRate");
   settings.Flag("economy/surveysEnabled");
+  settings.Flag("messages/firstMessages");
   settings.Text("requestSigningConstant");
   for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes",
                            "passwordReset/minimumLength"}) {
@@ -222,6 +224,15 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   _http->route(PasswordResets::kPath, [this](const QHttpServerRequest& request) { return ResetPassword(request); });
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
+  // The notification centre's pages, for a signed-in player only.
+  for (const char* home : {"/nc", "/nc/"}) {
+    _http->route(home, [this](const QHttpServerRequest& request) { return ServeMessages({}, {}, request); });
+  }
+  for (const char* one : {"/nc/<arg>/<arg>", "/nc/<arg>/<arg>/"}) {
+    _http->route(one, [this](const QString& kind, const QString& mid, const QHttpServerRequest& request) {
+      return ServeMessages(kind, mid, request);
+    });
+  }
   WebPages::Route(*_http, _state->settings);
   MediaFiles::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
@@ -327,6 +338,35 @@ QHttpServerResponse LocalServer::FetchRemoteConfig(const QHttpServerRequest& req
     return ErrorResponse(refusal);
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: a remote settings fetch failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QString& mid,
+                                               const QHttpServerRequest& request) {
+  try {
+    if (request.method() != QHttpServerRequest::Method::Get) {
+      throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
+    }
+    if (!kind.isEmpty() && kind != "popup" && kind != "push") {
+      throw Refusal{404, "NOT_FOUND", "no such page"};
+    }
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    std::optional<Account> caller;
+    try {
+      caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
+    } catch (const Refusal&) {
+    }
+    if (!caller) return MessagePages::Refused();
+    QHttpServerResponse page = kind.isEmpty() ? MessagePages::Home(context, *caller)
+                                              : MessagePages::One(context, *caller, kind, mid, request.query());
+    transaction.Commit();
+    return page;
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a messages page failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
   }
 }

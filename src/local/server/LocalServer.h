@@ -38,6 +38,7 @@ class LocalServer final : public QObject {
   QHttpServerResponse CallFunction(const QString& name, const QHttpServerRequest& request);
   QHttpServerResponse CallAuth(const QString& operation, const QHttpServerRequest& request);
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
+  QHttpServerResponse ServeMessages(const QString& kind, const QString& mid, const QHttpServerRequest& request);
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
   QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
   QHttpServerResponse Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim);

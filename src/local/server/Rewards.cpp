@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "local/server/Ledger.h"
+#include "local/server/Messages.h"
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
@@ -220,7 +221,7 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
       {"timeUntilNextRewardSeconds", (msToNextPeriod + kMsPerSecond - 1) / kMsPerSecond},
       {"timeUntilNextAdSeconds", settings.Integer("economy/secondsBetweenAds")},
       {"adUnitIdList", settings.At("adUnits")},
-      {"notificationCenter", {{"popupMessages", Json::object()}}},
+      {"notificationCenter", Messages(_server).NotificationCenterData(account.uid)},
       {"newMessages", false},
       {"profile", Profile(account)},
       {"questConfig", Quests(account, player)},

@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -87,6 +87,29 @@ constexpr auto kCashoutTables = R"(
     uid TEXT NOT NULL,
     stars INTEGER NOT NULL,
     text TEXT NOT NULL,
+    at INTEGER NOT NULL
+  );
+)";
+
+/// The notification centre's messages; added in the sixth version.
+constexpr auto kMessageTables = R"(
+  -- Each player's messages. An offer names the gift or multiplier that a message carries.
+  CREATE TABLE IF NOT EXISTS messages (
+    id INTEGER PRIMARY KEY,
+    uid TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    title TEXT NOT NULL,
+    body TEXT NOT NULL,
+    offer TEXT NOT NULL DEFAULT '',
+    is_popup INTEGER NOT NULL DEFAULT 0,
+    popup_seen INTEGER NOT NULL DEFAULT 0,
+    is_read INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+  );
+  CREATE INDEX IF NOT EXISTS messages_by_account ON messages (uid, id);
+  -- The players whose first messages have been made, so that each is made once.
+  CREATE TABLE IF NOT EXISTS message_seeds (
+    uid TEXT PRIMARY KEY,
     at INTEGER NOT NULL
   );
 )";
@@ -211,6 +234,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 3) database.ExecuteScript(kCodesTables);
   if (version < 4) database.ExecuteScript(kProfileTimes);
   if (version < 5) database.ExecuteScript(kCashoutTables);
+  if (version < 6) database.ExecuteScript(kMessageTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

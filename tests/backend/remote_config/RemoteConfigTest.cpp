@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/remote_config/RemoteConfig.h"
+#include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/TaskSource.h"
@@ -200,7 +201,8 @@ TEST_F(RemoteSettings, ReadTheirValuesWithTheirFallbacksWhateverTheDevicesLangua
       {"nc_uri",
        {},
        [&] { return settings.NotificationCenterUri().toString(); },
-       "https://messages.zorvo.example/notification-center",
+       // The centre's page on the server that the app talks to.
+       AppSettings::NotificationCenterUrl().toString(),
        ""},
   };
   for (const auto& [key, value, reading, expected, logged] : cases) {

@@ -1,0 +1,138 @@
+#include "engine/scene/Find.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/scenes/SceneChecker.h"
+#include "game/GameDriver.h"
+#include "game/lifecycle/PlatformGameManager.h"
+#include "game/rewards/PointsAnimation.h"
+#include "messaging/notification_center/NotificationCenterManager.h"
+#include "messaging/notification_center/NotificationCenterPopups.h"
+#include "roads/ReturningPlayer.h"
+#include "support/Matchers.h"
+#include "support/RealTime.h"
+#include "support/SimulatedDeviceSupport.h"
+
+using namespace testing;
+
+namespace {
+
+/// A new player's welcome and gift wait as popups, and a multiplier besides.
+const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
+
+NotificationCenterManager& Centre() {
+  return *NotificationCenterManager::Instance();
+}
+
+bool ShowsItsPage() {
+  return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
+         Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
+}
+
+int PopupsSeenOnTheServer(const Driver& app) {
+  return static_cast<int>(std::ranges::count_if(app.ConsoleLines(), [](const QString& line) {
+    return line.contains("NotificationCenterPopups: popup message opened");
+  }));
+}
+
+class NotificationCentreRoad : public Test {
+ protected:
+  NotificationCentreRoad() : player({.serverSettings = kFirstMessages}) {}
+
+  /// The popups of the first messages, one after the other, each closed with its own button.
+  void CloseTwoPopups() {
+    for (int popup = 1; popup <= 2; ++popup) {
+      ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage)) << "popup " << popup;
+      app.Advance(0.5);
+      EXPECT_TRUE(app.Shown("Notification Centre Popup Close"));
+      EXPECT_FALSE(app.Shown("Notification Centre Header")) << "a popup has no header";
+      if (popup == 1) app.Screenshot("notification-centre-popup");
+      app.Tap("Notification Centre Popup Close");
+      ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
+    }
+    ASSERT_TRUE(WaitInRealTime(app, [] { return !NotificationCenterPopups::Instance()->PopUpDisplayed(); }));
+  }
+
+  /// No chain is left locked: a link and a pushed message that come next are still walked.
+  void ExpectTheChainsStillWalk() {
+    app.ClearConsole();
+    TheDevice().SendLink("https://example.org/after");
+    EXPECT_TRUE(app.WaitUntil(
+        [&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
+  }
+
+  const ReturningPlayer player;
+  GameDriver app{{.profile = player.profile.path(), .draws = true, .serverSettings = kFirstMessages}};
+};
+
+TEST_F(NotificationCentreRoad, TheWelcomePopupsComeOneAtATimeAndThenTheButtonOpensTheCentreWithItsCount) {
+  app.Start();
+  ASSERT_TRUE(SceneChecker::IsInDashboard());
+  CloseTwoPopups();
+  EXPECT_EQ(PopupsSeenOnTheServer(app), 2);
+
+  // The popups' pages told the app to fetch again, which counts the multiplier's message alone as new.
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Notification Centre Badge"); }, 10));
+  EXPECT_EQ(app.Shown("Notification Centre Count")->property("text").toString(), "1");
+  app.Screenshot("notification-centre-badge");
+
+  app.Tap("Notification Centre Button");
+  ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
+  app.Advance(0.5);
+  EXPECT_FALSE(app.Shown("Notification Centre Badge")) << "opening the centre takes the badge away";
+  EXPECT_TRUE(app.Shown("Notification Centre Header"));
+  EXPECT_TRUE(app.Shown("Notification Centre Close"));
+  app.Screenshot("notification-centre");
+
+  app.Tap("Notification Centre Close");
+  ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
+  EXPECT_TRUE(app.Shown("Play")) << "the dashboard takes taps again";
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+  ExpectTheChainsStillWalk();
+}
+
+TEST_F(NotificationCentreRoad, TheReloadAndCloseThatThePagePostsActOnTheCentre) {
+  app.Start();
+  CloseTwoPopups();
+  app.Tap("Notification Centre Button");
+  ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
+
+  app.ClearConsole();
+  Centre().WebView()->JsMessage.Raise("reload");
+  ASSERT_TRUE(WaitInRealTime(app, [&] {
+    return !app.ConsoleLines().filter("NotificationCenterManager: loading notification center").isEmpty() &&
+           ShowsItsPage();
+  }));
+  Centre().WebView()->JsMessage.Raise(R"({"action":"close"})");
+  ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
+  ExpectTheChainsStillWalk();
+}
+
+TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeTheNextGame) {
+  // A first run lands in a game, where no popup interrupts; they wait for the end of it.
+  GameDriver game({.draws = true, .serverSettings = kFirstMessages});
+  game.Begin({.seed = 1});
+  game.WinAtOnce();
+  ASSERT_TRUE(game.WaitUntil(
+      [] { return PointsAnimation::IsCreated() && PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 10));
+  ASSERT_TRUE(game.WaitUntil([] { return !PointsAnimation::Instance()->IsBusyPlayingAnimation(); }, 20));
+  game.Advance(0.5);
+  // A first win asks whether the game is liked; the answer can wait.
+  if (game.Shown("Not now")) game.Tap("Not now");
+  game.Advance(0.5);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }, 20));
+  game.Tap("Keep playing");
+  for (int popup = 1; popup <= 2; ++popup) {
+    ASSERT_TRUE(WaitInRealTime(game, ShowsItsPage)) << "popup " << popup;
+    EXPECT_NE(PlatformGameManager::GameStatus(), PlatformGameState::Playing) << "no game under a popup";
+    game.Advance(0.5);
+    if (popup == 1) game.Screenshot("notification-centre-popup-in-game");
+    game.Tap("Notification Centre Popup Close");
+    ASSERT_TRUE(game.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
+  }
+  EXPECT_TRUE(game.WaitUntil([] { return !NotificationCenterPopups::Instance()->PopUpDisplayed(); }, 10));
+  EXPECT_EQ(PopupsSeenOnTheServer(game), 2);
+  EXPECT_TRUE(game.WaitUntil([] { return PlatformGameManager::GameStatus() == PlatformGameState::Playing; }, 20))
+      << "the next game starts once the last popup has closed";
+  EXPECT_THAT(game.TakeUncaught(), IsEmpty());
+}
+
+}  // namespace
