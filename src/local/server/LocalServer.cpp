@@ -13,6 +13,7 @@
 #include "local/server/LnurlWithdraw.h"
 #include "local/server/MediaFiles.h"
 #include "local/server/PasswordResets.h"
+#include "local/server/ReferralPages.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
 #include "local/server/ServerFunctions.h"
@@ -223,6 +224,13 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   // The page whose answer tells a client that it can reach the internet.
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
   WebPages::Route(*_http, _state->settings);
+  // The referral panel's pages, which the app's web view loads with the player's ID token.
+  _http->route(ReferralPages::kInfoPath, [this](const QHttpServerRequest& request) {
+    return ServeReferralPage("info", request);
+  });
+  _http->route(ReferralPages::kLedgerPath, [this](const QHttpServerRequest& request) {
+    return ServeReferralPage("ledger", request);
+  });
   MediaFiles::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
@@ -361,6 +369,29 @@ QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) 
     return ErrorResponse(refusal);
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: reading the mailbox failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::ServeReferralPage(const QString& page, const QHttpServerRequest& request) {
+  try {
+    if (request.method() != QHttpServerRequest::Method::Get)
+      throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    std::optional<Account> caller;
+    try {
+      caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
+    } catch (const Refusal&) {
+      // A stale or foreign token sees the same page as none.
+    }
+    QHttpServerResponse answer = ReferralPages::Respond(page, context, caller);
+    transaction.Commit();
+    return answer;
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a referral page failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
   }
 }

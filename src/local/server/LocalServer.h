@@ -39,6 +39,7 @@ class LocalServer final : public QObject {
   QHttpServerResponse CallAuth(const QString& operation, const QHttpServerRequest& request);
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
+  QHttpServerResponse ServeReferralPage(const QString& page, const QHttpServerRequest& request);
   QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
   QHttpServerResponse Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim);
 
