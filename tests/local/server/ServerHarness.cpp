@@ -66,9 +66,11 @@ ServerHarness::Reply ServerHarness::Post(const QString& path, const QByteArray& 
   return answer;
 }
 
-ServerHarness::Page ServerHarness::Get(const QString& path) {
+ServerHarness::Page ServerHarness::Get(const QString& path, const QString& idToken) {
   QNetworkAccessManager network;
-  return PageOf(network.get(QNetworkRequest(Url().resolved(QUrl(path)))), path);
+  QNetworkRequest request(Url().resolved(QUrl(path)));
+  if (!idToken.isEmpty()) request.setRawHeader("Authorization", "Bearer " + idToken.toLatin1());
+  return PageOf(network.get(request), path);
 }
 
 ServerHarness::Page ServerHarness::PostForm(const QString& path, const QByteArray& formBody) {

@@ -56,7 +56,7 @@ class ServerHarness {
   Reply Post(const QString& path, const QByteArray& body, const QString& idToken = {},
              const QByteArray& method = "POST");
   Reply Post(const QString& path, const Json& body, const QString& idToken = {});
-  Page Get(const QString& path);
+  Page Get(const QString& path, const QString& idToken = {});
   /// A form as a browser sends it, form-encoded.
   Page PostForm(const QString& path, const QByteArray& formBody);
   /// Calls a function with the fields signed for the session's uid, or for `signedFor` when given.
