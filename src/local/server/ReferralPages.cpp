@@ -5,6 +5,7 @@
 #include "local/server/Ledger.h"
 #include "local/server/Referrals.h"
 #include "local/server/ServerContext.h"
+#include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
 #include "local/server/WebPages.h"
 
@@ -57,7 +58,7 @@ QString InfoBody(const ServerContext& server, const Account& caller) {
   const auto code = server.database.QueryOne("SELECT code FROM referral_codes WHERE uid = ?", {caller.uid});
   if (!code) return R"(<p class="lead">You have no referral link yet. Open this page from the app to make one.</p>)";
   const Referrals referrals(server);
-  const QString link = referrals.CreateReferral(caller).value("url", QString());
+  const QString link = QString::fromStdString(referrals.CreateReferral(caller).value("url", std::string()));
   const auto referred = referrals.ReferredBy(caller);
   QString friends;
   for (const auto& one : referred) {

@@ -11,7 +11,7 @@ namespace CodeRedemption {
 
 Task<std::shared_ptr<PromoRedemptionManager::IPromoResponse>> Redeem(QString code) {
   co_return co_await CloudFunctions::CallHttpsFunctionAsync<PromoRedemptionManager::PromoResponse>(
-      PromoRedemptionManager::PROMO_REDEMPTION_FUNC, {{"buid", code}});
+      PromoRedemptionManager::PROMO_REDEMPTION_FUNC, std::make_shared<Json>(Json{{"buid", code}}));
 }
 
 Task<> ShowAndWait(Alert alert) {

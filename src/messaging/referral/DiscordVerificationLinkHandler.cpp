@@ -88,6 +88,8 @@ Task<> DiscordVerificationLinkHandler::SubmitAsync(QString promoCode) {
     throw;
   } catch (const std::exception& error) {
     ULog::LogError(QString("DiscordVerificationLinkHandler => Error: ") + error.what());
+  }
+  if (!response) {
     co_await CodeRedemption::ShowAndWait(
         Alert("Error", "An error occurred while trying to redeem code.").SetPositiveButton("Okay"));
     co_return;

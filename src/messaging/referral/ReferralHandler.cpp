@@ -155,7 +155,7 @@ Task<> ReferralHandler::OpenReferralInfo(QString url) {
     if (self) self->SetUIInteractable(true, UIState::ReferralDetails, true);
   });
   SetWebViewVisible(false);
-  CrashReportKeys::Set(CrashReportKeys::ZorvoWebViewState, "view_referral_info");
+  CrashReportKeys::Set(CrashReportKeys::Key::ZorvoWebViewState, "view_referral_info");
   co_await OpenWebView(ReferralInfoUrl(), WebViewAdapter::QueryParameters{{"referralUrl", url}});
 }
 
@@ -173,7 +173,7 @@ Task<> ReferralHandler::OpenReferralLedger() {
   SetWebViewVisible(false);
   SlideIn();
   co_await Wait::Seconds(kLedgerDelaySeconds);
-  CrashReportKeys::Set(CrashReportKeys::ZorvoWebViewState, "view_ledger");
+  CrashReportKeys::Set(CrashReportKeys::Key::ZorvoWebViewState, "view_ledger");
   co_await OpenWebView(LedgerUrl(), std::nullopt);
   if (referralWebViewOverlay) co_await AnimatorExtensions::WaitForAnimationAsync(referralWebViewOverlay);
 }
@@ -222,7 +222,7 @@ Task<> ReferralHandler::CloseAsync() {
   SetUIInteractable(false, UIState::ReferralDetails, false);
   SetInteractable(closeButton, false);
   const Registration reenable([self = QPointer(this)] {
-    CrashReportKeys::Unset(CrashReportKeys::ZorvoWebViewState);
+    CrashReportKeys::Unset(CrashReportKeys::Key::ZorvoWebViewState);
     if (!self) return;
     SetInteractable(self->closeButton, true);
     self->SetUIInteractable(true, UIState::ReferralDetails, false);
