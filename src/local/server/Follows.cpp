@@ -22,9 +22,9 @@ Follows::Json Follows::ConfigurationFields(const Account& account) const {
 void Follows::Followed(const Account& account, const QString& network) const {
   if (network.isEmpty() || network != OfferedNetwork()) return;
   const std::int64_t points = _server.settings.Integer("follow/points");
-  const int added = _server.database.Execute(
-      "INSERT OR IGNORE INTO follows (uid, network, points, at) VALUES (?, ?, ?, ?)",
-      {account.uid, network, points, _server.nowMs});
+  const int added =
+      _server.database.Execute("INSERT OR IGNORE INTO follows (uid, network, points, at) VALUES (?, ?, ?, ?)",
+                               {account.uid, network, points, _server.nowMs});
   if (added == 1 && points > 0) PointGrants::Grant(_server, account.uid, Ledger::Entry::Follow, points);
 }
 

@@ -38,9 +38,9 @@ std::pair<QString, bool> Describe(const QString& entry) {
 
 QString LedgerBody(const ServerContext& server, const Account& caller) {
   QString rows;
-  for (const auto& row : server.database.Query(
-           "SELECT entry, points, at FROM ledger WHERE uid = ? ORDER BY at DESC, id DESC LIMIT ?",
-           {caller.uid, std::int64_t(kMostLedgerRows)})) {
+  for (const auto& row :
+       server.database.Query("SELECT entry, points, at FROM ledger WHERE uid = ? ORDER BY at DESC, id DESC LIMIT ?",
+                             {caller.uid, std::int64_t(kMostLedgerRows)})) {
     const auto [what, isGain] = Describe(row.Text(0));
     rows += QString(R"(<tr><td>%1<br><span class="note">%2</span></td><td class="%3">%4%5</td></tr>)")
                 .arg(what.toHtmlEscaped(), Day(row.Integer(2)).toHtmlEscaped(), isGain ? "gain" : "loss",

@@ -117,8 +117,10 @@ Task<> DiscordVerificationLinkHandler::SubmitAsync(QString promoCode) {
   const QString opening = isVerification
                               ? "DiscordVerificationLinkHandler: Promo code submitted successfully. Opening action link"
                               : "DiscordVerificationLinkHandler: Code submitted successfully. Opening action link";
-  co_await CodeRedemption::ShowAndWait(Alert("Success", message).SetPositiveButton(
-      "Okay", Owner::App(), [link, opening] { CodeRedemption::OpenActionLink(link, opening); }));
+  co_await CodeRedemption::ShowAndWait(
+      Alert("Success", message).SetPositiveButton("Okay", Owner::App(), [link, opening] {
+        CodeRedemption::OpenActionLink(link, opening);
+      }));
 }
 
 void DiscordVerificationLinkHandler::ForgetStoredCode() {

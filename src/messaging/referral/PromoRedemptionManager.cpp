@@ -56,7 +56,8 @@ bool PromoRedemptionManager::PromoResponse::Success() const {
 }
 
 PromoRedemptionManager::PromoResult PromoRedemptionManager::PromoResponse::ParseResultFrom(const Json& data) const {
-  return {.Action = TextOrEmpty(data, "action"), .Code = TextOrEmpty(data, "code"),
+  return {.Action = TextOrEmpty(data, "action"),
+          .Code = TextOrEmpty(data, "code"),
           .Message = TextOrEmpty(data, "message")};
 }
 
@@ -117,7 +118,8 @@ Task<> PromoRedemptionManager::SubmitAsync(QString code) {
 // The code itself stays out of every line: whoever reads the log could redeem it.
 void PromoRedemptionManager::ShowDefaultSuccess(const PromoResult& result) {
   if (!result.Action.isEmpty()) {
-    ULog::Log("PromoRedemptionManager: Code submission succeeded, redirecting to: " + DeepLinkInfo::ForLog(result.Action));
+    ULog::Log("PromoRedemptionManager: Code submission succeeded, redirecting to: " +
+              DeepLinkInfo::ForLog(result.Action));
   }
   const QString link = result.Action;
   Alert("Success", "Your code was redeemed successfully.")
@@ -125,7 +127,8 @@ void PromoRedemptionManager::ShowDefaultSuccess(const PromoResult& result) {
                          [this, link] {
                            ClearInput();
                            SetLoading(false);
-                           CodeRedemption::OpenActionLink(link, "PromoRedemptionManager: Code submitted successfully. Opening action link");
+                           CodeRedemption::OpenActionLink(
+                               link, "PromoRedemptionManager: Code submitted successfully. Opening action link");
                          })
       .Show();
 }
@@ -139,13 +142,13 @@ void PromoRedemptionManager::ShowDiscordSuccess(const PromoResult& result) {
   }
   const QString link = result.Action;
   Alert("Success", "Your verification code was redeemed successfully.")
-      .SetPositiveButton(
-          "Okay", this,
-          [this, link] {
-            ClearInput();
-            SetLoading(false);
-            CodeRedemption::OpenActionLink(link, "PromoRedemptionManager: Promo code submitted successfully. Opening action link");
-          })
+      .SetPositiveButton("Okay", this,
+                         [this, link] {
+                           ClearInput();
+                           SetLoading(false);
+                           CodeRedemption::OpenActionLink(
+                               link, "PromoRedemptionManager: Promo code submitted successfully. Opening action link");
+                         })
       .Show();
 }
 

@@ -67,11 +67,10 @@ Task<> ReferralHandler::AutoReferUser(QString token) {
     const QString link = response->Result().Action;
     // The code stays out of the log: whoever reads it could redeem it.
     ULog::LogLong("ReferralManager: Code submission succeeded, redirecting to: " + DeepLinkInfo::ForLog(link));
-    co_await CodeRedemption::ShowAndWait(Alert("Success", "Your code was redeemed successfully.")
-                                             .SetPositiveButton("Okay", Owner::App(), [link] {
-                                               CodeRedemption::OpenActionLink(
-                                                   link, "ReferralManager: Code submitted successfully. Opening action link");
-                                             }));
+    co_await CodeRedemption::ShowAndWait(
+        Alert("Success", "Your code was redeemed successfully.").SetPositiveButton("Okay", Owner::App(), [link] {
+          CodeRedemption::OpenActionLink(link, "ReferralManager: Code submitted successfully. Opening action link");
+        }));
     co_return;
   }
   co_await CodeRedemption::ShowAndWait(

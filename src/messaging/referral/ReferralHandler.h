@@ -5,11 +5,11 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include "backend/auth/Auth.h"
 #include "engine/core/Event.h"
 #include "engine/input/AbstractButton.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Component.h"
-#include "backend/auth/Auth.h"
 #include "ui/web/WebViewAdapter.h"
 
 class ReferralHandler : public Component {

@@ -11,7 +11,8 @@ class ReferralShareHandler : public ReferralBaseHandler {
 
  public:
   static constexpr auto kREFERRAL_URL_KEY = "referralUrl";
-  static constexpr auto kSHARE_TEXT = "Join me on Zorvo and earn free cash or crypto! Use my referral link to get started: ";
+  static constexpr auto kSHARE_TEXT =
+      "Join me on Zorvo and earn free cash or crypto! Use my referral link to get started: ";
   static constexpr auto kSHARE_TITLE = "Zorvo Referral Link";
 
   QString ActionName() const override { return "shareReferralUrl"; }

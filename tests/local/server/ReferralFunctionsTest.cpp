@@ -49,14 +49,15 @@ TEST_P(SettingsCodes, AnswerWithTheirResultAndGrantOnlyOnSuccess) {
   ExpectBalanced(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SettingsCodes,
-    Values(CodeCase{"WELCOME100", true, "SUCCESS", 100},
-           CodeCase{"  welcome100 ", false, "SUCCESS", 100},  // any case, blanks around it
-           CodeCase{"SPRING50", false, "DEADLINE_EXCEEDED", 0}, CodeCase{"LAUNCHDAY", false, "ALREADY_ACTIVATED", 0},
-           CodeCase{"NOSUCHCODE", false, "BUID_NOT_FOUND", 0}, CodeCase{"", false, "BUID_NOT_FOUND", 0},
-           CodeCase{"DISCORD-7QK2", false, "DISCORD_VERIFICATION_SUCCESS", 150},
-           CodeCase{"DISCORD-7QK2", true, "ZORVO_EMAIL_NOT_FOUND", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, SettingsCodes,
+                         Values(CodeCase{"WELCOME100", true, "SUCCESS", 100},
+                                CodeCase{"  welcome100 ", false, "SUCCESS", 100},  // any case, blanks around it
+                                CodeCase{"SPRING50", false, "DEADLINE_EXCEEDED", 0},
+                                CodeCase{"LAUNCHDAY", false, "ALREADY_ACTIVATED", 0},
+                                CodeCase{"NOSUCHCODE", false, "BUID_NOT_FOUND", 0},
+                                CodeCase{"", false, "BUID_NOT_FOUND", 0},
+                                CodeCase{"DISCORD-7QK2", false, "DISCORD_VERIFICATION_SUCCESS", 150},
+                                CodeCase{"DISCORD-7QK2", true, "ZORVO_EMAIL_NOT_FOUND", 0}));
 
 TEST_F(Codes, ACodeGrantsOncePerPlayerEvenWhenRedeemedAtOnce) {
   const Session player = server.NewStandard("ada@example.com");
@@ -134,7 +135,8 @@ TEST_F(Codes, ReferralPagesShowOnlyTheTokensPlayer) {
   }
   const auto ledger = server.Get("/referral/ledger", ada.idToken);
   EXPECT_EQ(ledger.status, 200);
-  EXPECT_THAT(ledger.text.toStdString(), AllOf(HasSubstr("Referral bonus"), HasSubstr("+200"), HasSubstr("200 points")));
+  EXPECT_THAT(ledger.text.toStdString(),
+              AllOf(HasSubstr("Referral bonus"), HasSubstr("+200"), HasSubstr("200 points")));
   const auto info = server.Get("/referral/info", ada.idToken);
   EXPECT_THAT(info.text.toStdString(), AllOf(HasSubstr("zorvo_code=" + code.toStdString()), HasSubstr("(1)")));
 }
