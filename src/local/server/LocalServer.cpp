@@ -225,10 +225,13 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   _http->route("/generate_204", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NoContent); });
   WebPages::Route(*_http, _state->settings);
   // The referral panel's pages, which the app's web view loads with the player's ID token.
-  _http->route(ReferralPages::kInfoPath,
-               [this](const QHttpServerRequest& request) { return ServeReferralPage("info", request); });
-  _http->route(ReferralPages::kLedgerPath,
-               [this](const QHttpServerRequest& request) { return ServeReferralPage("ledger", request); });
+  // The app's web view ends a page's path with "/" when it adds its query.
+  for (const QString& ending : {QString(), QString("/")}) {
+    _http->route(ReferralPages::kInfoPath + ending,
+                 [this](const QHttpServerRequest& request) { return ServeReferralPage("info", request); });
+    _http->route(ReferralPages::kLedgerPath + ending,
+                 [this](const QHttpServerRequest& request) { return ServeReferralPage("ledger", request); });
+  }
   MediaFiles::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",

@@ -13,8 +13,8 @@ struct ServerContext;
 
 namespace ReferralPages {
 
-constexpr auto kInfoPath = "/referral/info";
-constexpr auto kLedgerPath = "/referral/ledger";
+inline const QString kInfoPath = "/referral/info";
+inline const QString kLedgerPath = "/referral/ledger";
 
 /// `page` is "info" or "ledger". Without a caller the page says so, with the status 401.
 QHttpServerResponse Respond(const QString& page, const ServerContext& server, const std::optional<Account>& caller);

@@ -1,5 +1,7 @@
 #include "messaging/referral/DiscordVerificationLinkHandler.h"
 
+#include <QScopeGuard>
+
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
 #include "engine/core/Console.h"
@@ -79,6 +81,9 @@ void DiscordVerificationLinkHandler::SubmitPromoCode(const QString& promoCode) {
 }
 
 Task<> DiscordVerificationLinkHandler::SubmitAsync(QString promoCode) {
+  // The link and the dashboard's setup that its arrival starts may both submit the kept code: one answer is enough.
+  if (std::exchange(_isSubmitting, true)) co_return;
+  const auto submitted = qScopeGuard([] { _isSubmitting = false; });
   const ScopedBlockingOverlay overlay(true);
   if (IsGuest()) co_return;
   std::shared_ptr<PromoRedemptionManager::IPromoResponse> response;

@@ -29,4 +29,6 @@ class DiscordVerificationLinkHandler : public DeepLinkEventHandler {
   static Task<> SubmitAsync(QString promoCode);
   static Task<> SubmitOnceSignedIn();
   static void ForgetStoredCode();
+
+  static inline bool _isSubmitting = false;
 };

@@ -74,6 +74,7 @@ Item {
                 IconButton {
                     id: close
                     objectName: "Referral Panel Close"
+                    color: Theme.inkSoft
                     icon: "close"
                     onClicked: handler.OnCloseReferralWebviewButtonPressed()
                 }

@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "engine/Application.h"
 #include "engine/core/Console.h"
+#include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
@@ -10,7 +11,6 @@
 #include "messaging/links/DeepLinkManager.h"
 #include "messaging/notifications/GameNotifications.h"
 #include "messaging/referral/DiscordVerificationLinkHandler.h"
-#include "engine/storage/Preferences.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/rating/RateHandler.h"
 
