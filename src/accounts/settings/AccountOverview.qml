@@ -163,7 +163,8 @@ Item {
 
                     RowChevron {}
                 }
-                Rectangle { id: referralLine; Layout.fillWidth: true; implicitHeight: 1; color: Theme.paperEdge }
+                // Comes and goes with the referral row, which guests and switched-off referrals do not see.
+                Item { id: referralLine; Layout.fillWidth: true }
                 SettingRow {
                     id: ledger
                     objectName: "Points History Button"
