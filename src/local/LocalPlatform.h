@@ -28,6 +28,7 @@
 #include "local/services/LocalGoogleSignIn.h"
 #include "local/services/LocalNotificationService.h"
 #include "local/services/LocalPushMessaging.h"
+#include "local/services/LocalShareSheet.h"
 #include "local/services/LocalStoreReview.h"
 
 class LocalPlatform {
@@ -84,6 +85,7 @@ class LocalPlatform {
   Installed<LocalGoogleSignIn> _googleSignIn{_device};
   Installed<LocalFacebookSignIn> _facebookSignIn{_device};
   Installed<LocalClipboard> _clipboard{_device};
+  Installed<LocalShareSheet> _shareSheet{_device};
   Installed<LocalNotificationService> _notifications{_device};
   Installed<LocalAppLinks> _appLinks;
   std::unique_ptr<ServerThread> _server;

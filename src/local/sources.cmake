@@ -51,6 +51,7 @@ keltrum_sources(
   device/SimulatedBrowser
   device/SimulatedDevice
   device/SimulatedReviewPrompt
+  device/SimulatedShareSheet
   device/SisterApp
   device/NotificationTray
   device/SisterAppAccount
@@ -68,6 +69,7 @@ keltrum_sources(
   device/DeviceOverlay.qml
   device/DevicePageView.qml
   device/DeviceReviewSheet.qml
+  device/DeviceShareSheet.qml
   device/DeviceSection.qml
   device/DeviceTrayRow.qml
   device/DeviceWalletScreen.qml
@@ -83,6 +85,7 @@ keltrum_sources(
   services/LocalGoogleSignIn
   services/LocalNotificationService
   services/LocalPushMessaging
+  services/LocalShareSheet
   services/LocalStoreReview
   services/StoredIdentifier
 )

@@ -47,6 +47,14 @@ keltrum_sources(
   notifications/NotificationId
   notifications/ScheduledNotification
 
+  referral/CodeRedemption
+  referral/DiscordVerificationLinkHandler
+  referral/PromoRedemptionManager
   referral/ReferralArgs
   referral/ReferralBaseHandler
+  referral/ReferralHandler
+  referral/ReferralLinkHandler
+  referral/ReferralShareHandler
+  referral/PromoCodePage.qml
+  referral/ReferralPanel.qml
 )

@@ -26,6 +26,7 @@ keltrum_sources(
   PushMessaging
   RemoteConfigService
   Service
+  ShareSheet
   StoreReview
   TestLab
   UrlOpener

@@ -18,6 +18,9 @@ Item {
     readonly property alias googleRow: google
     readonly property alias facebookRow: facebook
     readonly property alias signOutButton: signOut
+    readonly property alias referralButton: referral
+    readonly property alias ledgerButton: ledger
+    readonly property alias referralLine: referralLine
 
     signal backPressed()
     signal detailsPressed()
@@ -25,6 +28,9 @@ Item {
     signal signOutPressed()
     signal helpPressed()
     signal termsPressed()
+    signal promoCodePressed()
+    signal referralPressed()
+    signal ledgerPressed()
 
     transform: Translate { x: page.slide }
 
@@ -143,6 +149,40 @@ Item {
             }
 
             SoundSettings { Layout.fillWidth: true }
+
+            AccountCard {
+                Layout.fillWidth: true
+                title: "Rewards"
+
+                SettingRow {
+                    id: referral
+                    objectName: "Referral Button"
+                    Layout.fillWidth: true
+                    text: "Refer and earn"
+                    onClicked: page.referralPressed()
+
+                    RowChevron {}
+                }
+                // Comes and goes with the referral row, which guests and switched-off referrals do not see.
+                Item { id: referralLine; Layout.fillWidth: true }
+                SettingRow {
+                    id: ledger
+                    objectName: "Points History Button"
+                    Layout.fillWidth: true
+                    text: "Points history"
+                    onClicked: page.ledgerPressed()
+
+                    RowChevron {}
+                }
+                SettingRow {
+                    objectName: "Promo Code Button"
+                    Layout.fillWidth: true
+                    text: "Redeem a code"
+                    onClicked: page.promoCodePressed()
+
+                    RowChevron {}
+                }
+            }
 
             AccountCard {
                 Layout.fillWidth: true

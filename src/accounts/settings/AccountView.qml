@@ -76,8 +76,11 @@ Item {
             AnimatorState { name: "Delete Phrase"; PageEntrance { page: deletePhrase } }
             AnimatorState { name: "Delete Confirm"; PageEntrance { page: deleteConfirm } }
             AnimatorState { name: "Deleted"; PageEntrance { page: deleted } }
+            AnimatorState { name: "Promo Code"; PageEntrance { page: promoCode } }
 
             AnimatorTransition { from: "Overview"; to: "Details"; trigger: "Account Details" }
+            AnimatorTransition { from: "Overview"; to: "Promo Code"; trigger: "Promo Code" }
+            AnimatorTransition { from: "Promo Code"; to: "Overview"; trigger: "Cancel" }
             AnimatorTransition { from: "Details"; to: "Overview"; trigger: "Cancel" }
             AnimatorTransition { from: "Details"; to: "Delete Intro"; trigger: "Begin Delete Flow" }
             AnimatorTransition { from: "Delete Intro"; to: "Delete Phrase"; trigger: "Next" }
@@ -100,6 +103,15 @@ Item {
             onSignOutPressed: settings.OnSignOutButtonPressed()
             onHelpPressed: settings.OnHelpCenterClicked()
             onTermsPressed: settings.OnTermsClicked()
+            onPromoCodePressed: pages.SetTrigger("Promo Code")
+            onReferralPressed: referralPanel.openDetails()
+            onLedgerPressed: referralPanel.openLedger()
+        }
+        PromoCodePage {
+            id: promoCode
+            objectName: "Promo Code"
+            visible: pages.state === "Promo Code"
+            onBackPressed: pages.SetTrigger("Cancel")
         }
         AccountDetails {
             id: details
@@ -222,6 +234,12 @@ Item {
             id: emailPanel
             anchors.fill: parent
             accountView: view
+        }
+        ReferralPanel {
+            id: referralPanel
+            detailsButton: overview.referralButton
+            ledgerButton: overview.ledgerButton
+            expandingLine: overview.referralLine
         }
     }
 

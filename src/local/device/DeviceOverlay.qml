@@ -30,6 +30,13 @@ Item {
                 review: device.reviewPrompt
             }
         }
+        Loader {
+            anchors.fill: parent
+            active: device.shareSheet !== null
+            sourceComponent: DeviceShareSheet {
+                sheet: device.shareSheet
+            }
+        }
         Repeater {
             model: device.googleAccounts ? [device.googleAccounts, device.facebookAccounts] : []
 

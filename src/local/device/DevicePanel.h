@@ -17,6 +17,7 @@ class DevicePanel : public Component {
   Q_PROPERTY(DeviceWebBrowser* inAppBrowser READ InAppBrowser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedBrowser* browser READ Browser NOTIFY deviceChanged)
   Q_PROPERTY(SimulatedReviewPrompt* reviewPrompt READ ReviewPrompt NOTIFY deviceChanged)
+  Q_PROPERTY(SimulatedShareSheet* shareSheet READ GetShareSheet NOTIFY deviceChanged)
   Q_PROPERTY(DeviceMailbox* mailbox READ Mailbox NOTIFY deviceChanged)
   Q_PROPERTY(AccountChooser* googleAccounts READ GoogleAccounts NOTIFY deviceChanged)
   Q_PROPERTY(AccountChooser* facebookAccounts READ FacebookAccounts NOTIFY deviceChanged)
@@ -45,6 +46,7 @@ class DevicePanel : public Component {
   DeviceWebBrowser* InAppBrowser() const { return _device ? &_device->InAppBrowser() : nullptr; }
   SimulatedBrowser* Browser() const { return _device ? &_device->Browser() : nullptr; }
   SimulatedReviewPrompt* ReviewPrompt() const { return _device ? &_device->ReviewPrompt() : nullptr; }
+  SimulatedShareSheet* GetShareSheet() const { return _device ? &_device->ShareSheet() : nullptr; }
   DeviceMailbox* Mailbox() const { return _device ? &_device->Mailbox() : nullptr; }
   AccountChooser* GoogleAccounts() const { return _device ? &_device->GoogleAccounts() : nullptr; }
   AccountChooser* FacebookAccounts() const { return _device ? &_device->FacebookAccounts() : nullptr; }

@@ -20,6 +20,7 @@
 #include "local/device/NotificationTray.h"
 #include "local/device/SimulatedBrowser.h"
 #include "local/device/SimulatedReviewPrompt.h"
+#include "local/device/SimulatedShareSheet.h"
 #include "local/device/SisterApp.h"
 #include "local/device/WalletApp.h"
 #include "platform/PushMessaging.h"
@@ -124,6 +125,7 @@ class SimulatedDevice : public QObject {
   SimulatedBrowser& Browser() { return _browser; }
   SimulatedReviewPrompt& ReviewPrompt() { return _reviewPrompt; }
   DeviceClipboard& Clipboard() { return _clipboard; }
+  SimulatedShareSheet& ShareSheet() { return _shareSheet; }
   NotificationTray& Tray() { return _tray; }
   /// Every mail that the server sends arrives here.
   DeviceMailbox& Mailbox() { return _mailbox; }
@@ -180,6 +182,7 @@ class SimulatedDevice : public QObject {
   SimulatedReviewPrompt _reviewPrompt{_journal};
   DeviceMailbox _mailbox{*this};
   DeviceClipboard _clipboard;
+  SimulatedShareSheet _shareSheet{_journal, _clipboard};
   NotificationTray _tray{*this};
   AccountChooser _googleAccounts{*this, "Google", "google-accounts.json", true};
   AccountChooser _facebookAccounts{*this, "Facebook", "facebook-accounts.json", false};

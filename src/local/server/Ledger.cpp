@@ -12,6 +12,9 @@ QString Ledger::NameOf(Entry entry) {
     case Entry::MovedOut: return "moved_out";
     case Entry::CashedOut: return "cashed_out";
     case Entry::Refunded: return "refunded";
+    case Entry::Referral: return "referral";
+    case Entry::Promo: return "promo";
+    case Entry::Follow: return "follow";
   }
   return {};
 }
@@ -28,6 +31,9 @@ Ledger::Totals Ledger::TotalsOf(const QString& uid) const {
     const QString entry = row.Text(0);
     const std::int64_t sum = row.Integer(1);
     if (entry == NameOf(Entry::Game) || entry == NameOf(Entry::Opening)) totals.earned += sum;
+    if (entry == NameOf(Entry::Referral) || entry == NameOf(Entry::Promo) || entry == NameOf(Entry::Follow)) {
+      totals.earned += sum;
+    }
     if (entry == NameOf(Entry::MovedIn)) totals.movedIn += sum;
     if (entry == NameOf(Entry::MovedOut)) totals.movedOut += sum;
     if (entry == NameOf(Entry::CashedOut)) totals.cashedOut += sum;

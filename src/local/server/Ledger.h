@@ -21,6 +21,10 @@ class Ledger {
     /// Points taken by a cash-out, and given back when it is cancelled.
     CashedOut,
     Refunded,
+    /// Points that a referral, a promo or verification code, or a follow of the maker's page granted.
+    Referral,
+    Promo,
+    Follow,
   };
 
   /// The sums of one account's rows, each 0 or more.

@@ -14,6 +14,7 @@
 #include "local/server/MediaFiles.h"
 #include "local/server/MessagePages.h"
 #include "local/server/PasswordResets.h"
+#include "local/server/ReferralPages.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
 #include "local/server/ServerFunctions.h"
@@ -234,6 +235,14 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
     });
   }
   WebPages::Route(*_http, _state->settings);
+  // The referral panel's pages, which the app's web view loads with the player's ID token.
+  // The app's web view ends a page's path with "/" when it adds its query.
+  for (const QString& ending : {QString(), QString("/")}) {
+    _http->route(ReferralPages::kInfoPath + ending,
+                 [this](const QHttpServerRequest& request) { return ServeReferralPage("info", request); });
+    _http->route(ReferralPages::kLedgerPath + ending,
+                 [this](const QHttpServerRequest& request) { return ServeReferralPage("ledger", request); });
+  }
   MediaFiles::Route(*_http, _state->settings);
   _http->setMissingHandler([](const QHttpServerRequest&, QHttpServerResponder&& responder) {
     responder.write(QByteArray(R"({"error":{"status":"NOT_FOUND","message":"no such path"}})"), "application/json",
@@ -401,6 +410,29 @@ QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) 
     return ErrorResponse(refusal);
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: reading the mailbox failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
+}
+
+QHttpServerResponse LocalServer::ServeReferralPage(const QString& page, const QHttpServerRequest& request) {
+  try {
+    if (request.method() != QHttpServerRequest::Method::Get)
+      throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    std::optional<Account> caller;
+    try {
+      caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
+    } catch (const Refusal&) {
+      // A stale or foreign token sees the same page as none.
+    }
+    QHttpServerResponse answer = ReferralPages::Respond(page, context, caller);
+    transaction.Commit();
+    return answer;
+  } catch (const Refusal& refusal) {
+    return ErrorResponse(refusal);
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a referral page failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
   }
 }

@@ -40,6 +40,7 @@ class LocalServer final : public QObject {
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
   QHttpServerResponse ServeMessages(const QString& kind, const QString& mid, const QHttpServerRequest& request);
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
+  QHttpServerResponse ServeReferralPage(const QString& page, const QHttpServerRequest& request);
   QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
   QHttpServerResponse Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "local/server/Follows.h"
 #include "local/server/Ledger.h"
 #include "local/server/Messages.h"
 #include "local/server/ServerFunctions.h"
@@ -197,7 +198,7 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
   const std::int64_t msToNextPeriod = period.endMs - _server.nowMs;
   const auto terms = _server.database.QueryOne("SELECT version, agreed_at FROM terms WHERE uid = ?", {account.uid});
 
-  return {
+  Json configuration = {
       {"partyPower", partyPower},
       {"nextReward", partyPower > 0 ? QuotedPoints() : 0},
       {"maxPartyPower", GamesPerPeriod()},
@@ -213,10 +214,6 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
       {"termsAgreedAt", terms ? terms->Integer(1) : 0},
       {"termsVersion", terms ? terms->Text(0).toStdString() : ""},
       {"isRatingAvailable", player.games >= settings.Integer("economy/ratingAvailableAfterGames")},
-      {"followNetwork", ""},
-      {"followZorvoReward", 0},
-      {"notifyRewardFollowNetwork", ""},
-      {"notifyRewardFollowZorvoReward", 0},
       {"creatorPoints", 0},
       {"timeUntilNextRewardSeconds", (msToNextPeriod + kMsPerSecond - 1) / kMsPerSecond},
       {"timeUntilNextAdSeconds", settings.Integer("economy/secondsBetweenAds")},
@@ -228,4 +225,6 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
       {"streakConfig", Streak(account, player)},
       {"b3Balance", 0.0},
   };
+  configuration.update(Follows(_server).ConfigurationFields(account));
+  return configuration;
 }

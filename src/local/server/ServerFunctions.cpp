@@ -18,6 +18,8 @@ FunctionTable All() {
   AddPromotionFunctions(table);
   AddAccountFunctions(table);
   AddCountryFunctions(table);
+  AddReferralFunctions(table);
+  AddFollowFunctions(table);
   return table;
 }
 

@@ -72,6 +72,11 @@ void AddAccountFunctions(FunctionTable& table);
 /// "zorvosdk-getCountries" and "zorvosdk-submitCountry".
 void AddCountryFunctions(FunctionTable& table);
 
+/// "zorvosdk-createReferral" and "zorvosdk-resolveBuid".
+void AddReferralFunctions(FunctionTable& table);
+/// "userFollowed" and "userNotifiedOfFollowReward".
+void AddFollowFunctions(FunctionTable& table);
+
 /// Every function of every topic.
 FunctionTable All();
 

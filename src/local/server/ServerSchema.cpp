@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -111,6 +111,40 @@ constexpr auto kMessageTables = R"(
   CREATE TABLE IF NOT EXISTS message_seeds (
     uid TEXT PRIMARY KEY,
     at INTEGER NOT NULL
+  );
+)";
+
+/// Referral codes and who was referred, the promo and verification codes that each player redeemed, and the follows
+/// of the maker's pages; added in the seventh version.
+constexpr auto kReferralTables = R"(
+  -- Each standard account's own referral code, made when it first asks for it.
+  CREATE TABLE IF NOT EXISTS referral_codes (
+    uid TEXT PRIMARY KEY REFERENCES accounts,
+    code TEXT NOT NULL UNIQUE,
+    created_at INTEGER NOT NULL
+  );
+  -- A player is referred once.
+  CREATE TABLE IF NOT EXISTS referrals (
+    referred_uid TEXT PRIMARY KEY REFERENCES accounts,
+    referrer_uid TEXT NOT NULL REFERENCES accounts,
+    at INTEGER NOT NULL
+  );
+  CREATE INDEX IF NOT EXISTS referrals_by_referrer ON referrals (referrer_uid);
+  -- A code of the settings is redeemed once by each player.
+  CREATE TABLE IF NOT EXISTS code_redemptions (
+    uid TEXT NOT NULL REFERENCES accounts,
+    code TEXT NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, code)
+  );
+  -- A page is followed once; its reward is announced until the player has seen it.
+  CREATE TABLE IF NOT EXISTS follows (
+    uid TEXT NOT NULL REFERENCES accounts,
+    network TEXT NOT NULL,
+    points INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    notified INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (uid, network)
   );
 )";
 
@@ -235,6 +269,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 4) database.ExecuteScript(kProfileTimes);
   if (version < 5) database.ExecuteScript(kCashoutTables);
   if (version < 6) database.ExecuteScript(kMessageTables);
+  if (version < 7) database.ExecuteScript(kReferralTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

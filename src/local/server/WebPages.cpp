@@ -30,6 +30,13 @@ input[type=password], input[type=text] { font: inherit; width: 100%; box-sizing:
 input[type=password]:focus, input[type=text]:focus { border-color: #1fa871; outline: none; }
 input[type=submit] { font: inherit; font-weight: bold; color: #ffffff; background-color: #1fa871; border: none;
   border-bottom: 5px solid #127650; border-radius: 16px; padding: 14px 28px; }
+table { width: 100%; border-collapse: collapse; }
+td { padding: 10px 4px; border-bottom: 1px solid #eadfc8; vertical-align: top; }
+td.gain, td.loss { text-align: right; font-weight: bold; white-space: nowrap; }
+td.gain { color: #127650; }
+td.loss { color: #a9302f; }
+.link { font-weight: bold; word-break: break-all; background-color: #ffffff; border: 2px dashed #cdbf9f;
+  border-radius: 16px; padding: 12px 16px; }
 )";
 
 constexpr auto kFooter =
@@ -103,6 +110,16 @@ Page Help() {
 )"};
 }
 
+/// The maker's page on the social network that the follow button opens; the simulated device has no such network.
+Page Social() {
+  return {"Keltrum Solitaire on Instagram", R"(
+<p class="lead">@keltrumsolitaire &middot; Tembrix</p>
+<p>Daily deals, tips for tricky games and the odd party power giveaway.</p>
+<p><input type="submit" value="Following"></p>
+<p class="note">This is the simulated device's stand-in for the network's page. Go back to the app for your reward.</p>
+)"};
+}
+
 Page NotFound(const QString& what) {
   return {"Page not found", QString("<p>There is no page at %1.</p>").arg(what.toHtmlEscaped()),
           QHttpServerResponse::StatusCode::NotFound};
@@ -112,6 +129,7 @@ Page Named(const QString& name) {
   if (name == "terms") return Terms();
   if (name == "privacy") return Privacy();
   if (name == "help") return Help();
+  if (name == "social") return Social();
   return NotFound("/pages/" + name);
 }
 
@@ -141,8 +159,8 @@ QHttpServerResponse Respond(const Page& page) {
 
 namespace WebPages {
 
-QHttpServerResponse Respond(const QString& title, const QString& bodyHtml) {
-  return ::Respond({title, bodyHtml});
+QHttpServerResponse Respond(const QString& title, const QString& bodyHtml, QHttpServerResponse::StatusCode status) {
+  return ::Respond({title, bodyHtml, status});
 }
 
 void Route(QHttpServer& http, const ServerSettings& settings) {

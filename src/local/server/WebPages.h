@@ -1,10 +1,10 @@
 // The web pages of the maker and the reward platform: terms, privacy and help, and the store page of each app.
 #pragma once
 
+#include <QHttpServerResponse>
 #include <QString>
 
 class QHttpServer;
-class QHttpServerResponse;
 class ServerSettings;
 
 namespace WebPages {
@@ -13,7 +13,8 @@ namespace WebPages {
 /// app is a page that says so, with the status 404.
 void Route(QHttpServer& http, const ServerSettings& settings);
 
-/// A page of the server's other routes in the same look: the title as its heading, then `bodyHtml`, with status 200.
-QHttpServerResponse Respond(const QString& title, const QString& bodyHtml);
+/// A page of the server's other routes in the same look: the title as its heading, then `bodyHtml`.
+QHttpServerResponse Respond(const QString& title, const QString& bodyHtml,
+                            QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);
 
 }  // namespace WebPages

@@ -162,6 +162,7 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void SetupAuth();
   void SetupUnAuth();
   void SetUpCrossPromotion();
+  void SubmitKeptVerificationCode();
   Task<> InitCashoutConfig();
 
   // Recovery from a failed fetch of the reward configuration.

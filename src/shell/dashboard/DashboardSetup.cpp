@@ -3,12 +3,14 @@
 #include "backend/auth/IProxyUser.h"
 #include "engine/Application.h"
 #include "engine/core/Console.h"
+#include "engine/storage/Preferences.h"
 #include "framework/helpers/Formatting.h"
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/ComponentExtensions.h"
 #include "messaging/links/DeepLinkManager.h"
 #include "messaging/notifications/GameNotifications.h"
+#include "messaging/referral/DiscordVerificationLinkHandler.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/rating/RateHandler.h"
 
@@ -75,6 +77,7 @@ Task<> DashboardManager::SetupUIWithSDK() {
       SetupUnAuth();
     }
     if (isStopped()) co_return;
+    SubmitKeptVerificationCode();
     ULog::Log("DashboardManager: Setting up cross promotion...");
     SetUpCrossPromotion();
 
@@ -206,4 +209,12 @@ Task<> DashboardManager::InitCashoutConfig() {
   }
   ULog::Log("DashboardManager: Toggling cash out button based on cash out config...");
   ToggleCashOutAvailability(*userCashoutConfig);
+}
+
+void DashboardManager::SubmitKeptVerificationCode() {
+  // A code that failed, or that came while a guest was signed in, is tried again at each setup; a link that still
+  // waits for a standard account submits its own.
+  const QString code = Preferences::GetString(DiscordVerificationLinkHandler::kDISCORD_VERIFICATION_PREF);
+  if (code.isEmpty() || DiscordVerificationLinkHandler::WaitingToVerify) return;
+  DiscordVerificationLinkHandler::SubmitPromoCode(code);
 }

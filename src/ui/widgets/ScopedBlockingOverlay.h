@@ -7,7 +7,9 @@
 /// The overlay goes when its holder does, also when that is a coroutine that ends with its component.
 class ScopedBlockingOverlay {
  public:
-  ScopedBlockingOverlay() : _overlay(BlockingOverlay::CreateBlockingOverlay(false)) {}
+  /// `dontDestroyOnLoad` keeps it over a change of scene, for work that outlives its screen.
+  explicit ScopedBlockingOverlay(bool dontDestroyOnLoad = false)
+      : _overlay(BlockingOverlay::CreateBlockingOverlay(dontDestroyOnLoad)) {}
   Q_DISABLE_COPY_MOVE(ScopedBlockingOverlay)
   ~ScopedBlockingOverlay() { EngineObjectExtensions::SafeDestroy(_overlay.data()); }
 

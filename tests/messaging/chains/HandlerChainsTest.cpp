@@ -90,16 +90,15 @@ TEST_F(HandlerChains, AnAssetWithoutHandlersOrWithHandlersOfOtherEventsSaysSoWhe
 
 TEST_F(HandlerChains, TheAppsOwnAssetsLoadWithTheHandlersThatExist) {
   ASSERT_NE(DeepLinkEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(DeepLinkEventProcessorConfig::Retrieve()->Handlers(), SizeIs(2));
+  EXPECT_THAT(DeepLinkEventProcessorConfig::Retrieve()->Handlers(), SizeIs(4));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
   ASSERT_NE(NotificationCenterEventProcessorConfig::Retrieve(), nullptr);
   EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(8));
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
-  // The other two wait for the handlers of their features.
-  EXPECT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
+  ASSERT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
+  EXPECT_THAT(ReferralEventProcessorConfig::Retrieve()->Handlers(), SizeIs(1));
+  // The notification chain waits for the push actions.
   EXPECT_NE(NotificationEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), ElementsAre("ReferralEventProcessorConfig has no handlers",
-                                                                   "NotificationEventProcessorConfig has no handlers"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), ElementsAre("NotificationEventProcessorConfig has no handlers"));
 }
 
 class NotificationChain : public HandlerChains {

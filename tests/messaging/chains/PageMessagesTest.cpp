@@ -76,9 +76,9 @@ TEST_F(PageMessages, WhatIsNoUsableJsonIsOfferedAsTextAndReportedUnhandled) {
 TEST(ReferralEventProcessorConfig, ReportsAMessageThatNobodyTakesWithItsOwnName) {
   Driver app;
   ReferralEventProcessorConfig* chain = ReferralEventProcessorConfig::Retrieve();
-  EXPECT_FALSE(app.Await(chain->HandleJsMessage("shareReferralUrl", std::make_shared<ReferralArgs>(nullptr))));
+  EXPECT_FALSE(app.Await(chain->HandleJsMessage("openLedgerTwice", std::make_shared<ReferralArgs>(nullptr))));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
-              Contains(HasText("ReferralEventProcessorConfig: did not handle 'shareReferralUrl'")));
+              Contains(HasText("ReferralEventProcessorConfig: did not handle 'openLedgerTwice'")));
 }
 
 }  // namespace
