@@ -102,7 +102,10 @@ TEST_F(LinkRouter, AnswersFalseForWhatItCannotParseOrWhatFails) {
 TEST(DeepLinkManager, CommandsStartAnInstalledAppOnce) {
   const Driver app;
   EXPECT_FALSE(DeepLinkManager::CreateAppLaunchCommand("com.example.absent"));
-  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("error creating launch command for com.example.absent")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), ElementsAre("launch intent for 'com.example.absent' was null"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Log),
+              Contains("error creating launch command for com.example.absent: "
+                       "cannot launch 'com.example.absent' because it is not installed"));
 
   class OneApp final : public PackageManager {
    public:
