@@ -11,16 +11,15 @@ struct NotInstalledError : Error {
       : Error("cannot launch '" + bundleId + "' because it is not installed") {}
 };
 
-/// Nothing when the system has no launch entry for the app, or cannot say.
+/// Nothing when the app has no launch entry, which is how the system says that it is not installed, or when the
+/// system cannot say.
 std::unique_ptr<PackageManager::LaunchIntent> LaunchIntentFor(const QString& bundleId) {
-  std::unique_ptr<PackageManager::LaunchIntent> intent;
   try {
-    intent = PackageManager::Get().GetLaunchIntentForPackage(bundleId);
+    return PackageManager::Get().GetLaunchIntentForPackage(bundleId);
   } catch (...) {
-    intent.reset();
+    Console::Error("launch intent for '" + bundleId + "' was null");
+    return nullptr;
   }
-  if (!intent) Console::Error("launch intent for '" + bundleId + "' was null");
-  return intent;
 }
 
 std::unique_ptr<PackageManager::LaunchIntent> LookUp(const QString& bundleId) {
