@@ -9,7 +9,9 @@
 /// Main thread only.
 class AppLinks : public Service<AppLinks> {
  public:
-  /// Raised in a later frame for each link that the system hands to the running app, in the order they came.
+  /// Raised in a later frame for each link that the system hands to the running app, in the order they came. The
+  /// system keeps the newest link that came while nobody listened, and raises it in the frame after the first listener
+  /// subscribed.
   Event<QString> LinkActivated;
 
   /// The link that started this process; empty when it was started without one.

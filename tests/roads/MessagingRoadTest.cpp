@@ -1,4 +1,5 @@
 #include "data/config/AppSettings.h"
+#include "engine/scene/Scenes.h"
 #include "local/device/SimulatedDevice.h"
 #include "messaging/notifications/GameNotifications.h"
 #include "roads/ReturningPlayer.h"
@@ -85,6 +86,44 @@ TEST(MessagingRoad, AStartFromATappedPushWalksTheNotificationChainOnce) {
   }
   EXPECT_EQ(Json(opens), Json::parse(R"([{"notification_id": "RemoteNotification",
                                           "notification_action": "openNotificationCenter"}])"));
+}
+
+TEST(MessagingRoad, ALinkHandedOverDuringTheLoadingScreenPassesTheLinkChainOnceTheDashboardIsUp) {
+  const ReturningPlayer player;
+  Driver app({.profile = player.profile.path()});
+  app.Boot();
+  ASSERT_TRUE(app.WaitUntil([] { return Scenes::IsLoaded("loading"); }));
+  TheDevice().SendLink("msgcenter://reload?zorvo_code=K7Q2");
+  app.Step(2);
+  EXPECT_TRUE(Logged(app, "a link came before the app listens for links; it is kept"));
+  ASSERT_TRUE(app.WaitUntil(Driver::HasArrived));
+  ASSERT_TRUE(app.WaitUntil(
+      [&] { return Logged(app, "will not open self-targeting link: 'msgcenter://reload?zorvo_code=<hidden>'"); }));
+  app.Advance(2);
+  EXPECT_THAT(app.ConsoleLines().filter("processing deep link: 'msgcenter://reload"), SizeIs(1));
+  EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
+}
+
+TEST(MessagingRoad, AFirstStartFromATappedPushOpensTheDashboardRatherThanAGame) {
+  // The phone's record of the tap; the app has not run on the profile that it starts on.
+  const QTemporaryDir phone;
+  EXPECT_TRUE(InOtherProcess([&] {
+    Driver earlier({.profile = phone.path()});
+    StartOnDevice(earlier);
+    TheDevice().SendPush({.messageId = "m8", .data = {{"action", "openNotificationCenter"}}});
+    NotificationTray& tray = TheDevice().Tray();
+    ASSERT_THAT(tray.Shown(), SizeIs(1));
+    tray.RecordOpening(tray.Shown()[0].id);
+  }));
+  const QTemporaryDir profile;
+  ASSERT_TRUE(QDir(profile.path()).mkpath("device"));
+  ASSERT_TRUE(QFile::copy(phone.path() + "/device/launch.json", profile.path() + "/device/launch.json"));
+
+  Driver app({.profile = profile.path()});
+  app.Start();
+  EXPECT_EQ(Scenes::Active()->Name(), "dashboard");
+  EXPECT_THAT(app.ConsoleLines().filter("First run detected"), IsEmpty());
+  ASSERT_TRUE(app.WaitUntil([&] { return Logged(app, "GameNotifications: launch data was not handled"); }));
 }
 
 }  // namespace

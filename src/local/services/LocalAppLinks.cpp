@@ -1,6 +1,8 @@
 #include "local/services/LocalAppLinks.h"
 
+#include "engine/core/Console.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Scheduler.h"
 #include "local/device/DevicePanel.h"
 
 LocalAppLinks::LocalAppLinks(SimulatedDevice& device, const QString& profile, QString launchLink)
@@ -22,5 +24,24 @@ bool LocalAppLinks::Hand(const QString& link) {
 
 Task<> LocalAppLinks::RaiseAsync(QString link) {
   co_await Wait::NextFrame();
+  if (LinkActivated.ListenerCount() == 0) co_return Keep(std::move(link));
+  // The kept one came first.
+  if (_kept) RaiseKept();
   LinkActivated.Raise(link);
+}
+
+void LocalAppLinks::Keep(QString link) {
+  // Never the link: it may carry a code.
+  Console::Log(_kept ? "a link came before the app listens for links; it is kept in place of the one kept before"
+                     : "a link came before the app listens for links; it is kept until the app does");
+  const bool isWaiting = _kept.has_value();
+  _kept = std::move(link);
+  if (isWaiting) return;
+  _keptDelivery = Scheduler::When([this] { return LinkActivated.ListenerCount() > 0; }, [this] { RaiseKept(); });
+}
+
+void LocalAppLinks::RaiseKept() {
+  _keptDelivery = {};
+  const QString link = *std::exchange(_kept, std::nullopt);
+  Console::Guarded([&] { LinkActivated.Raise(link); });
 }

@@ -2,6 +2,9 @@
 // start, the simulated phone's panel or a test hands to it while it runs.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Registration.h"
 #include "local/device/SimulatedDevice.h"
 #include "local/services/LinkHandOver.h"
 #include "platform/AppLinks.h"
@@ -13,13 +16,18 @@ class LocalAppLinks final : public AppLinks {
   QString LaunchLink() const override { return _launchLink; }
 
   /// As the system hands a link to the running app: the app comes to the front, and its listeners hear of the link in
-  /// a later frame. False, and nothing else, for what is not one acceptable link.
+  /// a later frame. While nobody listens yet, as during the start, the link is kept, the newest one only, for the
+  /// first listener. False, and nothing else, for what is not one acceptable link.
   bool Hand(const QString& link);
 
  private:
   Task<> RaiseAsync(QString link);
+  void Keep(QString link);
+  void RaiseKept();
 
   SimulatedDevice& _device;
   QString _launchLink;
   LinkHandOver _handOver;
+  std::optional<QString> _kept;
+  Registration _keptDelivery;
 };

@@ -54,12 +54,21 @@ QString UrlDecode(QString text) {
 }
 
 bool IsSecret(const QString& encodedName) {
-  return DeepLinkInfo::SecretParameters().contains(UrlDecode(DecodeHtmlEntities(encodedName)), Qt::CaseInsensitive);
+  return DeepLinkInfo::SecretParameters().contains(UrlDecode(encodedName), Qt::CaseInsensitive);
 }
 
-/// Each entry of the query keeps its place and name; a secret one loses its value.
+/// The entries of a query as the parser reads them: HTML entities decoded first, so that "&amp;" separates entries
+/// too, and then split at "&". Each is still URL-encoded.
+QStringList QueryEntries(const QString& query) {
+  const QString text = DecodeHtmlEntities(query.startsWith('?') ? query.mid(1) : query);
+  if (text.isEmpty()) return {};
+  return text.split('&');
+}
+
+/// Each entry of the query keeps its place and name; a secret one loses its value. The entries are those that the
+/// parser reads, so that no value which a lookup of a secret name finds can stay.
 QString RedactQuery(const QString& query) {
-  QStringList entries = query.split('&');
+  QStringList entries = QueryEntries(query);
   for (QString& entry : entries) {
     const qsizetype equals = entry.indexOf('=');
     if (equals >= 0 && IsSecret(entry.left(equals))) entry = entry.left(equals + 1) + kHidden;
@@ -153,9 +162,7 @@ QString DeepLinkInfo::ForLog(const QString& link) {
 
 std::map<QString, QString> DeepLinkInfo::ParseQuery(const QString& query) {
   std::map<QString, QString> parameters;
-  const QString text = DecodeHtmlEntities(query.startsWith('?') ? query.mid(1) : query);
-  if (text.isEmpty()) return parameters;
-  for (const QString& entry : text.split('&')) {
+  for (const QString& entry : QueryEntries(query)) {
     const qsizetype equals = entry.indexOf('=');
     if (equals < 0) continue;
     const QString name = UrlDecode(entry.left(equals));

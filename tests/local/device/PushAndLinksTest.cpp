@@ -145,4 +145,24 @@ TEST(IncomingLink, TheLaunchLinkAndALinkFromThePanel) {
   EXPECT_EQ(links, QStringList{"zorvomessage://open?x=1"});
 }
 
+TEST(IncomingLink, OneThatComesBeforeAnyoneListensIsKeptTheNewestOnlyForTheFirstListener) {
+  Driver app;
+  StartOnDevice(app);
+  TheDevice().SendLink("msgcenter://first");
+  app.Step(2);
+  TheDevice().SendLink("msgcenter://second?zorvo_code=K7Q2");
+  app.Step(2);
+  EXPECT_THAT(app.ConsoleLines().filter("a link came before the app listens for links"), SizeIs(2));
+
+  QStringList first;
+  AppLinks::Get().LinkActivated.Subscribe(Owner::App(), [&](const QString& link) { first << link; });
+  app.Step();
+  EXPECT_EQ(first, QStringList{"msgcenter://second?zorvo_code=K7Q2"});
+  QStringList later;
+  AppLinks::Get().LinkActivated.Subscribe(Owner::App(), [&](const QString& link) { later << link; });
+  app.Step(3);
+  EXPECT_THAT(later, IsEmpty()) << "it is handed over once";
+  EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
+}
+
 }  // namespace

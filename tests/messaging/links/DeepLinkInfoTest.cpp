@@ -88,6 +88,10 @@ TEST(DeepLinkInfo, LeavesTheCodesOfALinkOutOfItsLogText) {
       {"app://redeem?zorvo_action=refer&zorvo_code=K7Q2", "app://redeem?zorvo_action=refer&zorvo_code=<hidden>"},
       {"app://redeem?ZORVO_CODE=K7Q2&zorvo_code=B", "app://redeem?ZORVO_CODE=<hidden>&zorvo_code=<hidden>"},
       {"app://redeem?zorvo%5Fcode=K7Q2", "app://redeem?zorvo_code=<hidden>"},
+      // Entities separate entries as the parser reads them.
+      {"app://redeem?x=1&amp;zorvo_code=K7Q2", "app://redeem?x=1&zorvo_code=<hidden>"},
+      {"app://redeem?x=1&amp;&amp;zorvo%5Fcode=K7Q2", "app://redeem?x=1&&zorvo_code=<hidden>"},
+      {"app://redeem??zorvo_code=K7Q2", "app://redeem?zorvo_code=<hidden>"},
       {"app://redeem?zorvo_code", "app://redeem?zorvo_code"},
       {"app://redeem?sound=chime", "app://redeem?sound=chime"},
       {"not a link zorvo_code=K7Q2", "<hidden>"},

@@ -101,9 +101,6 @@ TEST_F(LinkRouter, AnswersFalseForWhatItCannotParseOrWhatFails) {
 
 TEST(DeepLinkManager, CommandsStartAnInstalledAppOnce) {
   const Driver app;
-  EXPECT_FALSE(DeepLinkManager::CreateAppLaunchCommand("com.example.absent"));
-  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("error creating launch command for com.example.absent")));
-
   class OneApp final : public PackageManager {
    public:
     OneApp() { Install(this); }
@@ -116,10 +113,22 @@ TEST(DeepLinkManager, CommandsStartAnInstalledAppOnce) {
         void Start() override { ++starts; }
         int& starts;
       };
+      if (name == "com.example.broken") throw Error("the package manager is not answering");
       return name == "com.example.there" ? std::make_unique<Intent>(starts) : nullptr;
     }
     void StartViewActivity(const QString&, const QString&) override {}
   } packages;
+
+  EXPECT_FALSE(DeepLinkManager::CreateAppLaunchCommand("com.example.absent"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty()) << "an app that is not there is no error";
+  EXPECT_FALSE(DeepLinkManager::CreateAppLaunchCommand("com.example.broken"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), ElementsAre("launch intent for 'com.example.broken' was null"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Log),
+              IsSupersetOf({"error creating launch command for com.example.absent: "
+                            "cannot launch 'com.example.absent' because it is not installed",
+                            "error creating launch command for com.example.broken: "
+                            "cannot launch 'com.example.broken' because it is not installed"}));
+
   auto command = DeepLinkManager::CreateAppLaunchCommand("com.example.there");
   ASSERT_TRUE(command);
   command->Execute();

@@ -86,9 +86,8 @@ TEST_F(AppRedirectTest, WhenTheSystemWillNotSayWhatIsInstalledTheStorePageOpens)
   TheDevice().knobs.packageManagerFails = true;
   AppRedirect::OpenAppOrStoreLink(Apps::kMahjong, StorePage(Apps::kMahjong), true);
   app.Step();
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
-              Contains(HasText("error creating launch command for com.tembrix.keltrummahjong: "
-                               "The package manager is not answering")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              Contains("launch intent for 'com.tembrix.keltrummahjong' was null"));
   EXPECT_EQ(Events(app).back(), Json({{"download_app", Apps::kMahjong}}));
   EXPECT_THAT(Launches(app), IsEmpty());
   EXPECT_THAT(app.Journal("url_opened"), SizeIs(1));
@@ -105,11 +104,13 @@ TEST_F(AppRedirectTest, ThisAppIsNeverLaunched) {
   EXPECT_TRUE(Application::HasFocus());
 }
 
+constexpr auto kWordsNotInstalled = "cannot launch 'com.tembrix.keltrumwords' because it is not installed";
+
 struct Untrusted {
   const char* name;
   const char* bundleId;
   const char* landingUrl;
-  /// In the console's warning on why no launch command was made.
+  /// In the console's line on why no launch command was made.
   const char* noLaunchBecause;
   bool opensTheAddress;
 };
@@ -122,7 +123,7 @@ TEST_P(UntrustedRedirects, NeitherLaunchNorOpenWhatTheyShouldNot) {
   AppRedirect::OpenAppOrStoreLink(redirect.bundleId, redirect.landingUrl, true);
   app.Step();
   EXPECT_THAT(Launches(app), IsEmpty());
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Log),
               Contains(HasText(QString("error creating launch command for ") + redirect.bundleId + ": " +
                                redirect.noLaunchBecause)));
   if (redirect.opensTheAddress) {
@@ -141,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a package identifier", true},
            Untrusted{"AnIdWithANewLine", "com.tembrix.keltrummahjong\n",
                      "market://details?id=com.tembrix.keltrummahjong", "not a package identifier", true},
-           Untrusted{"PlainHttpElsewhere", Apps::kWords, "http://store.example/x", "not installed", false},
-           Untrusted{"AStoreAddressWithACommand", Apps::kWords, "market://details?id=com.x;reboot", "not installed",
+           Untrusted{"PlainHttpElsewhere", Apps::kWords, "http://store.example/x", kWordsNotInstalled, false},
+           Untrusted{"AStoreAddressWithACommand", Apps::kWords, "market://details?id=com.x;reboot", kWordsNotInstalled,
                      false},
-           Untrusted{"AnotherStorePage", Apps::kWords, "market://search?q=com.tembrix", "not installed", false},
+           Untrusted{"AnotherStorePage", Apps::kWords, "market://search?q=com.tembrix", kWordsNotInstalled, false},
            Untrusted{"AnIntentAddress", Apps::kWords, "intent://details#Intent;package=com.example;end",
-                     "not installed", false},
-           Untrusted{"AScript", Apps::kWords, "javascript:alert(document.cookie)", "not installed", false},
+                     kWordsNotInstalled, false},
+           Untrusted{"AScript", Apps::kWords, "javascript:alert(document.cookie)", kWordsNotInstalled, false},
            Untrusted{"AFile", "", "file:///etc/passwd", "not a package identifier", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
