@@ -77,7 +77,7 @@ QList<QUrl> WebPageOrigins() {
   return origins;
 }
 
-QStringList TestLabLinkSchemes() {
+QStringList TestLabSchemes() {
   QStringList schemes;
   for (const Json& scheme : Settings().value("testLab", Json::object()).value("linkSchemes", Json::array())) {
     schemes << scheme.get<QString>();

@@ -46,7 +46,7 @@ QString GoogleWebClientId();
 QUrl BreachedPasswordRangeUrl();
 
 /// The schemes of the links with which the device lab starts a game loop and hears that it ended; compared exactly.
-QStringList TestLabLinkSchemes();
+QStringList TestLabSchemes();
 /// The start of the content address through which the lab's companion app hands a game loop over.
 QString TestLabCompanionPrefix();
 

@@ -118,7 +118,7 @@ bool DeepLinkInfo::TargetsSelf() const {
 
 bool DeepLinkInfo::IsTestLoop() const {
   return ToString().startsWith(AppSettings::TestLabCompanionPrefix()) ||
-         AppSettings::TestLabLinkSchemes().contains(_uri.scheme(), Qt::CaseSensitive);
+         AppSettings::TestLabSchemes().contains(_uri.scheme(), Qt::CaseSensitive);
 }
 
 bool DeepLinkInfo::SourceWasOtherGame() const {
