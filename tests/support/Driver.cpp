@@ -127,10 +127,13 @@ Driver::Driver(const Options& options)
     if (line.level == Console::Level::Exception) _uncaught << line.text;
   });
   // A new player's first messages would pop up over every dashboard; the tests of the notification centre ask for them.
-  Json serverSettings = ReadServerSettings(_profile);
-  serverSettings.update(options.serverSettings);
-  if (!serverSettings.contains("messages")) serverSettings["messages"] = {{"firstMessages", false}};
-  WriteServerSettings(serverSettings);
+  // A server in a process of its own keeps its own settings.
+  if (options.server.isEmpty()) {
+    Json serverSettings = ReadServerSettings(_profile);
+    serverSettings.update(options.serverSettings);
+    if (!serverSettings.contains("messages")) serverSettings["messages"] = {{"firstMessages", false}};
+    WriteServerSettings(serverSettings);
+  }
   if (options.notificationsAllowed) NotificationTray::RememberPermission(_profile, *options.notificationsAllowed);
   _clock->Advance(options.startsLater);
   _app = std::make_unique<App>(App::Settings{.profile = _profile,
