@@ -108,8 +108,9 @@ TEST_F(ReferralRoad, APlayerSharesItsLinkFromTheReferralPageAndAnotherPlayerRede
   }));
   app.Advance(0.5);
   EXPECT_EQ(sheet.Title(), "Zorvo Referral Link");
+  app.Screenshot("referral-share-sheet");
   // The phone's own sheet: the player picks an app.
-  TheDevice().ShareSheet().ShareTo("Messages");
+  app.Tap("Share To Messages");
   EXPECT_FALSE(sheet.IsOpen());
   EXPECT_EQ(sheet.SharedTo(), "Messages");
   const QString prefix = "Join me on Zorvo and earn free cash or crypto! Use my referral link to get started: ";
