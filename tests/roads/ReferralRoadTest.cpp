@@ -117,7 +117,7 @@ TEST_F(ReferralRoad, APlayerSharesItsLinkFromTheReferralPageAndAnotherPlayerRede
   ASSERT_TRUE(sheet.SharedText().startsWith(prefix)) << sheet.SharedText().toStdString();
   const QString link = sheet.SharedText().mid(prefix.size());
   const QString code = QUrlQuery(QUrl(link)).queryItemValue("zorvo_code");
-  EXPECT_THAT(app.ConsoleLines().filter("ReferralShareHandler").filter(code), IsEmpty());
+  EXPECT_THAT(app.ConsoleLines().filter(code), IsEmpty()) << "the page's message is logged without the code";
   ClosePanel();
 
   // Another player on the same phone and server: the guest that signing out leaves.

@@ -19,7 +19,8 @@ class PageMessageProcessorConfig : public BaseEventProcessorConfig<DeepLinkInfo,
     for (THandler* handler : this->Handlers()) {
       if (co_await handler->Handle(rawMessage, *message, args)) co_return true;
     }
-    if (this->ReportsUnhandledEvent()) TSealed::Log().LogError("did not handle '" + rawMessage + "'");
+    if (this->ReportsUnhandledEvent())
+      TSealed::Log().LogError("did not handle '" + DeepLinkInfo::HideSecretsIn(rawMessage) + "'");
     co_return false;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "messaging/chains/LenientJson.h"
+#include "messaging/links/DeepLinkInfo.h"
 
 namespace PageMessages {
 namespace {
@@ -22,12 +23,12 @@ std::optional<Json> Read(const QString& rawMessage, const ULogPrefixer& log) {
       throw FormatError("a " + KindOf(message) + " is no message");
     }
   } catch (const Error& error) {
-    log.LogError("couldn't parse '" + rawMessage + "' to JSON due to: " + error.Message());
+    log.LogError("couldn't parse '" + DeepLinkInfo::HideSecretsIn(rawMessage) + "' to JSON due to: " + error.Message());
     return Json(rawMessage.toStdString());
   }
   if (message.is_string()) return Json{{kAction, message}};
   if (!message.is_object() || !message.contains(kAction) || !message[kAction].is_string()) {
-    log.LogError("could not parse '" + rawMessage + "'");
+    log.LogError("could not parse '" + DeepLinkInfo::HideSecretsIn(rawMessage) + "'");
     return std::nullopt;
   }
   return message;

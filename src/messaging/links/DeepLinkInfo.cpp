@@ -160,6 +160,18 @@ QString DeepLinkInfo::ForLog(const QString& link) {
   return query >= 0 ? link.left(query + 1) + kHidden : QString(kHidden);
 }
 
+QString DeepLinkInfo::HideSecretsIn(QString text) {
+  for (const QString& name : SecretParameters()) {
+    // The name and its "=" may be percent-encoded, as in a link carried inside another link's query; the value ends
+    // where a link's entry, a string of the message or the message itself does.
+    const QString encodedName = QRegularExpression::escape(name).replace("_", "(?:_|%5[Ff])");
+    const QRegularExpression assignment("(" + encodedName + R"((?:=|%3[Dd]))[^&#\s"',;}\]<>]+)",
+                                        QRegularExpression::CaseInsensitiveOption);
+    text.replace(assignment, QString(R"(\1)") + kHidden);
+  }
+  return text;
+}
+
 std::map<QString, QString> DeepLinkInfo::ParseQuery(const QString& query) {
   std::map<QString, QString> parameters;
   for (const QString& entry : QueryEntries(query)) {

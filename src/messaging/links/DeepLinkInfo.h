@@ -40,6 +40,9 @@ class DeepLinkInfo {
   QString ToLogString() const;
   /// The same for a link's text as it came, which need not parse.
   static QString ForLog(const QString& link);
+  /// Any text, such as a page's message, with the value after each secret parameter's "name=" left out, wherever a
+  /// link inside it puts one.
+  static QString HideSecretsIn(QString text);
 
   /// By the query rules of links: HTML entities decoded first, then split at "&", each part's name and value
   /// URL-decoded with "+" read as a blank. An entry without "=" has no name and is left out.

@@ -15,6 +15,7 @@
 #include "framework/tasks/TaskExtensions.h"
 #include "framework/threading/ThreadDetect.h"
 #include "framework/threading/ThreadHelper.h"
+#include "messaging/links/DeepLinkInfo.h"
 
 namespace {
 
@@ -179,47 +180,48 @@ void WebViewAdapter::OnDestroy() {
   _destroyedFlag = true;
 }
 
-// The plugin's callbacks, on the main thread.
+// The plugin's callbacks, on the main thread. Their lines hide the codes that a page's address or message may carry,
+// which anyone could redeem: the console reaches analytics.
 
 void WebViewAdapter::OnJavascriptMessage(const QString& message) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Log("JsMessage: [" + message + "]", this);
+  Console::Log("JsMessage: [" + DeepLinkInfo::HideSecretsIn(message) + "]", this);
   JsMessage.Raise(message);
 }
 
 void WebViewAdapter::OnError(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Error("OnError: [" + text + "]", this);
+  Console::Error("OnError: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   Error.Raise(text);
 }
 
 void WebViewAdapter::OnHttpError(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Error("OnHttpError: [" + text + "]", this);
+  Console::Error("OnHttpError: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   HttpError.Raise(text);
 }
 
 void WebViewAdapter::OnStarted(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Log("OnStarted: [" + text + "]", this);
+  Console::Log("OnStarted: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   Started.Raise(text);
 }
 
 void WebViewAdapter::OnHooked(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Log("OnHooked: [" + text + "]", this);
+  Console::Log("OnHooked: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   Hooked.Raise(text);
 }
 
 void WebViewAdapter::OnCookies(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Log("OnCookies: [" + text + "]", this);
+  Console::Log("OnCookies: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   Cookies.Raise(text);
 }
 
 void WebViewAdapter::OnLoaded(const QString& text) {
   ThreadDetect::ThrowIfNotMainThread();
-  Console::Log("OnLoaded: [" + text + "]", this);
+  Console::Log("OnLoaded: [" + DeepLinkInfo::HideSecretsIn(text) + "]", this);
   Loaded.Raise(text);
 }
 

@@ -101,4 +101,16 @@ TEST(DeepLinkInfo, LeavesTheCodesOfALinkOutOfItsLogText) {
   for (const auto& [link, shown] : cases) EXPECT_EQ(DeepLinkInfo::ForLog(link), shown) << link.toStdString();
 }
 
+TEST(DeepLinkInfo, LeavesTheCodesOfTheLinksInAnyTextOut) {
+  const std::pair<QString, QString> cases[] = {
+      {R"({"action":"shareReferralUrl","url":"https://a.example/r?zorvo_action=redeem&zorvo_code=K7Q2"})",
+       R"({"action":"shareReferralUrl","url":"https://a.example/r?zorvo_action=redeem&zorvo_code=<hidden>"})"},
+      {"see https://a.example/?ZORVO_CODE=K7Q2#top and zorvo%5Fcode%3DB9 too",
+       "see https://a.example/?ZORVO_CODE=<hidden>#top and zorvo%5Fcode%3D<hidden> too"},
+      {"{'u': 'x?a=1&amp;zorvo_code=K7Q2'}", "{'u': 'x?a=1&amp;zorvo_code=<hidden>'}"},
+      {R"({"action":"reload"})", R"({"action":"reload"})"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(DeepLinkInfo::HideSecretsIn(text), shown) << text.toStdString();
+}
+
 }  // namespace
