@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "framework/logging/ULog.h"
 #include "messaging/chains/PageMessages.h"
+#include "messaging/links/DeepLinkInfo.h"
 
 Task<bool> NotificationCenterBaseHandler::Handle(DeepLinkInfo deepLink, EventArgsPtr args) {
   if (!std::dynamic_pointer_cast<const NotificationCenterArgs>(args)) co_return false;
@@ -17,7 +18,7 @@ Task<bool> NotificationCenterBaseHandler::Handle(QString rawJsMessage, Json mess
                                                  std::shared_ptr<const NotificationCenterArgs> ncArgs) {
   const auto action = PageMessages::ActionOf(message);
   if (!action) {
-    ULog::LogError("'" + rawJsMessage + "' is not formatted correctly");
+    ULog::LogError("'" + DeepLinkInfo::HideSecretsIn(rawJsMessage) + "' is not formatted correctly");
     co_return false;
   }
   if (!IsThisAction(*action)) co_return false;

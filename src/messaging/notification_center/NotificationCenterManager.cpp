@@ -16,6 +16,7 @@
 #include "framework/threading/ThreadDetect.h"
 #include "framework/waits/WaitWhileAnimating.h"
 #include "messaging/chains/NotificationCenterEventProcessorConfig.h"
+#include "messaging/links/DeepLinkInfo.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "shell/alerts/Alert.h"
 #include "shell/sound/SoundEffects.h"
@@ -389,7 +390,7 @@ void NotificationCenterManager::HandleIncomingJsMessage(const QString& message) 
 }
 
 Task<> NotificationCenterManager::HandleJsMessageAsync(QString message) {
-  Console::Log("received js message: " + message);
+  Console::Log("received js message: " + DeepLinkInfo::HideSecretsIn(message));
   auto* chain = NotificationCenterEventProcessorConfig::Retrieve();
   if (!chain) co_return;
   co_await chain->HandleJsMessage(message, std::make_shared<const NotificationCenterArgs>(this));

@@ -2,6 +2,7 @@
 
 #include "framework/logging/ULog.h"
 #include "messaging/chains/PageMessages.h"
+#include "messaging/links/DeepLinkInfo.h"
 
 Task<bool> ReferralBaseHandler::Handle(DeepLinkInfo, EventArgsPtr) {
   throw NotImplementedError("referral actions handle page messages only");
@@ -10,7 +11,7 @@ Task<bool> ReferralBaseHandler::Handle(DeepLinkInfo, EventArgsPtr) {
 Task<bool> ReferralBaseHandler::Handle(QString rawJsMessage, Json message, std::shared_ptr<const ReferralArgs> ncArgs) {
   const auto action = PageMessages::ActionOf(message);
   if (!action) {
-    ULog::LogError("'" + rawJsMessage + "' is not formatted correctly");
+    ULog::LogError("'" + DeepLinkInfo::HideSecretsIn(rawJsMessage) + "' is not formatted correctly");
     co_return false;
   }
   if (!IsThisAction(*action)) co_return false;

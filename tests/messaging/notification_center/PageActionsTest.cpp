@@ -123,6 +123,17 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
   EXPECT_THAT(app.TakeUncaught(), Contains(HasText("not an absolute URI")));
 }
 
+TEST_F(PageActions, NoLineShowsTheCodeOfALinkInAMessage) {
+  app.ClearConsole();
+  for (const char* message : {R"({"action":"","url":"https://a.example/r?zorvo_code=K7Q2"})",
+                              R"({broken https://a.example/r?zorvo_code=K7Q2)"}) {
+    centre->WebView()->JsMessage.Raise(message);
+  }
+  app.Step(5);
+  EXPECT_THAT(app.ConsoleLines().filter("zorvo_code"), Not(IsEmpty())) << "the messages were reported";
+  EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
+}
+
 TEST_F(PageActions, AMessageWithAnEmptyActionIsReportedByEveryHandlerOnce) {
   EXPECT_FALSE(Post(R"({"action":""})"));
   EXPECT_THAT(app.ConsoleLines().filter("is not formatted correctly"),
