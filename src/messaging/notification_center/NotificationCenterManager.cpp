@@ -1,10 +1,9 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 
-#include <limits>
-
 #include "backend/auth/Auth.h"
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/remote_config/RemoteConfig.h"
+#include "data/models/AnswerMap.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/Application.h"
@@ -45,11 +44,11 @@ QString PathSegment(const QString& text) {
 int NewMessageCount(const UserRewardConfig& config) {
   const Json& centre = config.NotificationCenterData();
   if (!centre.is_object()) return 0;
-  const auto count = centre.find("newMessages");
-  if (count == centre.end() || !count->is_number()) return 0;
-  const double value = count->get<double>();
-  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return 0;
-  return static_cast<int>(value);
+  try {
+    return AnswerMap(centre).Lenient<int>("newMessages");
+  } catch (const Error&) {
+    return 0;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "messaging/notification_center/NotificationCenterPopups.h"
 
-#include <limits>
-
+#include "data/models/AnswerMap.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/tasks/TaskSource.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Wait.h"
@@ -31,18 +31,11 @@ std::optional<NotificationCenterPopups::PopUpMessage> NotificationCenterPopups::
     if (!type->is_string()) return std::nullopt;
     message.MessageType = QString::fromStdString(type->get<std::string>());
   }
-  if (const auto mid = entry.find("mid"); mid != entry.end()) {
-    if (mid->is_number_integer()) {
-      if (!mid->is_number_unsigned() && mid->get<std::int64_t>() < std::numeric_limits<int>::min()) return std::nullopt;
-      if (mid->get<double>() > std::numeric_limits<int>::max()) return std::nullopt;
-      message.MessageId = static_cast<int>(mid->get<std::int64_t>());
-    } else if (mid->is_string()) {
-      bool isNumber = false;
-      message.MessageId = QString::fromStdString(mid->get<std::string>()).trimmed().toInt(&isNumber);
-      if (!isNumber) return std::nullopt;
-    } else if (!mid->is_null()) {
-      return std::nullopt;
-    }
+  // Any value that converts to a 32-bit integer names the message, as every answer's numbers do; missing counts as 0.
+  try {
+    message.MessageId = AnswerMap(entry).Lenient<int>("mid");
+  } catch (const Error&) {
+    return std::nullopt;
   }
   return message;
 }

@@ -44,7 +44,7 @@ class NotificationCenterPopups : public Singleton<NotificationCenterPopups> {
   static inline bool PushNotificationPopupAvailable = false;
 
   /// The message of one entry of "popupMessages"; nothing for an entry that is not a map, whose "type" is not a text
-  /// or whose "mid" is no whole number.
+  /// or whose "mid" converts to no 32-bit integer.
   static std::optional<PopUpMessage> ReadMessage(const nlohmann::ordered_json& entry);
 
  protected:
