@@ -141,7 +141,7 @@ Item {
             anchors.centerIn: hero
             // The carousel takes the logo's room while it shows; with many panels below, the logo shrinks into its room.
             visible: !carousel.showing
-            scale: Math.min(1, hero.height / Math.max(1, implicitHeight))
+            scale: Math.min(1, (hero.height - 2 * Theme.gap) / Math.max(1, implicitHeight))
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
