@@ -113,15 +113,16 @@ void FollowButtonManager::Reset() {
   _showReward = false;
 }
 
-void FollowButtonManager::SetUpPoints() {
-  TaskExtensions::FireAndForget(SetUpPointsAsync());
+void FollowButtonManager::SetUpPoints(std::shared_ptr<UserRewardConfig> userReward) {
+  TaskExtensions::FireAndForget(SetUpPointsAsync(std::move(userReward)));
 }
 
-Task<> FollowButtonManager::SetUpPointsAsync() {
+Task<> FollowButtonManager::SetUpPointsAsync(std::shared_ptr<UserRewardConfig> userReward) {
   if (IsStopped()) co_return;
   Console::Log(kSpacedPrefix + QString("Setting Up Dashboard points"));
   auto* users = UserDataManager::Instance();
-  std::shared_ptr<UserRewardConfig> config = users ? users->GetUserRewardConfigCachedValue() : nullptr;
+  std::shared_ptr<UserRewardConfig> config = userReward;
+  if (!config && users) config = users->GetUserRewardConfigCachedValue();
   if (!config) config = co_await FetchConfig(false);
   _userReward = config;
   if (IsStopped() || !config || !HasRewardToAnnounce(*config) || _rewardShown) co_return;
@@ -161,11 +162,11 @@ Task<> FollowButtonManager::CheckForRewardAsync(std::shared_ptr<UserRewardConfig
   SetRewardWindowVisible(true);
 }
 
-void FollowButtonManager::CheckForMedia() {
-  TaskExtensions::FireAndForget(CheckForMediaAsync());
+void FollowButtonManager::CheckForMedia(std::shared_ptr<UserRewardConfig> userReward) {
+  TaskExtensions::FireAndForget(CheckForMediaAsync(std::move(userReward)));
 }
 
-Task<> FollowButtonManager::CheckForMediaAsync() {
+Task<> FollowButtonManager::CheckForMediaAsync(std::shared_ptr<UserRewardConfig> userReward) {
   if (IsStopped()) co_return;
   if (RewardWindowVisible()) {
     Console::Warning(kPrefix + QString("CheckForMedia called while reward window is open, ignoring"));
@@ -177,7 +178,8 @@ Task<> FollowButtonManager::CheckForMediaAsync() {
     if (siblings.last() != item) item->stackAfter(siblings.last());
   }
   _userSnapshot = Auth::User().Snapshot();
-  const std::shared_ptr<UserRewardConfig> config = co_await FetchConfig(false);
+  std::shared_ptr<UserRewardConfig> config = std::move(userReward);
+  if (!config) config = co_await FetchConfig(false);
   _userReward = config;
   if (IsStopped() || _checkMedia || !config) co_return;
   _checkMedia = true;

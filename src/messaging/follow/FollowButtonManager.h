@@ -82,10 +82,10 @@ class FollowButtonManager : public SingleInstance<FollowButtonManager> {
   /// Lower case with a capital first letter; empty stays empty.
   static QString FormatNetworkName(const QString& network);
 
-  void SetUpPoints();
-  /// With no configuration, the cached one or a fetch.
+  /// Each works on the configuration given, or without one on the cached one or a fetch.
+  void SetUpPoints(std::shared_ptr<UserRewardConfig> userReward = {});
   void CheckForReward(std::shared_ptr<UserRewardConfig> userReward = {});
-  void CheckForMedia();
+  void CheckForMedia(std::shared_ptr<UserRewardConfig> userReward = {});
 
   void Initialize();
   Q_INVOKABLE void Reset();
@@ -112,9 +112,9 @@ class FollowButtonManager : public SingleInstance<FollowButtonManager> {
  private:
   QQmlListProperty<Media> MediasList();
 
-  Task<> SetUpPointsAsync();
+  Task<> SetUpPointsAsync(std::shared_ptr<UserRewardConfig> userReward);
   Task<> CheckForRewardAsync(std::shared_ptr<UserRewardConfig> userReward);
-  Task<> CheckForMediaAsync();
+  Task<> CheckForMediaAsync(std::shared_ptr<UserRewardConfig> userReward);
   Task<> CallUserFollowed();
   Task<> AcknowledgeReward();
   Task<std::shared_ptr<UserRewardConfig>> FetchConfig(bool force);

@@ -157,9 +157,10 @@ bool DashboardManager::ShowBalanceBeforeFollowReward(const UserRewardConfig& con
 void DashboardManager::SetUpFollowFeature() {
   auto* follow = FollowButtonManager::Instance();
   if (!follow || !Auth::User().IsAuthenticated()) return;
-  follow->SetUpPoints();
-  follow->CheckForReward();
-  if (!follow->LockButton()) follow->CheckForMedia();
+  // The configuration that this set-up shows, rather than a fetch of its own.
+  follow->SetUpPoints(_userRewardConfig);
+  follow->CheckForReward(_userRewardConfig);
+  if (!follow->LockButton()) follow->CheckForMedia(_userRewardConfig);
 }
 
 void DashboardManager::ShowAvatar(const UserRewardConfig* config) {
