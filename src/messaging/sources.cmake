@@ -15,6 +15,13 @@ keltrum_sources(
   chains/NotificationEventProcessorAsset.qml
   chains/ReferralEventProcessorAsset.qml
 
+  follow/FollowButton
+  follow/FollowButtonManager
+  follow/FollowButtonMedia
+  follow/FollowNetwork
+  follow/FollowButtonPanel.qml
+  follow/FollowWindows.qml
+
   links/ActionHandler
   links/AppLaunchCommand
   links/DeepLinkInfo

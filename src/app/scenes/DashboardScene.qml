@@ -139,8 +139,9 @@ Item {
         Column {
             id: title
             anchors.centerIn: hero
-            // The carousel takes the logo's room while it shows.
+            // The carousel takes the logo's room while it shows; with many panels below, the logo shrinks into its room.
             visible: !carousel.showing
+            scale: Math.min(1, (hero.height - 2 * Theme.gap) / Math.max(1, implicitHeight))
 
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -232,8 +233,7 @@ Item {
                 }
             }
 
-            // Room for the follow panel.
-            Item { objectName: "Follow Panel Room"; width: parent.width; height: childrenRect.height }
+            FollowButtonPanel { id: followPanel; objectName: "Follow Panel"; width: parent.width }
             // The promotional card and the way to the maker's other games; each is there only when it has something.
             Item {
                 id: crossPromotion
@@ -432,5 +432,6 @@ Item {
         loader: loadingScreen
         settingsButtonAvatar: accountAvatar.handler
     }
+    FollowWindows { button: followPanel.follow; points: balance.pointsLabel; coin: balance.coin }
     DashboardReferences { zorvoPointsDisplay: balance.display; multiplierBadge: boostBadge }
 }

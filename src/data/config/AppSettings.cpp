@@ -29,12 +29,11 @@ QString Text(const Json::json_pointer& setting) {
   return settings.at(setting).get<QString>();
 }
 
-/// A relative address is taken on the server.
+}  // namespace
+
 QUrl OnServer(const QUrl& page) {
   return page.isRelative() ? serverUrl.resolved(page) : page;
 }
-
-}  // namespace
 
 QString AttributionAppToken() {
   return Text("/attributionAppToken"_json_pointer);

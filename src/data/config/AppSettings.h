@@ -50,6 +50,9 @@ QStringList TestLabSchemes();
 /// The start of the content address through which the lab's companion app hands a game loop over.
 QString TestLabCompanionPrefix();
 
+/// A relative address is taken on the server; any other stays as it is.
+QUrl OnServer(const QUrl& page);
+
 /// The server that the backend services talk to, set once at start-up.
 void SetServerUrl(const QUrl& url);
 

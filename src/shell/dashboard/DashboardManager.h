@@ -157,6 +157,10 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void ShowPartyPower();
   void ShowMultiplier();
   void ShowBalance();
+  /// Shows the balance from before a follow reward that waits to be announced; false when none waits.
+  bool ShowBalanceBeforeFollowReward(const UserRewardConfig& config);
+  void SetUpFollowFeature();
+  void AnnounceFollowReward(const std::shared_ptr<UserRewardConfig>& config);
   /// A picture that cannot be shown never holds the setup up.
   void ShowAvatar(const UserRewardConfig* config);
   void SetupAuth();

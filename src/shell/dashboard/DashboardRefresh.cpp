@@ -7,6 +7,7 @@
 #include "engine/views/UIMessages.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskUtil.h"
+#include "messaging/follow/FollowButtonManager.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/play/PlayHandler.h"
 #include "shell/rating/RateHandler.h"
@@ -53,8 +54,18 @@ Task<> DashboardManager::OnUserRewardConfigUpdated(std::shared_ptr<UserRewardCon
   const bool isUnchanged = IsUnchanged(update.get(), _userRewardConfig.get(), Auth::User().IsSame(_userSnapshot));
   _userRewardConfig = update;
   _userSnapshot = Auth::User().Snapshot();
+  AnnounceFollowReward(update);
   // A setup under way shows the update only if it had not read the configuration yet.
   if (!isUnchanged && !_settingUpUI) co_await SetupUI();
+}
+
+void DashboardManager::AnnounceFollowReward(const std::shared_ptr<UserRewardConfig>& config) {
+  if (!config || !ShowBalanceBeforeFollowReward(*config)) return;
+  // Away on the network's page, the reward waits for the player's return, whose refresh brings it here again.
+  if (!Application::HasFocus()) return;
+  auto* follow = FollowButtonManager::Instance();
+  follow->SetShowReward(true);
+  follow->CheckForReward(config);
 }
 
 void DashboardManager::OnUserIdentityChanged() {

@@ -8,6 +8,7 @@
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/ComponentExtensions.h"
+#include "messaging/follow/FollowButtonManager.h"
 #include "messaging/links/DeepLinkManager.h"
 #include "messaging/notifications/GameNotifications.h"
 #include "messaging/referral/DiscordVerificationLinkHandler.h"
@@ -137,8 +138,29 @@ void DashboardManager::ShowMultiplier() {
 
 void DashboardManager::ShowBalance() {
   // While a follow reward waits to be announced, the follow panel shows the balance from before it and counts up to
-  // the new one; the panel arrives with the follow feature. Without it, and for a reward of 0, the balance is shown.
-  SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(_userRewardConfig->ZorvoPoints()));
+  // the new one. Without the panel, and for a reward of 0, the balance is shown.
+  if (!ShowBalanceBeforeFollowReward(*_userRewardConfig))
+    SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(_userRewardConfig->ZorvoPoints()));
+}
+
+bool DashboardManager::ShowBalanceBeforeFollowReward(const UserRewardConfig& config) {
+  auto* follow = FollowButtonManager::Instance();
+  if (!follow || !FollowButtonManager::HasRewardToAnnounce(config)) return false;
+  // A reward granted on another device left no balance behind here: the count starts below the reward then.
+  const int before = Preferences::GetInt(FollowButtonManager::kCurrentPointsPref,
+                                         config.ZorvoPoints() - config.NotifyRewardFollowZorvoReward());
+  SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(before));
+  follow->SetCurrentNumber(before);
+  return true;
+}
+
+void DashboardManager::SetUpFollowFeature() {
+  auto* follow = FollowButtonManager::Instance();
+  if (!follow || !Auth::User().IsAuthenticated()) return;
+  // The configuration that this set-up shows, rather than a fetch of its own.
+  follow->SetUpPoints(_userRewardConfig);
+  follow->CheckForReward(_userRewardConfig);
+  if (!follow->LockButton()) follow->CheckForMedia(_userRewardConfig);
 }
 
 void DashboardManager::ShowAvatar(const UserRewardConfig* config) {
@@ -174,8 +196,7 @@ void DashboardManager::SetupAuth() {
   }
   SceneObject::SetActive(StaminaBar, true);
   ULog::Log("DashboardManager: Setting up follow feature...");
-  // Here the follow panel sets up its points, reward and media, and a Discord verification code that waits in the
-  // preferences is submitted; both arrive with the follow feature and links.
+  SetUpFollowFeature();
 }
 
 void DashboardManager::SetupUnAuth() {
@@ -186,7 +207,7 @@ void DashboardManager::SetupUnAuth() {
   SceneObject::SetActive(CashOutButtonContainer, false);
   SceneObject::SetActive(SignedOutButtonContainer, true);
   SceneObject::SetActive(StaminaBar, false);
-  // Here the follow panel is set up; it arrives with the follow feature.
+  SetUpFollowFeature();
 }
 
 void DashboardManager::SetUpCrossPromotion() {

@@ -55,7 +55,7 @@ TEST(DashboardSetup, TheBalanceIsShownAlsoWhileAFollowRewardWaitsToBeAnnounced) 
   dashboard.AnswerNextRewardConfig(
       R"({"zorvoPoints": 48750, "notifyRewardFollowNetwork": "instagram", "notifyRewardFollowZorvoReward": 500})");
   dashboard.Refresh(true);
-  EXPECT_EQ(dashboard.TextOf("Balance"), "48 750") << "a reward, and no follow panel to count it up";
+  EXPECT_EQ(dashboard.TextOf("Balance"), "48 250") << "the balance before the reward, which the follow panel counts up";
 }
 
 TEST(DashboardSetup, ALoadingScreenThatStaysIsAskedTwiceMoreAndThenUnloaded) {
