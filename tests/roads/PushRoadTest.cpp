@@ -42,7 +42,7 @@ TEST(PushRoad, AStartFromATappedPushLandsOnItsMessageAndClosingItLeavesTheChains
     TheDevice().Tray().RecordOpening(TheDevice().Tray().Shown().front().id);
   }));
 
-  Driver app({.profile = profile.path(), .serverSettings = kFirstMessages});
+  Driver app({.profile = profile.path(), .draws = true, .serverSettings = kFirstMessages});
   app.Start();
   ASSERT_TRUE(SceneChecker::IsInDashboard());
   ASSERT_TRUE(
@@ -51,6 +51,8 @@ TEST(PushRoad, AStartFromATappedPushLandsOnItsMessageAndClosingItLeavesTheChains
   EXPECT_THAT(Centre().WebView()->View()->Url().query().toStdString(), HasSubstr("mid=3"));
   app.Advance(0.5);
   EXPECT_TRUE(app.Shown("Notification Centre Header")) << "on the dashboard the centre has its header";
+  // The web engine paints on real time.
+  (void)WaitInRealTime(app, [] { return false; }, 1.5);
   app.Screenshot("push-centre-on-dashboard");
 
   const int fetchesBefore = FetchesOfRewardConfig(app);

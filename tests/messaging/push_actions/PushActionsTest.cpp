@@ -95,6 +95,8 @@ TEST_F(PushActions, InAGameTheCentreOpensSmallerOnTheMessageOverThePausedGameWhi
   EXPECT_TRUE(NotificationCenterPopups::PushNotificationPopupAvailable);
   app.Advance(0.5);
   EXPECT_FALSE(app.Shown("Notification Centre Header"));
+  // The web engine paints on real time.
+  (void)WaitInRealTime(app, [] { return false; }, 1.5);
   app.Screenshot("push-centre-in-game");
   EXPECT_FALSE(walk.IsFinished()) << "the chain is held while the centre shows";
 
