@@ -54,6 +54,12 @@ keltrum_sources(
   notifications/NotificationId
   notifications/ScheduledNotification
 
+  push_actions/EmptyActionHandler
+  push_actions/NotificationActionHandler
+  push_actions/OpenNotificationCenterFromPushHandler
+  push_actions/OpenNotificationCenterHandler
+  push_actions/TestActionHandler
+
   referral/CodeRedemption
   referral/DiscordVerificationLinkHandler
   referral/PromoRedemptionManager

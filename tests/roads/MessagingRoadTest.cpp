@@ -67,7 +67,8 @@ TEST(MessagingRoad, AStartFromATappedPushWalksTheNotificationChainOnce) {
   EXPECT_TRUE(InOtherProcess([&] {
     Driver earlier({.profile = player.profile.path()});
     earlier.Start();
-    TheDevice().SendPush({.messageId = "m7", .data = {{"action", "openNotificationCenter"}, {"gcm.n.e", "1"}}});
+    // An action in another letter case than any handler's: nobody takes it.
+    TheDevice().SendPush({.messageId = "m7", .data = {{"action", "OpenNotificationCenter"}, {"gcm.n.e", "1"}}});
     ASSERT_TRUE(earlier.WaitUntil([] { return !TheDevice().Tray().Shown().empty(); }));
     // One that arrives while the app runs is only logged.
     EXPECT_THAT(earlier.ConsoleLines().filter("launch data was not handled"), IsEmpty());
@@ -79,13 +80,13 @@ TEST(MessagingRoad, AStartFromATappedPushWalksTheNotificationChainOnce) {
   ASSERT_TRUE(app.WaitUntil([&] { return Logged(app, "GameNotifications: launch data was not handled"); }));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
               Contains(HasText("NotificationEventProcessorConfig: did not handle Notification: RemoteNotification; "
-                               "openNotificationCenter")));
+                               "OpenNotificationCenter")));
   std::vector<Json> opens;
   for (const Json& event : app.Journal("analytics")) {
     if (event["name"] == "push_notification_open") opens.push_back(event["parameters"]);
   }
   EXPECT_EQ(Json(opens), Json::parse(R"([{"notification_id": "RemoteNotification",
-                                          "notification_action": "openNotificationCenter"}])"));
+                                          "notification_action": "OpenNotificationCenter"}])"));
 }
 
 TEST(MessagingRoad, ALinkHandedOverDuringTheLoadingScreenPassesTheLinkChainOnceTheDashboardIsUp) {
@@ -123,7 +124,9 @@ TEST(MessagingRoad, AFirstStartFromATappedPushOpensTheDashboardRatherThanAGame) 
   app.Start();
   EXPECT_EQ(Scenes::Active()->Name(), "dashboard");
   EXPECT_THAT(app.ConsoleLines().filter("First run detected"), IsEmpty());
-  ASSERT_TRUE(app.WaitUntil([&] { return Logged(app, "GameNotifications: launch data was not handled"); }));
+  // Without a message id the centre opens on its home page.
+  ASSERT_TRUE(
+      app.WaitUntil([&] { return Logged(app, "OpenNotificationCenterHandler: popup message found with id "); }));
 }
 
 }  // namespace

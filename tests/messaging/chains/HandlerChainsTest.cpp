@@ -96,9 +96,9 @@ TEST_F(HandlerChains, TheAppsOwnAssetsLoadWithTheHandlersThatExist) {
   EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(8));
   ASSERT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
   EXPECT_THAT(ReferralEventProcessorConfig::Retrieve()->Handlers(), SizeIs(1));
-  // The notification chain waits for the push actions.
-  EXPECT_NE(NotificationEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), ElementsAre("NotificationEventProcessorConfig has no handlers"));
+  ASSERT_NE(NotificationEventProcessorConfig::Retrieve(), nullptr);
+  EXPECT_THAT(NotificationEventProcessorConfig::Retrieve()->Handlers(), SizeIs(4));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
 }
 
 class NotificationChain : public HandlerChains {

@@ -1,0 +1,3 @@
+#include "messaging/push_actions/EmptyActionHandler.h"
+
+#include "moc_EmptyActionHandler.cpp"

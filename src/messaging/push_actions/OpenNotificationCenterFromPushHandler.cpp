@@ -1,0 +1,3 @@
+#include "messaging/push_actions/OpenNotificationCenterFromPushHandler.h"
+
+#include "moc_OpenNotificationCenterFromPushHandler.cpp"
