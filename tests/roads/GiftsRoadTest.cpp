@@ -1,6 +1,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
 #include "framework/helpers/Formatting.h"
 #include "framework/scenes/SceneChecker.h"
@@ -133,6 +134,32 @@ TEST_F(GiftsRoad, TheGiftAndTheMultiplierOnTheCentresPageEachChangeTheBalanceAnd
   TheDevice().SendLink("https://example.org/after");
   EXPECT_TRUE(
       app.WaitUntil([&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
+}
+
+TEST_F(GiftsRoad, AWindowDestroyedEarlyGivesTheDashboardBackItsBalanceAndBadge) {
+  app.Start();
+  CloseTwoPopups();
+
+  std::vector<QPointF> buttons = OpenCentre({});
+  ASSERT_EQ(buttons.size(), 2u);
+  app.Tap(buttons[1]);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("+500") != nullptr; }, 10));
+  SceneObject::Destroy(app.Shown("Points Gift Window"));
+  app.Step(2);
+  EXPECT_TRUE(app.Shown("Balance")) << "the dashboard's own balance shows again";
+  ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible() && !Centre().IsClosing(); }, 5));
+  app.Advance(1);
+
+  buttons = OpenCentre({});
+  ASSERT_FALSE(buttons.empty());
+  app.Tap(buttons[0]);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Awesome!") != nullptr; }, 10));
+  app.Step(3);
+  SceneObject::Destroy(app.Shown("Multiplier Window"));
+  app.Step(2);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Multiplier Badge") != nullptr; }, 5));
+  EXPECT_EQ(app.Shown("Multiplier Badge")->opacity(), 1.0) << "the badge that the flight hid is back";
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
 }  // namespace

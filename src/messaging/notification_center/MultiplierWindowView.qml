@@ -21,6 +21,14 @@ Item {
             InputBlocker {}
         }
 
+        // A dark card, so that the dashboard below does not show through the window's words.
+        Rectangle {
+            anchors { fill: card; margins: -Theme.gapLarge }
+            radius: Theme.radiusLarge
+            color: Theme.night
+            border { width: 2; color: Theme.glass }
+            opacity: scrim.opacity
+        }
         Column {
             id: card
             anchors.centerIn: parent

@@ -65,6 +65,7 @@ void RedeemZorvoPointGiftWindow::SetHidingRealDashboardDisplay(bool isHiding) {
 }
 
 void RedeemZorvoPointGiftWindow::SetUpCoinStreamAnimationEvent() {
+  PlaceOverRealDashboardDisplay();
   if (dashboardDisplayTemplate && dashboardDisplayContainer) {
     QQuickItem* copy = Resources::Instantiate(dashboardDisplayTemplate, dashboardDisplayContainer);
     _dashboardDisplay = Find::InChildren<ZorvoPointsDashboardDisplay>(copy, Find::Inactive::Include);
@@ -95,6 +96,16 @@ void RedeemZorvoPointGiftWindow::SetUpCoinStreamAnimationEvent() {
     SceneObject::SetWorldPosition(coinStream, start);
   }
   if (coinStreamEndLocation) CreateSnakingSequence(SceneObject::WorldPosition(coinStreamEndLocation).x());
+}
+
+// The copy stands where the player last saw the balance; elsewhere it keeps its own place.
+void RedeemZorvoPointGiftWindow::PlaceOverRealDashboardDisplay() {
+  DashboardReferences* references = DashboardReferences::Instance();
+  if (!references || !references->ZorvoPointsDisplay || !dashboardDisplayContainer) return;
+  QQuickItem* real = references->ZorvoPointsDisplay->Item();
+  if (!real) return;
+  dashboardDisplayContainer->setSize(real->size());
+  SceneObject::SetWorldPosition(dashboardDisplayContainer, SceneObject::WorldPosition(real));
 }
 
 void RedeemZorvoPointGiftWindow::CreateSnakingSequence(double endX) {

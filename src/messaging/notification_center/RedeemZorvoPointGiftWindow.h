@@ -87,6 +87,7 @@ class RedeemZorvoPointGiftWindow : public Component {
   /// Hides (true) or shows (false) the dashboard's own points counter.
   static void SetHidingRealDashboardDisplay(bool isHiding);
   void SetRedeemedPointText(const QString& text);
+  void PlaceOverRealDashboardDisplay();
   void CreateSnakingSequence(double endX);
   void ShowCount(double progress);
 
