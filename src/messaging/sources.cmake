@@ -30,6 +30,8 @@ keltrum_sources(
   links/OpenNonSelfLinksHandler
   links/OpenableUrl
 
+  notification_center/ActivateMultiplierHandler
+  notification_center/ActivateMultiplierWindow
   notification_center/BackButtonHandler
   notification_center/CloseNotificationCenterHandler
   notification_center/LaunchAppHandler
@@ -42,12 +44,16 @@ keltrum_sources(
   notification_center/OpenExternalLinkHandler
   notification_center/PageMessageValues
   notification_center/PlaySoundHandler
+  notification_center/RedeemZorvoPointGiftHandler
+  notification_center/RedeemZorvoPointGiftWindow
   notification_center/ReloadNotificationHandler
   notification_center/SafeUrlOpening
   notification_center/UpdateUserRewardConfigHandler
   notification_center/NotificationCenterConfigAsset.qml
   notification_center/NotificationCentre.qml
   notification_center/NotificationCentreButton.qml
+  notification_center/MultiplierWindowView.qml
+  notification_center/PointsGiftWindowView.qml
 
   notifications/GameNotifications
   notifications/LaunchData

@@ -15,6 +15,7 @@ QString Ledger::NameOf(Entry entry) {
     case Entry::Referral: return "referral";
     case Entry::Promo: return "promo";
     case Entry::Follow: return "follow";
+    case Entry::Gift: return "gift";
   }
   return {};
 }
@@ -31,7 +32,8 @@ Ledger::Totals Ledger::TotalsOf(const QString& uid) const {
     const QString entry = row.Text(0);
     const std::int64_t sum = row.Integer(1);
     if (entry == NameOf(Entry::Game) || entry == NameOf(Entry::Opening)) totals.earned += sum;
-    if (entry == NameOf(Entry::Referral) || entry == NameOf(Entry::Promo) || entry == NameOf(Entry::Follow)) {
+    if (entry == NameOf(Entry::Referral) || entry == NameOf(Entry::Promo) || entry == NameOf(Entry::Follow) ||
+        entry == NameOf(Entry::Gift)) {
       totals.earned += sum;
     }
     if (entry == NameOf(Entry::MovedIn)) totals.movedIn += sum;

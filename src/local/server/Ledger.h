@@ -25,6 +25,8 @@ class Ledger {
     Referral,
     Promo,
     Follow,
+    /// Points of a gift that the notification centre offered.
+    Gift,
   };
 
   /// The sums of one account's rows, each 0 or more.

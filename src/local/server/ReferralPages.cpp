@@ -33,6 +33,7 @@ std::pair<QString, bool> Describe(const QString& entry) {
   if (entry == Ledger::NameOf(Ledger::Entry::Referral)) return {"Referral bonus", true};
   if (entry == Ledger::NameOf(Ledger::Entry::Promo)) return {"Code redeemed", true};
   if (entry == Ledger::NameOf(Ledger::Entry::Follow)) return {"Thanks for following", true};
+  if (entry == Ledger::NameOf(Ledger::Entry::Gift)) return {"Gift opened", true};
   return {entry, true};
 }
 

@@ -1,10 +1,12 @@
 #include "local/server/Rewards.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "local/server/Follows.h"
 #include "local/server/Ledger.h"
 #include "local/server/Messages.h"
+#include "local/server/Offers.h"
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
@@ -32,8 +34,8 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   if (player.periodGames == 0) ++player.streakTokens;
 
   const bool hasPartyPower = PartyPower(player) > 0;
-  const double multiplier = Multiplier();
-  std::int64_t awarded = hasPartyPower ? QuotedPoints() : 0;
+  const double multiplier = Multiplier(account.uid);
+  std::int64_t awarded = hasPartyPower ? QuotedPoints(account.uid) : 0;
   if (requestedPoints) awarded = std::min(awarded, *requestedPoints);
   const std::int64_t streakPoints = settings.Integer("streak/pointsPerGame");
 
@@ -58,12 +60,12 @@ Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::
   return answer;
 }
 
-double Rewards::Multiplier() const {
-  return _server.settings.Number("economy/multiplier");
+double Rewards::Multiplier(const QString& uid) const {
+  return std::max(_server.settings.Number("economy/multiplier"), Offers(_server).ActiveMultiplier(uid).value);
 }
 
-std::int64_t Rewards::QuotedPoints() const {
-  return std::llround(static_cast<double>(_server.settings.Integer("economy/pointsPerGame")) * Multiplier());
+std::int64_t Rewards::QuotedPoints(const QString& uid) const {
+  return std::llround(static_cast<double>(_server.settings.Integer("economy/pointsPerGame")) * Multiplier(uid));
 }
 
 std::int64_t Rewards::GamesThisPeriod(const Account& account) const {
@@ -200,14 +202,14 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
 
   Json configuration = {
       {"partyPower", partyPower},
-      {"nextReward", partyPower > 0 ? QuotedPoints() : 0},
+      {"nextReward", partyPower > 0 ? QuotedPoints(account.uid) : 0},
       {"maxPartyPower", GamesPerPeriod()},
       {"lastRewardPeriodResetAt", period.startMs},
       {"nextRewardPeriodResetAt", period.endMs},
       {"hasEarnedMaxLoyaltyPoints", partyPower == 0},
       {"surveysEnabled", settings.Flag("economy/surveysEnabled")},
-      {"multiplier", Multiplier()},
-      {"multiplierExpiresAt", 0},
+      {"multiplier", Multiplier(account.uid)},
+      {"multiplierExpiresAt", Offers(_server).ActiveMultiplier(account.uid).expiresAtMs},
       {"zorvoPoints", player.points},
       {"zorvoPointsQRVValue", Money(keltrum)},
       {"zorvoPointsUSDValue", Money(dollars)},

@@ -58,10 +58,10 @@ class Rewards {
   Round RewardPeriodOf(const Account& account) const;
   Round QuestRoundOf(const Account& account) const;
   std::int64_t PartyPower(const Player& player) const;
-  /// The boost that every game of the economy earns with, 1 for none.
-  double Multiplier() const;
+  /// The boost that the player's games earn with, 1 for none: the economy's, or the player's own while it lasts.
+  double Multiplier(const QString& uid) const;
   /// What a game with party power earns: the points per game with the boost.
-  std::int64_t QuotedPoints() const;
+  std::int64_t QuotedPoints(const QString& uid) const;
 
   Json Quests(const Account& account, const Player& player) const;
   Json Streak(const Account& account, const Player& player) const;

@@ -20,6 +20,7 @@ FunctionTable All() {
   AddCountryFunctions(table);
   AddReferralFunctions(table);
   AddFollowFunctions(table);
+  AddOfferFunctions(table);
   return table;
 }
 

@@ -76,6 +76,8 @@ void AddCountryFunctions(FunctionTable& table);
 void AddReferralFunctions(FunctionTable& table);
 /// "userFollowed" and "userNotifiedOfFollowReward".
 void AddFollowFunctions(FunctionTable& table);
+/// "redeemZorvoPointsGift" and "applyUniqueMultiplier".
+void AddOfferFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 7;
+constexpr int kVersion = 8;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -116,6 +116,22 @@ constexpr auto kMessageTables = R"(
 
 /// Referral codes and who was referred, the promo and verification codes that each player redeemed, and the follows
 /// of the maker's pages; added in the seventh version.
+constexpr auto kOfferTables = R"(
+  -- The gifts and multipliers of the player's messages that the player has taken: each once.
+  CREATE TABLE IF NOT EXISTS offer_claims (
+    uid TEXT NOT NULL,
+    offer TEXT NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, offer)
+  );
+  -- The points multiplier that a player has turned on, until it runs out, in thousandths.
+  CREATE TABLE IF NOT EXISTS player_multipliers (
+    uid TEXT PRIMARY KEY,
+    value_milli INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+  );
+)";
+
 constexpr auto kReferralTables = R"(
   -- Each standard account's own referral code, made when it first asks for it.
   CREATE TABLE IF NOT EXISTS referral_codes (
@@ -270,6 +286,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 5) database.ExecuteScript(kCashoutTables);
   if (version < 6) database.ExecuteScript(kMessageTables);
   if (version < 7) database.ExecuteScript(kReferralTables);
+  if (version < 8) database.ExecuteScript(kOfferTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

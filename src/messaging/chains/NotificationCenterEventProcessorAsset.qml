@@ -1,3 +1,4 @@
+import QtQuick
 import Keltrum
 
 // The notification centre's chain, served as the resource "Event Config/Notification Center Event Processor Config".
@@ -18,6 +19,8 @@ NotificationCenterEventProcessorConfig {
             ]
         },
         ReloadNotificationHandler {},
-        UpdateUserRewardConfigHandler {}
+        UpdateUserRewardConfigHandler {},
+        ActivateMultiplierHandler { windowTemplate: Component { MultiplierWindowView {} } },
+        RedeemZorvoPointGiftHandler { windowTemplate: Component { PointsGiftWindowView {} } }
     ]
 }

@@ -93,7 +93,7 @@ TEST_F(HandlerChains, TheAppsOwnAssetsLoadWithTheHandlersThatExist) {
   EXPECT_THAT(DeepLinkEventProcessorConfig::Retrieve()->Handlers(), SizeIs(4));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
   ASSERT_NE(NotificationCenterEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(8));
+  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(10));
   ASSERT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
   EXPECT_THAT(ReferralEventProcessorConfig::Retrieve()->Handlers(), SizeIs(1));
   ASSERT_NE(NotificationEventProcessorConfig::Retrieve(), nullptr);
