@@ -351,14 +351,11 @@ QHttpServerResponse LocalServer::FetchRemoteConfig(const QHttpServerRequest& req
   }
 }
 
-QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QString& mid,
-                                               const QHttpServerRequest& request) {
+QHttpServerResponse LocalServer::ServePlayerPage(const QHttpServerRequest& request, const char* what,
+                                                 const PlayerPage& page) {
   try {
     if (request.method() != QHttpServerRequest::Method::Get) {
       throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
-    }
-    if (!kind.isEmpty() && kind != "popup" && kind != "push") {
-      throw Refusal{404, "NOT_FOUND", "no such page"};
     }
     SqliteDatabase::Transaction transaction(_state->database);
     ServerContext context = _state->ContextNow();
@@ -366,18 +363,27 @@ QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QStrin
     try {
       caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
     } catch (const Refusal&) {
+      // A stale or foreign token sees the same page as none.
     }
-    if (!caller) return MessagePages::Refused();
-    QHttpServerResponse page = kind.isEmpty() ? MessagePages::Home(context, *caller)
-                                              : MessagePages::One(context, *caller, kind, mid, request.query());
+    QHttpServerResponse answer = page(context, caller);
     transaction.Commit();
-    return page;
+    return answer;
   } catch (const Refusal& refusal) {
     return ErrorResponse(refusal);
   } catch (const std::exception& error) {
-    qWarning("zorvo-local-server: a messages page failed: %s", error.what());
+    qWarning("zorvo-local-server: %s failed: %s", what, error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});
   }
+}
+
+QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QString& mid,
+                                               const QHttpServerRequest& request) {
+  if (!kind.isEmpty() && kind != "popup" && kind != "push") return ErrorResponse({404, "NOT_FOUND", "no such page"});
+  return ServePlayerPage(request, "a messages page", [&](ServerContext& context, const std::optional<Account>& caller) {
+    if (!caller) return MessagePages::Refused();
+    return kind.isEmpty() ? MessagePages::Home(context, *caller)
+                          : MessagePages::One(context, *caller, kind, mid, request.query());
+  });
 }
 
 QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) {
@@ -415,26 +421,9 @@ QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) 
 }
 
 QHttpServerResponse LocalServer::ServeReferralPage(const QString& page, const QHttpServerRequest& request) {
-  try {
-    if (request.method() != QHttpServerRequest::Method::Get)
-      throw Refusal{405, "INVALID_ARGUMENT", "only GET is served"};
-    SqliteDatabase::Transaction transaction(_state->database);
-    ServerContext context = _state->ContextNow();
-    std::optional<Account> caller;
-    try {
-      caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
-    } catch (const Refusal&) {
-      // A stale or foreign token sees the same page as none.
-    }
-    QHttpServerResponse answer = ReferralPages::Respond(page, context, caller);
-    transaction.Commit();
-    return answer;
-  } catch (const Refusal& refusal) {
-    return ErrorResponse(refusal);
-  } catch (const std::exception& error) {
-    qWarning("zorvo-local-server: a referral page failed: %s", error.what());
-    return ErrorResponse({500, "INTERNAL", "the server failed"});
-  }
+  return ServePlayerPage(request, "a referral page", [&](ServerContext& context, const std::optional<Account>& caller) {
+    return ReferralPages::Respond(page, context, caller);
+  });
 }
 
 QHttpServerResponse LocalServer::ResetPassword(const QHttpServerRequest& request) {

@@ -7,7 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+struct Account;
+struct ServerContext;
 class QHttpServer;
 class QHttpServerRequest;
 class QHttpServerResponse;
@@ -38,6 +41,10 @@ class LocalServer final : public QObject {
   QHttpServerResponse CallFunction(const QString& name, const QHttpServerRequest& request);
   QHttpServerResponse CallAuth(const QString& operation, const QHttpServerRequest& request);
   QHttpServerResponse FetchRemoteConfig(const QHttpServerRequest& request);
+  /// Makes a page for the bearer of the request's token, or for nobody when it has none that holds, in one
+  /// transaction.
+  using PlayerPage = std::function<QHttpServerResponse(ServerContext&, const std::optional<Account>&)>;
+  QHttpServerResponse ServePlayerPage(const QHttpServerRequest& request, const char* what, const PlayerPage& page);
   QHttpServerResponse ServeMessages(const QString& kind, const QString& mid, const QHttpServerRequest& request);
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
   QHttpServerResponse ServeReferralPage(const QString& page, const QHttpServerRequest& request);
