@@ -8,6 +8,7 @@
 #include "game/GameDriver.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
+#include "roads/CentreSteps.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -18,16 +19,9 @@ using namespace testing;
 
 namespace {
 
-const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
-
-NotificationCenterManager& Centre() {
-  return *NotificationCenterManager::Instance();
-}
-
-bool ShowsItsPage() {
-  return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
-         Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
-}
+using CentreSteps::Centre;
+using CentreSteps::kFirstMessages;
+using CentreSteps::ShowsItsPage;
 
 /// The green buttons of the centre's page, top to bottom, found by their colour: the page is the web engine's,
 /// whose inner items cannot be walked.

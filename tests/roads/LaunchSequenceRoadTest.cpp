@@ -1,20 +1,16 @@
 #include "accounts/signin/AuthHandler.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "roads/AccountRoad.h"
+#include "roads/CentreSteps.h"
 #include "support/RealTime.h"
 
 using namespace testing;
 
 namespace {
 
-NotificationCenterManager& Centre() {
-  return *NotificationCenterManager::Instance();
-}
-
-bool ShowsItsPage() {
-  return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
-         Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
-}
+using CentreSteps::Centre;
+using CentreSteps::kFirstMessages;
+using CentreSteps::ShowsItsPage;
 
 bool IsClosed() {
   return NotificationCenterManager::IsCreated() && !Centre().IsNotificationCenterVisible();

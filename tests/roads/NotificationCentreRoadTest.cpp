@@ -6,6 +6,7 @@
 #include "game/rewards/PointsAnimation.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
+#include "roads/CentreSteps.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -15,17 +16,9 @@ using namespace testing;
 
 namespace {
 
-/// A new player's welcome and gift wait as popups, and a multiplier besides.
-const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
-
-NotificationCenterManager& Centre() {
-  return *NotificationCenterManager::Instance();
-}
-
-bool ShowsItsPage() {
-  return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
-         Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
-}
+using CentreSteps::Centre;
+using CentreSteps::kFirstMessages;
+using CentreSteps::ShowsItsPage;
 
 int PopupsSeenOnTheServer(const Driver& app) {
   return static_cast<int>(std::ranges::count_if(app.ConsoleLines(), [](const QString& line) {

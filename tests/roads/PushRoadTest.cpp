@@ -4,6 +4,7 @@
 #include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
+#include "roads/CentreSteps.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -13,17 +14,9 @@ using namespace testing;
 
 namespace {
 
-/// A new player's welcome and gift wait as popups; the third message, the multiplier, is no popup.
-const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
-
-NotificationCenterManager& Centre() {
-  return *NotificationCenterManager::Instance();
-}
-
-bool ShowsItsPage() {
-  return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
-         Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
-}
+using CentreSteps::Centre;
+using CentreSteps::kFirstMessages;
+using CentreSteps::ShowsItsPage;
 
 int FetchesOfRewardConfig(const Driver& app) {
   return static_cast<int>(std::ranges::count_if(app.Journal("server_call"), [](const Json& call) {
