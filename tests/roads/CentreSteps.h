@@ -2,7 +2,15 @@
 // first messages.
 #pragma once
 
+#include <QImage>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Json.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Stage.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "ui/web/WebViewAdapter.h"
 
@@ -19,6 +27,58 @@ inline NotificationCenterManager& Centre() {
 inline bool ShowsItsPage() {
   return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
          Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
+}
+
+/// The page's buttons: green for offers, the paper shade for the centre's own.
+inline const QColor kOfferButton{0x1f, 0xa8, 0x71};
+inline const QColor kPlainButton{0xef, 0xe5, 0xcf};
+
+/// The buttons of one colour on the centre's page, row by row from the top and left to right in a row, found by their
+/// pixels: the page is the web engine's, whose inner items cannot be walked. A button is a solid block, whose text
+/// leaves its padding on either side; a card's border of the same colour is a thin line and does not count.
+inline std::vector<QPointF> ButtonsOn(const QImage& screen, const QColor& colour) {
+  struct Block {
+    int left, right, top, bottom;
+  };
+  constexpr int kStep = 2, kMinRun = 16, kMaxGap = 8, kMinWidth = 40, kMinHeight = 20;
+  const double scale = Stage::Get()->width() / screen.width();
+  const QQuickItem* page = Find::Named("Notification Centre Page");
+  const QRectF area = page ? page->mapRectToScene(page->boundingRect()) : QRectF();
+  std::vector<Block> blocks;
+  for (int y = 0; y < screen.height(); y += kStep) {
+    if (!area.contains(area.center().x(), y * scale)) continue;
+    for (int x = 0; x < screen.width();) {
+      if (screen.pixel(x, y) != colour.rgb()) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < screen.width() && screen.pixel(x, y) == colour.rgb()) ++x;
+      if (x - start < kMinRun) continue;
+      const auto above = std::ranges::find_if(blocks, [&](const Block& block) {
+        return y - block.bottom <= kMaxGap && start < block.right && x > block.left;
+      });
+      if (above == blocks.end()) {
+        blocks.push_back({start, x, y, y});
+      } else {
+        *above = {std::min(above->left, start), std::max(above->right, x), above->top, y};
+      }
+    }
+  }
+  // Buttons of one row may start a few pixels apart: a row is what starts within a button's height of its first.
+  std::ranges::sort(blocks, {}, &Block::top);
+  for (auto row = blocks.begin(); row != blocks.end();) {
+    const auto end =
+        std::find_if(row, blocks.end(), [&](const Block& block) { return block.top - row->top >= kMinHeight; });
+    std::sort(row, end, [](const Block& a, const Block& b) { return a.left < b.left; });
+    row = end;
+  }
+  std::vector<QPointF> buttons;
+  for (const Block& block : blocks) {
+    if (block.right - block.left < kMinWidth || block.bottom - block.top < kMinHeight) continue;
+    buttons.push_back(QPointF((block.left + block.right) / 2.0, (block.top + block.bottom) / 2.0) * scale);
+  }
+  return buttons;
 }
 
 }  // namespace CentreSteps

@@ -19,34 +19,11 @@ using namespace testing;
 
 namespace {
 
+using CentreSteps::ButtonsOn;
 using CentreSteps::Centre;
 using CentreSteps::kFirstMessages;
+using CentreSteps::kOfferButton;
 using CentreSteps::ShowsItsPage;
-
-/// The green buttons of the centre's page, top to bottom, found by their colour: the page is the web engine's,
-/// whose inner items cannot be walked.
-std::vector<QPointF> GreenButtonsOn(const QImage& screen) {
-  const QColor green(0x1f, 0xa8, 0x71);
-  std::vector<QRect> found;
-  for (int y = 0; y < screen.height(); y += 2) {
-    for (int x = 0; x < screen.width(); x += 2) {
-      if (screen.pixelColor(x, y).rgb() != green.rgb()) continue;
-      const QRect pixel(x, y, 1, 1);
-      // Rows of one button lie a step apart; another button starts after a gap.
-      if (!found.empty() && y - found.back().bottom() <= 4) {
-        found.back() |= pixel;
-      } else {
-        found.push_back(pixel);
-      }
-    }
-  }
-  std::vector<QPointF> buttons;
-  const double scale = Stage::Get()->width() / screen.width();
-  for (const QRect& rect : found) {
-    if (rect.width() >= 40 && rect.height() >= 20) buttons.push_back(QPointF(rect.center()) * scale);
-  }
-  return buttons;
-}
 
 class GiftsRoad : public Test {
  protected:
@@ -73,7 +50,7 @@ class GiftsRoad : public Test {
     // The web engine paints on real time.
     int frames = 0;
     EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
-    return GreenButtonsOn(app.Screenshot(screenshot));
+    return ButtonsOn(app.Screenshot(screenshot), kOfferButton);
   }
 
   const ReturningPlayer player;

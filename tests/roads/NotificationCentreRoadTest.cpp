@@ -26,6 +26,15 @@ int PopupsSeenOnTheServer(const Driver& app) {
   }));
 }
 
+/// The centre's progress as the crash reporter received it.
+std::vector<std::string> WebViewStates(const Driver& app) {
+  std::vector<std::string> states;
+  for (const Json& entry : app.Journal("crash_key")) {
+    if (entry["key"] == "ZorvoWebViewState") states.push_back(entry["value"]);
+  }
+  return states;
+}
+
 class NotificationCentreRoad : public Test {
  protected:
   NotificationCentreRoad() : player({.serverSettings = kFirstMessages}) {}
@@ -50,6 +59,13 @@ class NotificationCentreRoad : public Test {
     TheDevice().SendLink("https://example.org/after");
     EXPECT_TRUE(app.WaitUntil(
         [&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
+  }
+
+  std::vector<QPointF> PlainButtonsOnThePage() {
+    // The web engine paints on real time.
+    int frames = 0;
+    EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
+    return CentreSteps::ButtonsOn(app.Screenshot(), CentreSteps::kPlainButton);
   }
 
   const ReturningPlayer player;
@@ -82,20 +98,27 @@ TEST_F(NotificationCentreRoad, TheWelcomePopupsComeOneAtATimeAndThenTheButtonOpe
   ExpectTheChainsStillWalk();
 }
 
-TEST_F(NotificationCentreRoad, TheReloadAndCloseThatThePagePostsActOnTheCentre) {
+TEST_F(NotificationCentreRoad, ThePagesRefreshButtonAndItsCloseLinkActOnTheCentre) {
   app.Start();
   CloseTwoPopups();
   app.Tap("Notification Centre Button");
   ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
 
+  // Refresh posts a message; Close is a link of the centre's scheme, which the page navigates to.
+  std::vector<QPointF> buttons = PlainButtonsOnThePage();
+  ASSERT_EQ(buttons.size(), 2u);
   app.ClearConsole();
-  Centre().WebView()->JsMessage.Raise("reload");
+  app.Tap(buttons[0]);
   ASSERT_TRUE(WaitInRealTime(app, [&] {
     return !app.ConsoleLines().filter("NotificationCenterManager: loading notification center").isEmpty() &&
            ShowsItsPage();
   }));
-  Centre().WebView()->JsMessage.Raise(R"({"action":"close"})");
+  buttons = PlainButtonsOnThePage();
+  ASSERT_EQ(buttons.size(), 2u);
+  app.Tap(buttons[1]);
   ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
+  EXPECT_FALSE(app.ConsoleLines().filter("received url: msgcenter://close").isEmpty());
+  EXPECT_THAT(WebViewStates(app), IsSupersetOf({"deep_link_received", "deep_link_handled"}));
   ExpectTheChainsStillWalk();
 }
 

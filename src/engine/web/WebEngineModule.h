@@ -23,7 +23,7 @@ struct WebPageEvents {
   std::function<void(const QString&)> error;
   std::function<void(const QString&)> httpError;
   std::function<void(const QString&)> started;
-  /// An address of a scheme that no page can show, which is reported in place of being followed.
+  /// An address of a scheme that no page can show, which a trusted page's main frame asked for in place of following.
   std::function<void(const QString&)> hooked;
   std::function<void(const QString&)> cookies;
   /// The text is the page's address.

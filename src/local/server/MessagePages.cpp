@@ -7,7 +7,8 @@
 
 namespace {
 
-/// The page's one way to the app. Buttons name their message as JSON in "data-action".
+/// The page's ways to the app: a button names its message as JSON in "data-action", and a link of the centre's own
+/// scheme asks for the action in its host.
 constexpr auto kScript = R"(<script>
 function post(message) { if (window.appBridge) window.appBridge.postMessage(message); }
 document.addEventListener("click", function (event) {
@@ -23,9 +24,10 @@ constexpr auto kMessageStyle = R"(<style>
 .message.unread { border-color: #1fa871; }
 .message h2 { margin-top: 0; }
 .actions { margin-top: 10px; }
-button { font: inherit; font-weight: bold; color: #ffffff; background-color: #1fa871; border: none;
+button, a.button { font: inherit; font-weight: bold; color: #ffffff; background-color: #1fa871; border: none;
   border-bottom: 5px solid #127650; border-radius: 16px; padding: 12px 22px; margin-right: 8px; min-height: 48px; }
-button.secondary { color: #21343b; background-color: #efe5cf; border-bottom-color: #cdbf9f; }
+a.button { display: inline-block; box-sizing: border-box; text-decoration: none; line-height: 24px; }
+button.secondary, a.button.secondary { color: #21343b; background-color: #efe5cf; border-bottom-color: #cdbf9f; }
 </style>)";
 
 QString Attribute(const QString& text) {
@@ -76,7 +78,7 @@ QHttpServerResponse Home(const ServerContext& server, const Account& player) {
   if (cards.isEmpty()) cards = "<p class=\"lead\">No messages yet.</p>";
   messages.MarkAllRead(player.uid);
   const QString buttons = QString(R"(<button class="secondary" data-action="reload">Refresh</button>)"
-                                  R"(<button class="secondary" data-action="close">Close</button>)");
+                                  R"(<a class="button secondary" href="msgcenter://close">Close</a>)");
   return WebPages::Respond("Messages", Body(cards, buttons, kRefreshTheApp));
 }
 

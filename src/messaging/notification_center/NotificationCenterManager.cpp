@@ -13,7 +13,9 @@
 #include "engine/tasks/Wait.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/threading/ThreadDetect.h"
+#include "framework/threading/ThreadHelper.h"
 #include "framework/waits/WaitWhileAnimating.h"
+#include "messaging/chains/DeepLinkEventProcessorConfig.h"
 #include "messaging/chains/NotificationCenterEventProcessorConfig.h"
 #include "messaging/links/DeepLinkInfo.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
@@ -340,7 +342,11 @@ void NotificationCenterManager::OnStart() {
 }
 
 Routine NotificationCenterManager::SubscribeAndColour() {
-  if (_webView) _webView->JsMessage.Subscribe(this, &NotificationCenterManager::HandleIncomingJsMessage);
+  if (_webView) {
+    _webView->JsMessage.Subscribe(this, &NotificationCenterManager::HandleIncomingJsMessage);
+    // The engine reports only what a page of the app's own origins asked for, like its messages.
+    _webView->Hooked.Subscribe(this, &NotificationCenterManager::HandleIncomingDeepLinkFromWebView);
+  }
   Auth::IdentityChanged().Subscribe(this, &NotificationCenterManager::OnUserIdentityChanged);
   UserDataManager::UserRewardConfigUpdated.Subscribe(this, &NotificationCenterManager::OnUserRewardConfigUpdated);
   if (const auto config = UserDataManager::Instance()->GetUserRewardConfigCachedValue()) {
@@ -354,7 +360,10 @@ Routine NotificationCenterManager::SubscribeAndColour() {
 }
 
 void NotificationCenterManager::OnDestroy() {
-  if (_webView) _webView->JsMessage.UnsubscribeAll(this);
+  if (_webView) {
+    _webView->JsMessage.UnsubscribeAll(this);
+    _webView->Hooked.UnsubscribeAll(this);
+  }
   Auth::IdentityChanged().UnsubscribeAll(this);
   UserDataManager::UserRewardConfigUpdated.UnsubscribeAll(this);
   // Whoever waits for this centre's close would otherwise wait for ever.
@@ -393,6 +402,34 @@ Task<> NotificationCenterManager::HandleJsMessageAsync(QString message) {
   auto* chain = NotificationCenterEventProcessorConfig::Retrieve();
   if (!chain) co_return;
   co_await chain->HandleJsMessage(message, std::make_shared<const NotificationCenterArgs>(this));
+}
+
+void NotificationCenterManager::HandleIncomingDeepLinkFromWebView(const QString& url) {
+  Console::Log("received url: " + DeepLinkInfo::HideSecretsIn(url));
+  ThreadHelper::RunOnMainThread([centre = QPointer(this), url] {
+    if (IsLive(centre)) centre->HandleDeepLinkAsync(url);
+  });
+}
+
+Task<> NotificationCenterManager::HandleDeepLinkAsync(QString url) {
+  try {
+    SetWebViewState("deep_link_received");
+    const DeepLinkInfo link = DeepLinkInfo::Create(url);
+    const auto args = std::make_shared<const NotificationCenterArgs>(this);
+    bool handled = false;
+    if (auto* centreChain = NotificationCenterEventProcessorConfig::Retrieve()) {
+      handled = co_await centreChain->Handle(link, args, true);
+    }
+    if (!handled) {
+      if (auto* linkChain = DeepLinkEventProcessorConfig::Retrieve())
+        handled = co_await linkChain->Handle(link, args, true);
+    }
+    if (!handled) Log().LogWarning("no handler was found for the link " + link.ToLogString());
+    SetWebViewState("deep_link_handled");
+  } catch (...) {
+    Log().LogError("failed to handle deep link: " + DeepLinkInfo::HideSecretsIn(url));
+    Log().Log(std::current_exception(), "HandleIncomingDeepLinkFromWebView", false, true);
+  }
 }
 
 #include "moc_NotificationCenterManager.cpp"

@@ -75,6 +75,9 @@ class NotificationCenterManager : public SingleInstance<NotificationCenterManage
   Q_INVOKABLE void OnCloseNotificationCenterButtonPressed();
   Q_INVOKABLE void OnBackButtonPressed();
 
+  /// A link that the centre's page navigated to: the centre's own actions first, then those of any link.
+  void HandleIncomingDeepLinkFromWebView(const QString& url);
+
   void ConfigureUI(double scale, bool showHeader, bool showPopupCloseButton);
   void SetBackButtonVisibility(bool isVisible);
   void SetBackButtonPath(bool toDashboard);
@@ -103,6 +106,7 @@ class NotificationCenterManager : public SingleInstance<NotificationCenterManage
 
   void HandleIncomingJsMessage(const QString& message);
   Task<> HandleJsMessageAsync(QString message);
+  Task<> HandleDeepLinkAsync(QString url);
   void OnUserIdentityChanged(Auth::IProxyUser& user);
   void OnUserRewardConfigUpdated(const std::shared_ptr<UserRewardConfig>& config);
 

@@ -46,6 +46,11 @@ constexpr auto kPostingPage = R"(<html><body><script>
   for (const text of ["one", "two", "three"]) window.appBridge.postMessage(text);
 </script></body></html>)";
 
+/// A page that is all one link of the app's own scheme, as a page's button can be.
+constexpr auto kLinkingPage = R"(<html><body>
+  <a href="msgcenter://close?from=page" style="position: fixed; inset: 0; background: #1fa871;">close</a>
+</body></html>)";
+
 bool CarriesToken(const TestWebServer::Request& request) {
   return std::ranges::any_of(std::array{"authorization", "zorvo-auth"}, [&](const char* name) {
     const auto header = request.headers.find(name);
@@ -188,6 +193,33 @@ TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {
   ASSERT_TRUE(WaitInRealTime(
       app, [&] { return app.ConsoleLines().filter("refused a message from the untrusted page").size() == 3; }));
   EXPECT_THAT(messages, SizeIs(3));
+}
+
+TEST_F(WebLoads, HandLinksOfSchemesNoPageShowsOverFromTheAppsPagesAlone) {
+  own.Serve("/nc/", {.body = kLinkingPage});
+  foreign.Serve("/nc/", {.body = kLinkingPage});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  QStringList hooked;
+  adapter.Hooked.Subscribe(Owner::App(), [&](const QString& text) { hooked << text; });
+
+  // The web engine follows such a link only from a tap, and paints on real time.
+  const auto tapThePage = [&] {
+    int frames = 0;
+    EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
+    const QQuickItem* page = adapter.View()->PageItem();
+    app.Tap(page->mapRectToScene(page->boundingRect()).center());
+  };
+  ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(own.At("/nc").toString())));
+  tapThePage();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !hooked.isEmpty(); }));
+  EXPECT_THAT(hooked, ElementsAre("msgcenter://close?from=page"));
+  EXPECT_TRUE(adapter.View()->Url().path().startsWith("/nc")) << "the view stays on its page";
+
+  ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
+  tapThePage();
+  ASSERT_TRUE(WaitInRealTime(
+      app, [&] { return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty(); }));
+  EXPECT_THAT(hooked, SizeIs(1));
 }
 
 TEST_F(WebLoads, TimeOutOnAStalledPageAndLetTheNextLoadRun) {

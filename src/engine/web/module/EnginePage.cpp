@@ -20,9 +20,14 @@ namespace {
 constexpr auto kViewQml = "import QtWebEngine\nWebEngineView {}";
 constexpr auto kBridgeName = "appBridge";
 
-/// Schemes that a page may navigate to. Any other address is reported as hooked, for the app to handle.
+/// Schemes that a page may navigate to. Any other address is reported as hooked, for the app to handle, when the
+/// main frame of a trusted page asked for it.
 bool IsShownByPages(const QUrl& url) {
   return QStringList{"http", "https", "about", "data", "blob"}.contains(url.scheme());
+}
+
+QString OriginOf(const QUrl& url) {
+  return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
 }
 
 /// What Qt's web engine says once in a process, about itself: its QML types, and under Qt Quick's software renderer
@@ -199,6 +204,10 @@ void EnginePage::OnNavigationRequested(QWebEngineNavigationRequest* request) {
   }
   if (IsShownByPages(url)) return;
   request->reject();
+  // A hooked link can ask the app for what a posted message can, so the same pages may send one.
+  if (!request->isMainFrame() || !_gate->IsTrusted(Url())) {
+    return Raise(_events.refused, "a link from the untrusted page " + OriginOf(Url()));
+  }
   Raise(_events.hooked, url.toString());
 }
 
@@ -208,8 +217,7 @@ void EnginePage::OnChanged() {
 
 void EnginePage::OnPosted(const QString& text) {
   if (!_gate->IsTrusted(Url())) {
-    return Raise(_events.refused, "a message from the untrusted page " +
-                                      Url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString());
+    return Raise(_events.refused, "a message from the untrusted page " + OriginOf(Url()));
   }
   Raise(_events.message, text);
 }
