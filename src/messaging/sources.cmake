@@ -71,6 +71,7 @@ keltrum_sources(
   referral/PromoRedemptionManager
   referral/ReferralArgs
   referral/ReferralBaseHandler
+  referral/ReferralButtonText
   referral/ReferralHandler
   referral/ReferralLinkHandler
   referral/ReferralShareHandler

@@ -158,9 +158,9 @@ Item {
                     id: referral
                     objectName: "Referral Button"
                     Layout.fillWidth: true
-                    text: "Refer and earn"
                     onClicked: page.referralPressed()
 
+                    ReferralButtonText { referralButtonText: referral }
                     RowChevron {}
                 }
                 // Comes and goes with the referral row, which guests and switched-off referrals do not see.
