@@ -13,7 +13,6 @@
 #include "support/Matchers.h"
 #include "support/RealTime.h"
 #include "support/ServerLedger.h"
-#include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
 
@@ -96,15 +95,12 @@ TEST_F(GiftsRoad, TheGiftAndTheMultiplierOnTheCentresPageEachChangeTheBalanceAnd
   EXPECT_EQ(Balance(), before + 500) << "the multiplier grants no points";
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 
-  // Nothing is left locked: the next page message and the next link are still walked.
+  // Nothing is left locked: the next page message, link and pushed message are still walked.
   app.Tap("Notification Centre Button");
   ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
   Centre().WebView()->JsMessage.Raise(R"({"action":"close"})");
   EXPECT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
-  app.ClearConsole();
-  TheDevice().SendLink("https://example.org/after");
-  EXPECT_TRUE(
-      app.WaitUntil([&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
+  CentreSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(GiftsRoad, AWindowDestroyedEarlyGivesTheDashboardBackItsBalanceAndBadge) {

@@ -1,3 +1,4 @@
+#include "accounts/Typing.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/scenes/SceneChecker.h"
@@ -6,11 +7,11 @@
 #include "game/rewards/PointsAnimation.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
+#include "roads/AccountRoad.h"
 #include "roads/CentreSteps.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
-#include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
 
@@ -53,14 +54,6 @@ class NotificationCentreRoad : public Test {
     ASSERT_TRUE(WaitInRealTime(app, [] { return !NotificationCenterPopups::Instance()->PopUpDisplayed(); }));
   }
 
-  /// No chain is left locked: a link and a pushed message that come next are still walked.
-  void ExpectTheChainsStillWalk() {
-    app.ClearConsole();
-    TheDevice().SendLink("https://example.org/after");
-    EXPECT_TRUE(app.WaitUntil(
-        [&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
-  }
-
   std::vector<QPointF> PlainButtonsOnThePage() {
     // The web engine paints on real time.
     int frames = 0;
@@ -95,7 +88,7 @@ TEST_F(NotificationCentreRoad, TheWelcomePopupsComeOneAtATimeAndThenTheButtonOpe
   ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
   EXPECT_TRUE(app.Shown("Play")) << "the dashboard takes taps again";
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
-  ExpectTheChainsStillWalk();
+  CentreSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(NotificationCentreRoad, ThePagesRefreshButtonAndItsCloseLinkActOnTheCentre) {
@@ -119,7 +112,7 @@ TEST_F(NotificationCentreRoad, ThePagesRefreshButtonAndItsCloseLinkActOnTheCentr
   ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
   EXPECT_FALSE(app.ConsoleLines().filter("received url: msgcenter://close").isEmpty());
   EXPECT_THAT(WebViewStates(app), IsSupersetOf({"deep_link_received", "deep_link_handled"}));
-  ExpectTheChainsStillWalk();
+  CentreSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeTheNextGame) {
@@ -149,6 +142,40 @@ TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeT
   EXPECT_TRUE(game.WaitUntil([] { return PlatformGameManager::GameStatus() == PlatformGameState::Playing; }, 20))
       << "the next game starts once the last popup has closed";
   EXPECT_THAT(game.TakeUncaught(), IsEmpty());
+}
+
+/// A returning guest without messages, who signs up as a player does, from the account view.
+class CentreAfterSignUp : public AccountRoad {
+ protected:
+  void SignUpFromTheAccountView(const QString& email) {
+    OpenAccount();
+    ScrollTo("Account Sign In Button");
+    app.Tap("Account Sign In Button");
+    WaitForStep("Provider Step");
+    app.Tap("Email Button");
+    WaitForStep("Email Step");
+    Fill(app, "Email Field", email);
+    app.PressKey(Qt::Key_Return);
+    WaitForStep("Password Step");
+    Fill(app, "Password Field", kPassword);
+    app.PressKey(Qt::Key_Return);
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  }
+
+  void WaitForStep(const QString& step) {
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(step) && !app.Shown("Sign-In Busy"); })) << step.toStdString();
+    app.Advance(0.5);
+  }
+};
+
+TEST_F(CentreAfterSignUp, TheCentreTappedAtOnceOnTheReloadedDashboardShowsItsPage) {
+  SignUpFromTheAccountView("nell@keltrum.example");
+  ASSERT_TRUE(Auth::User().IsStandardAccount());
+  // The identity change closed the centre while it was hidden, and no close is left under way.
+  app.Tap("Notification Centre Button");
+  ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
+  app.Tap("Notification Centre Close");
+  EXPECT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible() && !Centre().IsClosing(); }, 5));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/web/WebView.h"
 #include "framework/scenes/SceneChecker.h"
 #include "local/device/SimulatedDevice.h"
-#include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "roads/CentreSteps.h"
@@ -63,14 +62,7 @@ TEST(PushRoad, AStartFromATappedPushLandsOnItsMessageAndClosingItLeavesTheChains
   ASSERT_TRUE(WaitInRealTime(app, [] { return !NotificationCenterPopups::Instance()->PopUpDisplayed(); }));
   EXPECT_THAT(app.ConsoleLines().filter("launch data was not handled"), IsEmpty());
 
-  // Neither chain is left locked: the next link and the next notification are still walked.
-  TheDevice().SendLink("https://example.org/after");
-  EXPECT_TRUE(
-      app.WaitUntil([&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
-  const Task<bool> next = NotificationEventProcessorConfig::Retrieve()->Handle(
-      NotificationEventData(LaunchData::Create(std::nullopt, "testAction")), EventArgs::Empty(), false);
-  EXPECT_TRUE(app.Await(next, 5));
-  EXPECT_TRUE(app.Shown("Received"));
+  CentreSteps::ExpectTheChainsStillWalk(app);
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 

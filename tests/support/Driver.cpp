@@ -40,8 +40,16 @@ Json ReadServerSettings(const QString& profile) {
   return settings.is_object() ? settings : Json::object();
 }
 
-void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return void(std::puts(qPrintable(message)));
+/// The script console of the web engine's own page for an address that cannot be reached, which is none of the app's.
+bool IsOfTheEnginesErrorPage(const QMessageLogContext& context) {
+  return context.category && std::string_view(context.category) == "js" && context.file &&
+         std::string_view(context.file).starts_with("chrome-error://");
+}
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || IsOfTheEnginesErrorPage(context)) {
+    return void(std::puts(qPrintable(message)));
+  }
   ADD_FAILURE() << "Qt warned: " << message.toStdString();
 }
 

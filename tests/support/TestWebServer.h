@@ -1,6 +1,7 @@
 // A small HTTP server for tests of web pages: it answers each path as told and records what it was asked.
 #pragma once
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -17,6 +18,8 @@ class TestWebServer {
     QList<QByteArray> headers;
     /// Never answers: the connection stays open with nothing on it.
     bool stalls = false;
+    /// Answers only once `Release` is called for its path.
+    bool waits = false;
   };
 
   struct Request {
@@ -34,6 +37,19 @@ class TestWebServer {
   QUrl At(const QString& path) const { return Origin().resolved(QUrl(path)); }
 
   void Serve(const QByteArray& path, Answer answer) { _answers[path] = std::move(answer); }
+
+  /// Answers the requests for the path that wait, as it is served now.
+  void Release(const QByteArray& path) {
+    for (const QPointer<QTcpSocket>& socket : std::exchange(_waiting[path], {})) {
+      if (socket) Reply(*socket, _answers.at(path));
+    }
+  }
+
+  /// Stops listening and drops every connection, as a server that is down.
+  void Close() {
+    _server.close();
+    for (QTcpSocket* socket : _server.findChildren<QTcpSocket*>()) socket->abort();
+  }
 
   std::vector<Request> requests;
 
@@ -72,14 +88,23 @@ class TestWebServer {
     const Answer answer =
         found == _answers.end() ? Answer{.body = "missing", .status = "404 Not Found"} : found->second;
     if (answer.stalls) return;
+    if (answer.waits) {
+      _waiting[path].emplace_back(socket);
+      return;
+    }
+    Reply(*socket, answer);
+  }
+
+  static void Reply(QTcpSocket& socket, const Answer& answer) {
     QByteArray reply = "HTTP/1.1 " + answer.status + "\r\nContent-Type: " + answer.type +
                        "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                        "\r\nCache-Control: no-store\r\n";
     for (const QByteArray& header : answer.headers) reply += header + "\r\n";
-    socket->write(reply + "\r\n" + answer.body);
+    socket.write(reply + "\r\n" + answer.body);
   }
 
   QTcpServer _server;
   std::map<QByteArray, Answer> _answers;
   std::map<QTcpSocket*, QByteArray> _buffers;
+  std::map<QByteArray, std::vector<QPointer<QTcpSocket>>> _waiting;
 };

@@ -1,6 +1,7 @@
 #include "messaging/notification_center/LaunchAppHandler.h"
 
 #include "framework/logging/ULogPrefixer.h"
+#include "messaging/links/DeepLinkInfo.h"
 #include "messaging/links/DeepLinkManager.h"
 #include "messaging/notification_center/PageMessageValues.h"
 #include "messaging/notification_center/SafeUrlOpening.h"
@@ -18,7 +19,7 @@ void Launch(const QString& bundleId, const std::optional<QString>& fallbackUrl) 
     command->Execute();
     command->Dispose();
   } else if (fallbackUrl) {
-    Log().Log("Launching fallback url: '" + *fallbackUrl + "'");
+    Log().Log("Launching fallback url: '" + DeepLinkInfo::HideSecretsIn(*fallbackUrl) + "'");
     SafeUrlOpening::Open(*fallbackUrl, Log());
   } else {
     Log().LogError("App '" + bundleId + "' not installed and no fallback url provided");

@@ -234,7 +234,8 @@ void NotificationCenterManager::ShowInstantly() {
 // --- Closing ---
 
 Task<> NotificationCenterManager::Close() {
-  if (!_closing || _closing->IsFinished()) _closing = CloseAsync();
+  // The close of a hidden centre, as every identity change asks for, has finished before it is kept here.
+  if (!IsClosing()) _closing = CloseAsync();
   return *_closing;
 }
 

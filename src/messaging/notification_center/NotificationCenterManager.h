@@ -53,7 +53,7 @@ class NotificationCenterManager : public SingleInstance<NotificationCenterManage
 
   bool IsNotificationCenterVisible() const;
   /// True from the start of a close until its overlay is hidden.
-  bool IsClosing() const { return _closing.has_value(); }
+  bool IsClosing() const { return _closing && !_closing->IsFinished(); }
   bool AreMessagesAvailable() const;
   void SetAreMessagesAvailable(bool areAvailable);
   int NewMessageCount() const { return _newMessageCount; }

@@ -259,7 +259,9 @@ QString WebViewAdapter::CreateQueryString(const QString& url, const QueryParamet
     query += FormEncode(key) + '=' + FormEncode(value);
   }
   QString result = path + (query.isEmpty() ? QString() : '?' + query) + fragment;
-  if (!QUrl(result, QUrl::StrictMode).isValid()) Log().LogWarning("URI is not well formed: " + result);
+  if (!QUrl(result, QUrl::StrictMode).isValid()) {
+    Log().LogWarning("URI is not well formed: " + DeepLinkInfo::HideSecretsIn(result));
+  }
   return result;
 }
 
@@ -286,8 +288,9 @@ Task<> WebViewAdapter::LoadUrlAsync(const QString& url,
     finalUrl = CreateQueryString(url, parameters);
   }
   Task<Action> setup = SetUpUrlLoad(this, QUrl(finalUrl), GetAuthHeadersAsync());
-  return LoadAsync(
-      std::move(setup), [finalUrl] { Log().LogVerbose("Successfully loaded url: " + finalUrl); }, finalUrl);
+  // The address also names the load in the failure of a cancelled one, which its callers may log.
+  const QString forLog = DeepLinkInfo::HideSecretsIn(finalUrl);
+  return LoadAsync(std::move(setup), [forLog] { Log().LogVerbose("Successfully loaded url: " + forLog); }, forLog);
 }
 
 Task<> WebViewAdapter::GoBackAsync() {
@@ -422,10 +425,12 @@ Task<> WebViewAdapter::WaitForPageLoadOrError(CancellationToken token) {
   const TaskSource<> outcome;
   const Lifetime listening;
   Loaded.Subscribe(listening, [outcome](const QString&) { outcome.SetResult(); });
+  // The engine's texts end with the page's address.
   HttpError.Subscribe(listening, [outcome](const QString& text) {
-    outcome.SetError(::Error(text.isEmpty() ? "unknown error" : text));
+    outcome.SetError(::Error(text.isEmpty() ? "unknown error" : DeepLinkInfo::HideSecretsIn(text)));
   });
-  Error.Subscribe(listening, [](const QString& text) { Log().LogError("non-http error: " + text); });
+  Error.Subscribe(listening,
+                  [](const QString& text) { Log().LogError("non-http error: " + DeepLinkInfo::HideSecretsIn(text)); });
   const Task<> delay = Tasks::Delay(_timeoutMs / 1000.0, token);
   if (co_await Tasks::WhenAny(outcome.GetTask(), delay) == 1) {
     if (delay.IsCancelled()) throw CancelledError("task was cancelled");

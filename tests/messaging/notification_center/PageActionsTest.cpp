@@ -125,12 +125,18 @@ TEST_F(PageActions, EachMessageIsTakenByItsActionAndAMalformedOneIsReportedWitho
 
 TEST_F(PageActions, NoLineShowsTheCodeOfALinkInAMessage) {
   app.ClearConsole();
-  for (const char* message : {R"({"action":"","url":"https://a.example/r?zorvo_code=K7Q2"})",
-                              R"({broken https://a.example/r?zorvo_code=K7Q2)"}) {
+  const char* messages[] = {
+      R"({"action":"","url":"https://a.example/r?zorvo_code=K7Q2"})",
+      R"({broken https://a.example/r?zorvo_code=K7Q2)",
+      R"({"action":"launchApp","bundleId":"com.example.absent","fallbackUrl":"https://a.example/r?zorvo_code=K7Q2"})",
+  };
+  for (const char* message : messages) {
     centre->WebView()->JsMessage.Raise(message);
   }
   app.Step(5);
   EXPECT_THAT(app.ConsoleLines().filter("zorvo_code"), Not(IsEmpty())) << "the messages were reported";
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("Launching fallback url: 'https://a.example/r?zorvo_code=")));
+  EXPECT_THAT(opener.opened, ElementsAre(QUrl("https://a.example/r?zorvo_code=K7Q2"))) << "the app still opens it";
   EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
 }
 

@@ -1,11 +1,10 @@
-#include <QFile>
-
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/FrameworkHooks.h"
+#include "support/CentrePages.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -76,15 +75,7 @@ struct WebLoads : Test {
 
   explicit WebLoads(Json serverSettings = Json::object()) : app({.serverSettings = std::move(serverSettings)}) {
     // The notification centre's address is one of the app's own origins: here it is this test's server.
-    QFile shipped(":/settings/AppSettings.json");
-    EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
-    Json settings = Json::parse(shipped.readAll().toStdString());
-    settings["notificationCenterUrl"] = own.At("/nc").toString().toStdString();
-    QFile written(app.Profile() + "/../AppSettings.json");
-    EXPECT_TRUE(written.open(QIODevice::WriteOnly));
-    written.write(QByteArray::fromStdString(settings.dump()));
-    written.close();
-    Resources::Register("AppSettings", QUrl::fromLocalFile(written.fileName()));
+    ServeTheCentreFrom(own, app);
     app.Start();
   }
 
@@ -266,6 +257,31 @@ TEST_F(WebLoads, TakeTheSlotInTurnAndGiveItUpWhenTheirAdapterGoes) {
   EXPECT_TRUE(stalled.IsCancelled());
   ASSERT_TRUE(Finishes(waiting));
   waiting.Result();
+}
+
+TEST_F(WebLoads, WriteNoCodeThatTheirAddressCarriesToTheLogOrTheirFailures) {
+  FrameworkHooks::Get().isVerboseLoggingEnabled = [] { return true; };
+  own.Serve("/nc/", {.body = "<html><body>fine</body></html>"});
+  own.Serve("/stall/", {.stalls = true});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const Parameters code{{"zorvo_code", "K7Q2"}};
+  const Task<> loaded = adapter.LoadUrlAsync(own.At("/nc").toString(), code);
+  ASSERT_TRUE(Finishes(loaded));
+  loaded.Result();
+  const Task<> missing = adapter.LoadUrlAsync(own.At("/missing").toString(), code);
+  ASSERT_TRUE(Finishes(missing));
+  const Task<> replaced = adapter.LoadUrlAsync(own.At("/stall").toString(), code);
+  const Task<> stalled = adapter.LoadUrlAsync(own.At("/stall").toString(), code);
+  ASSERT_TRUE(Finishes(replaced));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("Successfully loaded url: " + own.At("/nc/").toString())));
+  for (const Task<>* failed : {&missing, &replaced}) {
+    ASSERT_FALSE(failed->Succeeded());
+    EXPECT_THAT(MessageOf(failed->Failure()).toStdString(), AllOf(HasSubstr("zorvo_code"), Not(HasSubstr("K7Q2"))));
+  }
+  EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
+  SceneObject::Destroy(adapter.Item());
+  app.Step();
+  EXPECT_TRUE(stalled.IsCancelled());
 }
 
 struct BlockedLoads : WebLoads {
