@@ -42,6 +42,8 @@ std::optional<NotificationCenterPopups::PopUpMessage> NotificationCenterPopups::
 
 void NotificationCenterPopups::CheckForMessagesFireAndForget(bool invokeEvent) {
   CheckForMessages(invokeEvent);
+  // A caller that finds popups showing waits for the event, whichever check shows them.
+  if (invokeEvent && PopUpDisplayed()) _allClosedOwed = true;
 }
 
 Task<> NotificationCenterPopups::ShowWaitingPopups() {
@@ -77,10 +79,11 @@ Task<> NotificationCenterPopups::CheckForMessages(bool invokeEvent) {
     co_return;
   }
   ++_checksShowing;
+  if (invokeEvent) _allClosedOwed = true;
   const auto shown = co_await ShowMessages(std::move(messages)).Settled();
   --_checksShowing;
   if (shown.Failed()) ULog::Log(shown.Failure(), "NotificationCenterPopups", false, true);
-  if (invokeEvent) AllPopUpsClosed.Raise();
+  if (!PopUpDisplayed() && std::exchange(_allClosedOwed, false)) AllPopUpsClosed.Raise();
 }
 
 Task<> NotificationCenterPopups::ShowMessages(Json messages) {

@@ -23,7 +23,9 @@ class NotificationCenterPopups : public Singleton<NotificationCenterPopups> {
     QString MessageType;
   };
 
-  /// Raised at the end of a check that showed popups, when it was asked to.
+  /// Raised at the end of a check that showed popups, when it was asked to, or when a check that was asked to found
+  /// `PopUpDisplayed` set by another. It waits until no check shows popups any more, for that is what callers wait
+  /// for.
   Event<> AllPopUpsClosed;
 
   /// True while a check shows its popups. A check that ends in any way, the centre gone or an entry malformed
@@ -58,6 +60,7 @@ class NotificationCenterPopups : public Singleton<NotificationCenterPopups> {
   void OnLoadingScreenTransitionOut(bool firstLoad);
 
   int _checksShowing = 0;
+  bool _allClosedOwed = false;
   bool _isOpeningPopupMessage = false;
   static inline bool _readyToPopUp = false;
 };

@@ -90,6 +90,18 @@ TEST_F(PopupChecks, AMalformedEntryIsSkippedAndTheCheckStillEndsWithItsEvent) {
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
+TEST_F(PopupChecks, ACheckThatFindsAnotherShowingHearsOnceTheOthersPopupsHaveClosed) {
+  // Coming back to the dashboard checks without the event; a game that ends meanwhile asks with it.
+  FetchWithCentre({{"popupMessages", {{"a", Message(12)}}}});
+  Popups().CheckForMessagesFireAndForget(false);
+  ASSERT_TRUE(ShowsThePage(PopupPage(12)));
+  CheckFor(Json::object());
+  ASSERT_TRUE(Popups().PopUpDisplayed()) << "the caller waits for the event";
+  EXPECT_EQ(allClosed, 0);
+  CloseWith("Notification Centre Popup Close");
+  ExpectTheEnd();
+}
+
 TEST_F(PopupChecks, APopupIsSmallerWithoutAHeaderAndItsCloseGivesTheCentreBackItsLayout) {
   CheckFor({{"a", Message(12)}});
   ASSERT_TRUE(ShowsThePage(PopupPage(12)));
