@@ -42,6 +42,7 @@ keltrum_sources(
   notification_center/NotificationCenterManager
   notification_center/NotificationCenterPopups
   notification_center/OpenExternalLinkHandler
+  notification_center/PageActionWindow
   notification_center/PageMessageValues
   notification_center/PlaySoundHandler
   notification_center/RedeemZorvoPointGiftHandler

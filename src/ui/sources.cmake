@@ -39,6 +39,7 @@ keltrum_sources(
   extensions/CanvasExtensions
   extensions/Color24
   extensions/EngineObjectExtensions
+  extensions/HiddenWhileHeld
   extensions/MathExtensions
   extensions/RequiredArgument
   extensions/SceneObjectExtensions

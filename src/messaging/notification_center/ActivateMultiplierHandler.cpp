@@ -2,51 +2,44 @@
 
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
+#include "data/models/AnswerMap.h"
 #include "data/user_data/UserDataManager.h"
-#include "engine/scene/Find.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Tasks.h"
-#include "engine/tasks/Wait.h"
 #include "framework/logging/ULog.h"
 #include "framework/logging/ULogPrefixer.h"
 #include "framework/threading/ThreadDetect.h"
 #include "messaging/notification_center/ActivateMultiplierWindow.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
+#include "messaging/notification_center/PageActionWindow.h"
 #include "shell/alerts/Alert.h"
 
 namespace {
 
 using Code = ActivateMultiplierHandler::ServerResponseCode;
+using MultiplierWindow = PageActionWindow<ActivateMultiplierWindow, &ActivateMultiplierWindow::OnDismissAnimationEvent>;
 
 const ULogPrefixer& Log() {
   static const ULogPrefixer log = ULogPrefixer::Get<ActivateMultiplierHandler>();
   return log;
 }
 
-Alert::Action DismissOf(const QPointer<ActivateMultiplierWindow>& window) {
-  return {Owner::App(), [window] {
-            if (window) window->OnDismissAnimationEvent();
-          }};
-}
-
 void ShowRefusal(const QString& message, const QPointer<ActivateMultiplierWindow>& window) {
-  Alert("Error", message, true).SetPositiveButton("Okay", DismissOf(window)).Show();
+  Alert("Error", message, true).SetPositiveButton("Okay", MultiplierWindow::EndOf(window)).Show();
 }
 
 }  // namespace
 
 ActivateMultiplierHandler::MultiplierActivationResult
 ActivateMultiplierHandler::ActivateMultiplierResponse::ParseResultFrom(const Json& data) const {
-  const auto value = data.find("multiplierValue");
-  if (value == data.end()) return {};
-  if (value->is_number()) return {value->get<float>()};
-  if (value->is_string()) {
-    bool isNumber = false;
-    const float parsed = value->get<QString>().toFloat(&isNumber);
-    if (isNumber) return {parsed};
+  const AnswerMap answer(data);
+  const Json* value = answer.Find("multiplierValue");
+  if (!value || value->is_null()) return {};
+  // A text that is no number leaves the multiplier to the configuration; a value of another kind is a broken answer.
+  try {
+    return {answer.Lenient<float>("multiplierValue")};
+  } catch (const FormatError&) {
+    return {};
   }
-  return {};
 }
 
 Task<bool> ActivateMultiplierHandler::HandleAction(DeepLinkInfo link, EventArgsPtr args) {
@@ -73,17 +66,12 @@ Task<bool> ActivateMultiplierHandler::HandleAction(QString, Json message,
 Task<> ActivateMultiplierHandler::ActivateMultiplier(QString multiplierId, QPointer<NotificationCenterManager> nc) {
   ThreadDetect::ThrowIfNotMainThread();
   Log().Log("attempting to activate multiplier with '" + multiplierId + "'");
-  QPointer<QQuickItem> windowItem = Resources::Instantiate(windowTemplate);
-  QPointer<ActivateMultiplierWindow> window = Find::On<ActivateMultiplierWindow>(windowItem);
+  const MultiplierWindow window(windowTemplate);
   const bool wasVisible = nc && nc->IsNotificationCenterVisible();
 
-  const auto activation = co_await Activate(multiplierId, nc, wasVisible, window).Settled();
-  if (!activation.Succeeded()) {
-    ULog::Log(activation.Failure(), "ActivateMultiplier", false, true);
-    Alert::SomethingWentWrong(DismissOf(window)).Show();
-  }
-
-  co_await Wait::While([windowItem] { return windowItem && SceneObject::IsActiveInHierarchy(windowItem); });
+  const auto activation = co_await Activate(multiplierId, nc, wasVisible, window.Get()).Settled();
+  if (!activation.Succeeded()) window.ShowFailure(activation.Failure(), "ActivateMultiplier");
+  co_await window.UntilGone();
 }
 
 Task<> ActivateMultiplierHandler::Activate(QString multiplierId, QPointer<NotificationCenterManager> nc,
@@ -126,7 +114,7 @@ Task<> ActivateMultiplierHandler::HandleResponse(std::shared_ptr<IResponse> resp
       co_return;
     default:
       Log().LogError(Format("couldn't activate multiplier: result '{0}' not handled", response->ResponseCode()));
-      Alert::SomethingWentWrong(DismissOf(window)).Show();
+      Alert::SomethingWentWrong(MultiplierWindow::EndOf(window)).Show();
       co_return;
   }
 }

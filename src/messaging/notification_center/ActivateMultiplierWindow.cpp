@@ -44,7 +44,7 @@ void ActivateMultiplierWindow::OnEnable() {
 void ActivateMultiplierWindow::OnDestroy() {
   if (_animationSequence) _animationSequence->Kill();
   // A window that goes before its flight ends must not leave the dashboard without its badge.
-  RestoreDashboardBadge();
+  _dashboardBadgeHidden.Release();
 }
 
 QQuickItem* ActivateMultiplierWindow::FindDashboardMultiplierBadge() {
@@ -62,7 +62,7 @@ Routine ActivateMultiplierWindow::CreateDashboardBadgeAnimation() {
   const QPointF start = SceneObject::WorldPosition(multiplierBadge);
   const QPointF end = SceneObject::WorldPosition(target);
   const double ratio = multiplierBadge->width() > 0 ? target->width() / multiplierBadge->width() : 1.0;
-  HideDashboardBadge(target);
+  _dashboardBadgeHidden = HiddenWhileHeld(target, HiddenWhileHeld::Way::Transparent);
 
   QPointer<QQuickItem> badge = multiplierBadge;
   QPointer<QQuickItem> blur = blurImage;
@@ -88,22 +88,11 @@ Routine ActivateMultiplierWindow::CreateDashboardBadgeAnimation() {
                                      if (blur) blur->setOpacity(opacity);
                                    }))
           .AppendCallback([this] {
-            RestoreDashboardBadge();
+            _dashboardBadgeHidden.Release();
             DestroySelf();
           })
           .Unscaled();
   _animationSequence->Pause();
-}
-
-void ActivateMultiplierWindow::HideDashboardBadge(QQuickItem* badge) {
-  _hiddenBadge = badge;
-  _hiddenBadgeOpacity = badge->opacity();
-  badge->setOpacity(0);
-}
-
-void ActivateMultiplierWindow::RestoreDashboardBadge() {
-  if (_hiddenBadge) _hiddenBadge->setOpacity(_hiddenBadgeOpacity);
-  _hiddenBadge = nullptr;
 }
 
 void ActivateMultiplierWindow::DestroySelf() {

@@ -11,6 +11,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
+#include "ui/extensions/HiddenWhileHeld.h"
 
 class ActivateMultiplierWindow : public Component {
   Q_OBJECT
@@ -46,13 +47,10 @@ class ActivateMultiplierWindow : public Component {
   static QQuickItem* FindDashboardMultiplierBadge();
   Routine CreateDashboardBadgeAnimation();
   void DestroySelf();
-  void HideDashboardBadge(QQuickItem* badge);
-  void RestoreDashboardBadge();
 
   bool _activatedSuccessfully = false;
   bool _wasEnabled = false;
   std::optional<Tween> _animationSequence;
-  /// The dashboard's badge while the flight hides it, and its opacity before.
-  QPointer<QQuickItem> _hiddenBadge;
-  double _hiddenBadgeOpacity = 1;
+  /// The dashboard's badge, hidden while the flight is under way: another window's flight may hide it too.
+  HiddenWhileHeld _dashboardBadgeHidden;
 };

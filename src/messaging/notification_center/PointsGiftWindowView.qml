@@ -92,14 +92,15 @@ Item {
             ScaleOnEventEffect { id: bump; enabled: false; maxScaleFactor: 1.3; scaleFactorOnHit: 0.08; scaleDecayPerSecond: 1.6 }
         }
 
-        // The coins burst from here and are pulled one after another into the landing coin.
+        // The coins burst from here and are pulled one after another into the landing coin. The count starts as the
+        // first lands and lasts the stream's duration, so the last one lands as the count reaches the new balance.
         CoinStream {
             id: emitter
             objectName: "Points Gift Stream"
             playOnStart: false
             count: 16
             waitBeforePull: 0.25
-            releaseGap: Math.max(0.02, gift.streamDuration * 0.7 / count)
+            releaseGap: Math.max(0.02, gift.streamDuration / (count - 1))
             onProgress: value => { if (value > 0) gift.OnParticleKilledCallback() }
             onDone: gift.CoinStreamFinishedCallback()
         }

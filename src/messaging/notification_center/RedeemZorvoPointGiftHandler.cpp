@@ -1,24 +1,23 @@
 #include "messaging/notification_center/RedeemZorvoPointGiftHandler.h"
 
 #include "backend/functions/CloudFunctions.h"
+#include "data/models/AnswerMap.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/core/Console.h"
-#include "engine/scene/Find.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/tasks/Tasks.h"
-#include "engine/tasks/Wait.h"
 #include "framework/logging/ULog.h"
 #include "framework/logging/ULogPrefixer.h"
 #include "framework/threading/ThreadDetect.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
+#include "messaging/notification_center/PageActionWindow.h"
 #include "messaging/notification_center/RedeemZorvoPointGiftWindow.h"
 #include "shell/alerts/Alert.h"
 
 namespace {
 
 using Code = RedeemZorvoPointGiftHandler::ServerResponseCode;
+using GiftWindow = PageActionWindow<RedeemZorvoPointGiftWindow, &RedeemZorvoPointGiftWindow::CloseAndDestroy>;
 
 /// What a test gift adds to a known balance, and the balance it shows without one.
 constexpr qint32 kTestGiftPoints = 12345;
@@ -30,12 +29,6 @@ const ULogPrefixer& Log() {
   return log;
 }
 
-Alert::Action CloseOf(const QPointer<RedeemZorvoPointGiftWindow>& window) {
-  return {Owner::App(), [window] {
-            if (window) window->CloseAndDestroy();
-          }};
-}
-
 std::optional<qint32> PointsOf(const std::shared_ptr<UserRewardConfig>& config) {
   return config ? std::optional<qint32>(config->ZorvoPoints()) : std::nullopt;
 }
@@ -44,9 +37,9 @@ std::optional<qint32> PointsOf(const std::shared_ptr<UserRewardConfig>& config) 
 
 RedeemZorvoPointGiftHandler::RedeemGiftResult RedeemZorvoPointGiftHandler::RedeemGiftResponse::ParseResultFrom(
     const Json& data) const {
-  RedeemGiftResult result;
-  if (const auto points = data.find("zorvoPoints"); points != data.end()) result.PointsRedeemed = points->get<qint32>();
-  if (const auto duration = data.find("duration"); duration != data.end()) result.Duration = duration->get<float>();
+  const AnswerMap answer(data);
+  RedeemGiftResult result{.PointsRedeemed = answer.Lenient<int>("zorvoPoints")};
+  if (answer.Has("duration")) result.Duration = answer.Lenient<float>("duration");
   return result;
 }
 
@@ -73,7 +66,6 @@ Task<bool> RedeemZorvoPointGiftHandler::HandleAction(QString, Json message,
 
 Task<> RedeemZorvoPointGiftHandler::RedeemGift(QString giftId, QPointer<NotificationCenterManager> nc) {
   ThreadDetect::ThrowIfNotMainThread();
-  const bool hadCentre = nc;
   bool reopen = false;
   std::optional<Task<>> closing;
   if (nc) {
@@ -81,25 +73,23 @@ Task<> RedeemZorvoPointGiftHandler::RedeemGift(QString giftId, QPointer<Notifica
     closing = nc->Close();
   }
   Log().Log("attempting to redeem gift with '" + giftId + "'");
-  QPointer<QQuickItem> windowItem = Resources::Instantiate(windowTemplate);
-  QPointer<RedeemZorvoPointGiftWindow> window = Find::On<RedeemZorvoPointGiftWindow>(windowItem);
+  const GiftWindow window(windowTemplate);
 
-  const auto redemption = co_await Redeem(giftId, window).Settled();
+  const auto redemption = co_await Redeem(giftId, window.Get()).Settled();
   if (redemption.Succeeded()) {
     if (redemption.Result()) reopen = false;
   } else {
-    ULog::Log(redemption.Failure(), "RedeemGift", false, true);
-    Alert::SomethingWentWrong(CloseOf(window)).Show();
+    window.ShowFailure(redemption.Failure(), "RedeemGift");
   }
+  co_await window.UntilGone();
 
-  co_await Wait::While([windowItem] { return windowItem && SceneObject::IsActiveInHierarchy(windowItem); });
-
+  // A centre that has gone meanwhile counts as none, whatever the redemption's outcome.
   if (nc && reopen) {
     Log().LogVerbose("reopening nc");
     if (closing) co_await closing->Settled();
     if (nc) nc->OnNotificationCenterButtonPressed();
   } else {
-    Log().LogVerbose(hadCentre ? "redemption was successful, don't reopen nc" : "redemption wasn't through nc");
+    Log().LogVerbose(nc ? "redemption was successful, don't reopen nc" : "redemption wasn't through nc");
   }
 }
 
@@ -142,12 +132,12 @@ void RedeemZorvoPointGiftHandler::HandleResponse(const std::shared_ptr<IResponse
           "Error",
           response->ResponseCode() == Code::Expired ? "Your gift has expired!" : "You have already redeemed this gift",
           true)
-          .SetPositiveButton("Okay", CloseOf(guarded))
+          .SetPositiveButton("Okay", GiftWindow::EndOf(guarded))
           .Show();
       return;
   }
   Log().LogError(Format("unrecognized response: {0}", static_cast<int>(response->ResponseCode())));
-  Alert::SomethingWentWrong(CloseOf(guarded)).Show();
+  Alert::SomethingWentWrong(GiftWindow::EndOf(guarded)).Show();
 }
 
 #include "moc_RedeemZorvoPointGiftHandler.cpp"

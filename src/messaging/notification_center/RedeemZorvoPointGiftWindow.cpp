@@ -32,7 +32,6 @@ void RedeemZorvoPointGiftWindow::SetComplete(std::optional<qint32> previousPoint
   emit streamDurationChanged();
   if (animator) animator->SetTrigger(kActivatedTrigger);
   SetHidingRealDashboardDisplay(true);
-  _hidesRealDisplay = true;
 }
 
 void RedeemZorvoPointGiftWindow::CloseAndDestroy() {
@@ -47,7 +46,7 @@ void RedeemZorvoPointGiftWindow::OnDestroy() {
     if (*tween) (*tween)->Kill();
   }
   // A window that goes before its copy has faded out must not leave the dashboard without its counter.
-  if (_hidesRealDisplay) SetHidingRealDashboardDisplay(false);
+  SetHidingRealDashboardDisplay(false);
 }
 
 QString RedeemZorvoPointGiftWindow::RedeemedPointText() const {
@@ -59,9 +58,10 @@ void RedeemZorvoPointGiftWindow::SetRedeemedPointText(const QString& text) {
 }
 
 void RedeemZorvoPointGiftWindow::SetHidingRealDashboardDisplay(bool isHiding) {
+  if (!isHiding) return _realDisplayHidden.Release();
   DashboardReferences* references = DashboardReferences::Instance();
-  if (!references || !references->ZorvoPointsDisplay) return;
-  SceneObject::SetActive(references->ZorvoPointsDisplay->Item(), !isHiding);
+  if (!references || !references->ZorvoPointsDisplay || _realDisplayHidden.IsHolding()) return;
+  _realDisplayHidden = HiddenWhileHeld(references->ZorvoPointsDisplay->Item(), HiddenWhileHeld::Way::Inactive);
 }
 
 void RedeemZorvoPointGiftWindow::SetUpCoinStreamAnimationEvent() {
@@ -153,6 +153,7 @@ void RedeemZorvoPointGiftWindow::OnParticleKilledCallback() {
                  .Unscaled()
                  .OnComplete([this] {
                    if (_dashboardDisplay) _dashboardDisplay->SetPoints(*_newPoints);
+                   if (_playedStreamFlag) FinishOnceCounted();
                  });
 }
 
@@ -168,15 +169,19 @@ void RedeemZorvoPointGiftWindow::CoinStreamFinishedCallback() {
   if (_playedStreamFlag) return;
   _playedStreamFlag = true;
   if (scalingEffect) scalingEffect->SetEnabled(false);
+  // The last coins may land before the count has reached the new balance, which the player is to see.
+  if (_countUp && _countUp->IsPlaying()) return;
+  FinishOnceCounted();
+}
+
+void RedeemZorvoPointGiftWindow::FinishOnceCounted() {
+  if (_closing) return;
   if (_dashboardDisplay) {
-    _dashboardDisplay->Fade(1, 0, zorvoPointsAppearSpeed, [this, guard = QPointer(this)] {
-      if (!guard) return;
-      SetHidingRealDashboardDisplay(false);
-      _hidesRealDisplay = false;
+    _dashboardDisplay->Fade(1, 0, zorvoPointsAppearSpeed, [guard = QPointer(this)] {
+      if (guard) guard->SetHidingRealDashboardDisplay(false);
     });
   } else {
     SetHidingRealDashboardDisplay(false);
-    _hidesRealDisplay = false;
   }
   QPointer<QQuickItem> blur = blurGraphic;
   QPointer<QQuickItem> coin = targetCoin;

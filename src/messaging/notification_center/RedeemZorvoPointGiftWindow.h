@@ -15,6 +15,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "ui/effects/ScaleOnEventEffect.h"
+#include "ui/extensions/HiddenWhileHeld.h"
 #include "ui/widgets/ZorvoPointsDashboardDisplay.h"
 
 class RedeemZorvoPointGiftWindow : public Component {
@@ -84,18 +85,20 @@ class RedeemZorvoPointGiftWindow : public Component {
   void OnDestroy() override;
 
  private:
-  /// Hides (true) or shows (false) the dashboard's own points counter.
-  static void SetHidingRealDashboardDisplay(bool isHiding);
+  /// Hides (true) or shows (false) the dashboard's own points counter, which another window may hide as well.
+  void SetHidingRealDashboardDisplay(bool isHiding);
   void SetRedeemedPointText(const QString& text);
   void PlaceOverRealDashboardDisplay();
   void CreateSnakingSequence(double endX);
   void ShowCount(double progress);
+  /// Fades the copy out and closes the window, once the stream has ended and the count has reached the new balance.
+  void FinishOnceCounted();
 
   std::optional<Tween> _coinStreamSpraySequence;
   std::optional<Tween> _countUp;
   std::optional<Tween> _closing;
   bool _startedCountingFlag = false;
-  bool _hidesRealDisplay = false;
+  HiddenWhileHeld _realDisplayHidden;
   bool _closed = false;
   QPointer<ZorvoPointsDashboardDisplay> _dashboardDisplay;
   std::optional<qint32> _previousPoints;

@@ -77,6 +77,15 @@ void GameNotifications::ProcessPendingLaunchDataFireAndForget() {
   TaskExtensions::FireAndForget(ProcessPendingLaunchData());
 }
 
+Task<> GameNotifications::HandleLaunch(LaunchData launch, CancellationToken token) {
+  NotificationEventProcessorConfig* chain = NotificationEventProcessorConfig::Retrieve();
+  if (!chain) co_return;
+  const NotificationEventData event(launch);
+  AnalyticsEvents::SendAppOpenedUsingNotification({.notificationId = EnumName(event.ID()), .action = event.Action()});
+  const bool handled = co_await Tasks::UnlessCancelled(chain->Handle(event, EventArgs::Empty(), false), token);
+  if (!handled) Console::Warning("GameNotifications: launch data was not handled: " + launch.ToString());
+}
+
 LaunchData::Payload GameNotifications::UnescapeAndStripPushExtras(std::map<QString, QString>& data) {
   std::erase_if(data, [](const auto& entry) { return IsServiceKey(entry.first); });
   LaunchData::Payload cleaned;
@@ -184,14 +193,11 @@ Task<> GameNotifications::ProcessPendingLaunchData() {
         std::exchange(self->_launchDataQueue, std::nullopt).value_or(std::deque<LaunchData>());
     if (launches.empty()) co_return;
 
-    NotificationEventProcessorConfig* chain = NotificationEventProcessorConfig::Retrieve();
-    if (!chain) co_return;
+    // A launch whose handling fails is logged, and the launches after it are still handed on.
     for (const LaunchData& launch : launches) {
-      const NotificationEventData event(launch);
-      AnalyticsEvents::SendAppOpenedUsingNotification(
-          {.notificationId = EnumName(event.ID()), .action = event.Action()});
-      const bool handled = co_await Tasks::UnlessCancelled(chain->Handle(event, EventArgs::Empty(), false), token);
-      if (!handled) Console::Warning("GameNotifications: launch data was not handled: " + launch.ToString());
+      const auto handled = co_await HandleLaunch(launch, token).Settled();
+      if (ErrorAs<CancelledError>(handled.Failure())) co_return;
+      if (handled.Failed()) ULog::Log(handled.Failure(), "ProcessPendingLaunchDataFireAndForget", false, true);
     }
   } catch (...) {
     const auto error = std::current_exception();

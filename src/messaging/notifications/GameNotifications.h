@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/tasks/Cancellation.h"
 #include "framework/lifetime/Singleton.h"
 #include "messaging/notifications/LaunchData.h"
 #include "messaging/notifications/ScheduledNotification.h"
@@ -40,6 +41,8 @@ class GameNotifications : public Singleton<GameNotifications> {
  private:
   static GameNotifications* Current();
   static Task<> ProcessPendingLaunchData();
+  /// One launch through the chain; a launch that nobody takes is warned of.
+  static Task<> HandleLaunch(LaunchData launch, CancellationToken token);
 
   Routine StartUp();
   void RecordLaunch(const std::optional<LocalNotifications::Response>& responded);

@@ -102,6 +102,22 @@ TEST_F(GameNotificationsTest, OnlyThePushThatOpenedTheAppIsALaunchAndTheDashboar
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning).filter("was not handled"), IsEmpty());
 }
 
+TEST_F(GameNotificationsTest, ALaunchWhoseHandlingFailsIsLoggedAndTheLaunchesAfterItAreStillHandedOn) {
+  app.DefineResource(NotificationEventProcessorConfig::kResourceLocation,
+                     "import Probes\nNotificationEventProcessorConfig { handlers: "
+                     "[ProbeNotificationHandler { objectName: 'broken'; answer: 'fail' }] }");
+  StartUntilSubscribed();
+  push.MessageReceived.Raise({.messageId = "m1", .data = {{"action", "first"}}});
+  push.MessageReceived.Raise({.messageId = "m2", .data = {{"action", "second"}}});
+  app.Step(5);
+
+  GameNotifications::ProcessPendingLaunchDataFireAndForget();
+  app.Step(3);
+  EXPECT_THAT(ChainProbes::asked, ElementsAre("broken first", "broken second"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error).filter("ProcessPendingLaunchDataFireAndForget"), SizeIs(2));
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+}
+
 TEST(GameNotifications, ATappedReminderCarriesNoLaunchButItsKindGoesToTheCrashReports) {
   struct Case {
     std::optional<LocalNotifications::Response> responded;

@@ -4,6 +4,8 @@
 #include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
+#include "messaging/push_actions/OpenNotificationCenterHandler.h"
+#include "messaging/push_actions/PageLoadHold.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
 
@@ -135,6 +137,37 @@ TEST_F(PushActions, AMessageIdReachesTheCentresAddressOnlyAsOneSegmentOfItsPath)
   // The chain is free for the next launch.
   EXPECT_TRUE(app.Await(Walk("testAction", {}), 5));
   EXPECT_TRUE(app.Shown("Received"));
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+}
+
+TEST_F(PushActions, APushWithoutAMessageOpensTheCentresHomePage) {
+  const Task<bool> walk = Walk("", {{"action", "openNotificationCenter"}});
+  ASSERT_TRUE(WaitInRealTime(app, [&] {
+    return ShowsItsPage() && Logged("OpenNotificationCenterHandler: notification center loaded, opening");
+  }));
+  EXPECT_THAT(app.ConsoleLines(), Contains(QString("OpenNotificationCenterHandler: popup message found with id ")));
+  EXPECT_EQ(Centre().WebView()->View()->Url().path(), "/nc/");
+  EXPECT_FALSE(NotificationCenterPopups::PushNotificationPopupAvailable);
+  app.Advance(0.5);
+  app.Tap("Notification Centre Popup Close");
+  EXPECT_TRUE(app.Await(walk));
+  EXPECT_EQ(PlatformGameManager::GameStatus(), PlatformGameState::Playing);
+}
+
+TEST_F(PushActions, ACentreWhosePageDoesNotLoadInTimeIsNotShownAndTheChainWaitsUntilItIsClosed) {
+  const PageLoadHold hold;
+  const Task<bool> walk = Walk("", {{"action", "openNotificationCenter"}, {"mid", kMultiplierMessage}});
+  app.Advance(OpenNotificationCenterHandler::kOPEN_TIMEOUT_MS / 1000.0 + 0.5);
+  EXPECT_TRUE(Logged("OpenNotificationCenterHandler: notification center failed to load, aborting open"));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              Contains(HasText("OpenNotificationCenterHandler: timed out waiting for notification center to load")));
+  EXPECT_FALSE(Logged("notification center loaded, opening"));
+  EXPECT_FALSE(walk.IsFinished()) << "the chain waits for the centre to be closed";
+  EXPECT_EQ(PlatformGameManager::GameStatus(), PlatformGameState::Pause);
+
+  app.Tap("Notification Centre Popup Close");
+  EXPECT_TRUE(app.Await(walk));
+  EXPECT_EQ(PlatformGameManager::GameStatus(), PlatformGameState::Playing);
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
