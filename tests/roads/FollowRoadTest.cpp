@@ -1,4 +1,7 @@
+#include <map>
+
 #include "framework/helpers/Formatting.h"
+#include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/follow/FollowButtonManager.h"
 #include "platform/FunctionsError.h"
 #include "roads/AccountRoad.h"
@@ -11,11 +14,25 @@ namespace {
 /// The reward of a follow in the local server's settings.
 constexpr int kFollowPoints = 250;
 
+/// What a press at `point` of the stage reaches first: the topmost shown and enabled item there that takes presses.
+QQuickItem* PressedAt(QQuickItem* item, QPointF point) {
+  if (!item->isVisible() || !item->isEnabled() || item->opacity() == 0) return nullptr;
+  std::multimap<double, QQuickItem*> byDepth;
+  for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
+  for (auto child = byDepth.rbegin(); child != byDepth.rend(); ++child) {
+    if (QQuickItem* pressed = PressedAt(child->second, point)) return pressed;
+  }
+  const bool takesPresses = (item->acceptedMouseButtons() & Qt::LeftButton) != 0;
+  return takesPresses && item->contains(item->mapFromItem(Stage::Get(), point)) ? item : nullptr;
+}
+
 class FollowRoad : public AccountRoad {
  protected:
   QString Uid() { return app.Await(Auth::User().GetUidAsync()); }
 
   std::int64_t Balance(const QString& uid) const { return ServerLedger(app.Profile())->BalanceOf(uid); }
+
+  static QString Display(std::int64_t points) { return Formatting::FormatZorvoPoints(static_cast<int>(points)); }
 
   /// The player taps the dashboard's follow button and reads the confirmation.
   void OpenConfirmation() {
@@ -39,6 +56,55 @@ class FollowRoad : public AccountRoad {
     app.Tap("Back To App");
     ASSERT_TRUE(app.WaitUntil([this] { return !app.Shown("Back To App"); }));
   }
+
+  void FollowAndComeBackToTheThanks() {
+    OpenConfirmation();
+    LeaveForThePage();
+    ComeBackToTheApp();
+    ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Thanks"); }, 20)) << "no thank-you window";
+    app.Advance(0.5);
+  }
+
+  /// The report of the follow fails, and the player reads why.
+  void FollowButTheReportFails() {
+    functions.FailNext(FollowButtonManager::UserFollowedFunc,
+                       std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable")));
+    OpenConfirmation();
+    LeaveForThePage();
+    ComeBackToTheApp();
+    ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Reward Failed"); }));
+    EXPECT_TRUE(app.Shown("Oops..something went wrong on our end. Please try again."));
+  }
+
+  /// The button stays away, also through a new set-up of the dashboard.
+  void ExpectTheButtonLocked() {
+    EXPECT_TRUE(FollowButtonManager::Instance()->LockButton());
+    DashboardManager::Instance()->RefreshUI(true);
+    app.Advance(3);
+    EXPECT_FALSE(app.Shown("Follow Button"));
+  }
+
+  /// To a game and back, which makes a new dashboard.
+  void PlayAndLeaveTheGame() {
+    app.Tap("Play");
+    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
+    app.Advance(1);
+    app.Tap("Back");
+    app.Tap("Leave Game");
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
+  }
+
+  /// No chain is left locked: a link and a pushed notification that come next are still handled.
+  void ExpectTheChainsStillWalk() {
+    app.ClearConsole();
+    TheDevice().SendLink("https://example.org/after");
+    EXPECT_TRUE(app.WaitUntil(
+        [&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
+    const Task<bool> next = NotificationEventProcessorConfig::Retrieve()->Handle(
+        NotificationEventData(LaunchData::Create(std::nullopt, "testAction")), EventArgs::Empty(), false);
+    EXPECT_TRUE(app.Await(next, 5));
+    EXPECT_TRUE(app.Shown("Received"));
+  }
 };
 
 TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsUp) {
@@ -57,6 +123,14 @@ TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsU
   OpenConfirmation();
   LeaveForThePage();
   EXPECT_EQ(Balance(uid), before + kFollowPoints);
+  EXPECT_TRUE(std::ranges::any_of(app.Journal("analytics"), [](const Json& event) {
+    return event["name"] == FollowButtonManager::kFollowClickEvent &&
+           event["parameters"]["generic_string_param"] == "instagram";
+  }));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("FollowButtonManager: User opened url: http")));
+  // Granted while the player is away: the thanks wait for the return.
+  app.Advance(1);
+  EXPECT_FALSE(FollowButtonManager::Instance()->RewardWindowVisible());
   ComeBackToTheApp();
 
   ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Thanks"); }, 20)) << "no thank-you window";
@@ -64,14 +138,16 @@ TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsU
   EXPECT_EQ(TextOf("Follow Thanks Title"), "Thanks for following us!");
   // The offer is gone by now: the window shows what was granted, not the next offer's amount.
   EXPECT_EQ(TextOf("Follow Thanks Amount"), QString::number(kFollowPoints));
-  EXPECT_EQ(TextOf("Balance"), Formatting::FormatZorvoPoints(static_cast<int>(before))) << "shown before the count";
+  EXPECT_EQ(TextOf("Balance"), Display(before)) << "shown before the count";
   app.Screenshot("follow-thanks");
   EXPECT_FALSE(app.Shown("Follow Button")) << "the network is followed already";
 
+  app.ClearConsole();
   app.Tap("Follow Collect");
   ASSERT_TRUE(app.WaitUntil([this] { return !app.Shown("Follow Thanks") && !app.Shown("Follow Busy"); }));
-  const QString after = Formatting::FormatZorvoPoints(static_cast<int>(before) + kFollowPoints);
-  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Balance") == after; }, 10)) << TextOf("Balance").toStdString();
+  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Balance") == Display(before + kFollowPoints); }, 10))
+      << TextOf("Balance").toStdString();
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("User received reward for: instagram  Earned points: 250")));
 
   // Announced once: a new set-up shows no window, and a repeated report grants nothing.
   DashboardManager::Instance()->RefreshUI(true);
@@ -82,27 +158,111 @@ TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsU
       std::make_shared<Json>(Json{{"followNetwork", "instagram"}, {"followZorvoReward", 100000}})));
   EXPECT_EQ(Balance(uid), before + kFollowPoints);
   EXPECT_TRUE(ServerLedger(app.Profile())->IsBalanced(uid));
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+  ExpectTheChainsStillWalk();
 }
 
-TEST_F(FollowRoad, AFailedReportTellsThePlayerAndTheButtonComesBackForAnotherTry) {
+TEST_F(FollowRoad, ARewardFoundAtTheDashboardsSetUpIsAnnouncedAndCountsFromTheBalanceBeforeIt) {
+  // A balance of its own, so that a count from 0 shows.
+  PlayGames(1);
   const QString uid = Uid();
   const std::int64_t before = Balance(uid);
-  functions.FailNext(FollowButtonManager::UserFollowedFunc,
+  // Granted on the server while no dashboard was there to hear of it.
+  app.Await(CloudFunctions::CallHttpsFunctionAsync(
+      FollowButtonManager::UserFollowedFunc,
+      std::make_shared<Json>(Json{{"followNetwork", "instagram"}, {"followZorvoReward", kFollowPoints}})));
+  PlayAndLeaveTheGame();
+  ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Thanks"); }, 20)) << "no thank-you window";
+  EXPECT_EQ(TextOf("Balance"), Display(before));
+
+  app.ClearConsole();
+  app.Tap("Follow Collect");
+  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Balance") == Display(before + kFollowPoints); }, 10));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("Earned points: 250")));
+}
+
+TEST_F(FollowRoad, ARewardAnnouncedUnderTheAccountViewWaitsBeneathItForTheDashboard) {
+  const QString uid = Uid();
+  const std::int64_t before = Balance(uid);
+  OpenAccount();
+  app.Await(CloudFunctions::CallHttpsFunctionAsync(
+      FollowButtonManager::UserFollowedFunc,
+      std::make_shared<Json>(Json{{"followNetwork", "instagram"}, {"followZorvoReward", kFollowPoints}})));
+  app.Await(UserDataManager::Instance()->UpdateUserRewardConfig(true));
+  ASSERT_TRUE(app.WaitUntil([] { return FollowButtonManager::Instance()->RewardWindowVisible(); }));
+  app.Advance(0.5);
+  QQuickItem* collect = app.Shown("Follow Collect");
+  ASSERT_TRUE(collect);
+  const QPointF centre = collect->mapToItem(Stage::Get(), collect->boundingRect().center());
+  const QQuickItem* thanks = Find::Named("Follow Thanks");
+  const QQuickItem* pressed = PressedAt(Stage::Get(), centre);
+  EXPECT_TRUE(pressed && !thanks->isAncestorOf(pressed) && pressed != thanks) << "the window lies over the view";
+  app.Screenshot("follow-thanks-beneath-account");
+
+  app.Tap("Account Header Back");
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+  app.Advance(0.5);
+  app.Tap("Follow Collect");
+  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Balance") == Display(before + kFollowPoints); }, 10));
+}
+
+TEST_F(FollowRoad, AFailedAcknowledgementLeavesTheDashboardFreeWithTheServersBalance) {
+  const QString uid = Uid();
+  const std::int64_t after = Balance(uid) + kFollowPoints;
+  FollowAndComeBackToTheThanks();
+
+  functions.FailNext(FollowButtonManager::UserNotifiedOfFollowRewardFunc,
                      std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable")));
-  OpenConfirmation();
-  LeaveForThePage();
-  ComeBackToTheApp();
-  ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Reward Failed"); }));
-  EXPECT_TRUE(app.Shown("Oops..something went wrong on our end. Please try again."));
+  app.Tap("Follow Collect");
+  ASSERT_TRUE(app.WaitUntil([this] { return !app.Shown("Follow Busy"); }));
+  ASSERT_TRUE(app.WaitUntil([&] { return TextOf("Balance") == Display(after); }, 10))
+      << TextOf("Balance").toStdString();
+  EXPECT_FALSE(app.Shown("Follow Thanks"));
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+
+  // Not acknowledged, the reward is announced again, over the balance that the player has seen.
+  DashboardManager::Instance()->RefreshUI(true);
+  ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Thanks"); }, 20));
+  EXPECT_EQ(TextOf("Balance"), Display(after));
+  // This time the configuration is gone from the app, as an identity change takes it, and the fetch fails.
+  functions.HoldNext(FollowButtonManager::UserNotifiedOfFollowRewardFunc);
+  app.Advance(0.5);
+  app.Tap("Follow Collect");
+  ASSERT_TRUE(app.WaitUntil([this] { return functions.Waiting() == 1; }));
+  functions.FailNext(UserDataManager::UserRewardConfigFunc,
+                     std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable")));
+  UserDataManager::Instance()->ClearUser();
+  functions.Release();
+  ASSERT_TRUE(app.WaitUntil([this] { return !app.Shown("Follow Busy"); }, 10)) << "the overlay stays up";
+  EXPECT_EQ(TextOf("Balance"), Display(after));
+  EXPECT_FALSE(app.Shown("Follow Thanks"));
+  EXPECT_TRUE(app.Shown("Play")) << "the dashboard takes taps again";
+  const auto config = app.Await(UserDataManager::Instance()->GetUserRewardConfig(true));
+  EXPECT_FALSE(FollowButtonManager::HasRewardToAnnounce(*config)) << "acknowledged on the server";
+}
+
+TEST_F(FollowRoad, AFailedReportTellsThePlayerAndTheButtonWaitsForANewDashboard) {
+  const QString uid = Uid();
+  const std::int64_t before = Balance(uid);
+  FollowButTheReportFails();
   app.Screenshot("follow-failed");
   Answer("Follow Reward Failed", "Try Again");
   EXPECT_EQ(Balance(uid), before);
+  ExpectTheButtonLocked();
 
-  OpenConfirmation();
-  LeaveForThePage();
-  ComeBackToTheApp();
-  ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Thanks"); }, 20));
+  PlayAndLeaveTheGame();
+  FollowAndComeBackToTheThanks();
   EXPECT_EQ(Balance(uid), before + kFollowPoints);
+}
+
+TEST_F(FollowRoad, AFailedReportLocksTheButtonUntilTheIdentityChanges) {
+  FollowButTheReportFails();
+  Answer("Follow Reward Failed", "Try Again");
+  ExpectTheButtonLocked();
+
+  SignUp("follower@example.com");
+  ASSERT_TRUE(app.WaitUntil([this] { return app.Shown("Follow Button"); })) << "another account may follow";
+  EXPECT_FALSE(FollowButtonManager::Instance()->LockButton());
 }
 
 }  // namespace

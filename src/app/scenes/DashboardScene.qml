@@ -357,6 +357,15 @@ Item {
         }
     }
 
+    // The dashboard's own windows lie beneath the views that cover it, and wait there for the player to come back. In
+    // a layer of their own, since the follow feature raises its windows above their siblings.
+    Item {
+        objectName: "Dashboard Windows"
+        anchors.fill: parent
+
+        FollowWindows { button: followPanel.follow; points: balance.pointsLabel; coin: balance.coin }
+    }
+
     SignInView {
         id: accounts
         x: Stage.safeArea.x
@@ -432,6 +441,5 @@ Item {
         loader: loadingScreen
         settingsButtonAvatar: accountAvatar.handler
     }
-    FollowWindows { button: followPanel.follow; points: balance.pointsLabel; coin: balance.coin }
     DashboardReferences { zorvoPointsDisplay: balance.display; multiplierBadge: boostBadge }
 }

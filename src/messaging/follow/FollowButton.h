@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQmlEngine>
 
+#include <optional>
+
 #include "engine/input/AbstractButton.h"
 #include "engine/scene/Component.h"
 
@@ -31,4 +33,10 @@ class FollowButton : public Component {
                           const QColor& color);
   void CreateFollowButton(int importedRewardAmount, const QString& importedImage, const QString& url,
                           const QColor& color, const QString& importedFollowText);
+
+ private:
+  void SetFollowText(const QString& text);
+
+  /// The follow text as the button came, kept once a page to visit has replaced it.
+  std::optional<QString> _templateFollowText;
 };

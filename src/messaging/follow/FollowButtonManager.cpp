@@ -1,6 +1,7 @@
 #include "messaging/follow/FollowButtonManager.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "framework/logging/DebugLogPrefixer.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskExtensions.h"
+#include "messaging/links/DeepLinkInfo.h"
 #include "messaging/notification_center/SafeUrlOpening.h"
 #include "shell/alerts/Alert.h"
 
@@ -34,6 +36,10 @@ void Log(const QString& line) {
 
 void Say(const QString& line) {
   Console::Log(kPrefix + line);
+}
+
+void SaySpaced(const QString& line) {
+  Console::Log(kSpacedPrefix + line);
 }
 
 void SetText(QQuickItem* item, const QString& text) {
@@ -119,7 +125,7 @@ void FollowButtonManager::SetUpPoints(std::shared_ptr<UserRewardConfig> userRewa
 
 Task<> FollowButtonManager::SetUpPointsAsync(std::shared_ptr<UserRewardConfig> userReward) {
   if (IsStopped()) co_return;
-  Console::Log(kSpacedPrefix + QString("Setting Up Dashboard points"));
+  SaySpaced("Setting Up Dashboard points");
   auto* users = UserDataManager::Instance();
   std::shared_ptr<UserRewardConfig> config = userReward;
   if (!config && users) config = users->GetUserRewardConfigCachedValue();
@@ -138,7 +144,7 @@ void FollowButtonManager::CheckForReward(std::shared_ptr<UserRewardConfig> userR
 
 Task<> FollowButtonManager::CheckForRewardAsync(std::shared_ptr<UserRewardConfig> userReward) {
   if (IsStopped() || RewardWindowVisible()) co_return;
-  Console::Log(kSpacedPrefix + QString("Checking for Reward"));
+  SaySpaced("Checking for Reward");
   if (!userReward) userReward = co_await FetchConfig(false);
   _userReward = userReward;
   if (IsStopped() || !userReward) co_return;
@@ -159,6 +165,10 @@ Task<> FollowButtonManager::CheckForRewardAsync(std::shared_ptr<UserRewardConfig
   SetLoadScreenVisible(false);
   // The amount that was granted: the offer's field already names the next network's reward, if any.
   SetText(rewardAmount, QString::number(userReward->NotifyRewardFollowZorvoReward()));
+  // The count runs from the balance that the dashboard shows now, also when the set-up announced the reward before
+  // its points were set up.
+  InitialNumber = _currentNumber;
+  _desiredNumber = userReward->ZorvoPoints();
   SetRewardWindowVisible(true);
 }
 
@@ -184,7 +194,7 @@ Task<> FollowButtonManager::CheckForMediaAsync(std::shared_ptr<UserRewardConfig>
   if (IsStopped() || _checkMedia || !config) co_return;
   _checkMedia = true;
   Reset();
-  Say("Reset()");
+  SaySpaced("Reset()");
   HideAlertWindow("Delete open alert window during media swap");
   const QString network = ServerName(config->FollowNetwork());
   if (network.isEmpty()) {
@@ -251,9 +261,9 @@ void FollowButtonManager::OpenFollowPage(const QString& url) {
   ULog::LogEvent(kFollowClickEvent, "generic_string_param", network);
   Log("User followed: " + network + "  Current points: " + QString::number(points));
   // The address comes from the app's own list, but is still held to what the app may open outside.
-  const QUrl address = AppSettings::OnServer(QUrl(url));
-  if (SafeUrlOpening::Open(address.toString(), DebugLogPrefixer::Get<FollowButtonManager>()))
-    Log("User opened url: " + address.toString());
+  const QString address = AppSettings::OnServer(QUrl(url)).toString();
+  SafeUrlOpening::Open(address, DebugLogPrefixer::Get<FollowButtonManager>());
+  Log("User opened url: " + DeepLinkInfo::HideSecretsIn(address));
 }
 
 Task<> FollowButtonManager::CallUserFollowed() {
@@ -286,43 +296,49 @@ Task<> FollowButtonManager::CallUserFollowed() {
 }
 
 void FollowButtonManager::ShowFollowFailure() {
-  // The page is open already; the button comes back once the player has read this, so that trying again is possible.
+  // The button stays locked: another identity or the next dashboard offers the follow again.
   Alert("Follow Reward Failed", "Oops..something went wrong on our end. Please try again.", true)
       .SetPositiveButton("Try Again")
-      .SetOnDismiss(this,
-                    [this] {
-                      _unlockListening.Renew();
-                      _lockButton = false;
-                      CheckForMedia();
-                    })
       .Show();
 }
 
 Task<> FollowButtonManager::AcknowledgeReward() {
-  // The window closes as its button is pressed; the busy overlay then covers the acknowledgement.
+  // The window closes as its button is pressed, so that the busy overlay, which never lies over it, can cover the wait.
   SetRewardWindowVisible(false);
   SetLoadScreenVisible(true);
-  const QString announced = _userReward ? ServerName(_userReward->NotifyRewardFollowNetwork()) : QString();
+  // However this ends. A manager that goes with its scene is not resumed, so the guard touches only the overlay.
+  const auto busy = qScopeGuard([overlay = loadScreen] { SceneObject::SetActive(overlay, false); });
+  const std::shared_ptr<UserRewardConfig> announcing = _userReward;
+  const QString announced = announcing ? ServerName(announcing->NotifyRewardFollowNetwork()) : QString();
+  std::shared_ptr<UserRewardConfig> updated;
   try {
     co_await Tasks::UnlessCancelled(
         CloudFunctions::CallHttpsFunctionAsync(UserNotifiedOfFollowRewardFunc,
                                                std::make_shared<Json>(Json{{"followNetwork", announced}})),
         DestroyToken());
-    _userReward = co_await FetchConfig(true);
-  } catch (...) {
-    if (!IsDestroyed()) SetLoadScreenVisible(false);
+    updated = co_await FetchConfig(true);
+  } catch (const CancelledError&) {
     throw;
+  } catch (...) {
+    // The points are the player's already; the server announces the reward again at a later set-up.
+    ULog::Log(std::current_exception(), "FollowButtonManager:AcknowledgeReward");
   }
-  if (IsStopped() || !_userReward) co_return;
-  Preferences::SetInt(kCurrentPointsPref, _userReward->ZorvoPoints());
+  if (IsStopped()) co_return;
+  if (updated) _userReward = updated;
+  // Without a fresh configuration, the one that announced the reward holds the balance that the server has.
+  const std::shared_ptr<UserRewardConfig> balance = updated ? updated : announcing;
+  if (!balance) co_return;
+  Preferences::SetInt(kCurrentPointsPref, balance->ZorvoPoints());
   SetLoadScreenVisible(false);
   if (coinAnimation) coinAnimation->Animate();
   if (rewardSound) rewardSound->PlaySound();
   Say("UpdateUserRewardConfig listener added");
-  _desiredNumber = _userReward->ZorvoPoints();
+  _desiredNumber = balance->ZorvoPoints();
   _pointsChanging = true;
-  Log("User received reward for: " + announced +
-      "  Earned points: " + QString::number(_userReward->ZorvoPoints() - InitialNumber));
+  if (updated) {
+    Log("User received reward for: " + announced +
+        "  Earned points: " + QString::number(balance->ZorvoPoints() - InitialNumber));
+  }
 }
 
 bool FollowButtonManager::RewardWindowVisible() const {

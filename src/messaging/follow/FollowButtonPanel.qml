@@ -47,6 +47,7 @@ Item {
         }
         Label {
             id: caption
+            objectName: "Follow Text"
             anchors { left: badge.right; leftMargin: Theme.gap; right: prize.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
             text: "Follow us"
             color: Theme.light

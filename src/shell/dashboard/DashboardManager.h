@@ -157,10 +157,10 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   void ShowPartyPower();
   void ShowMultiplier();
   void ShowBalance();
-  /// Shows the balance from before a follow reward that waits to be announced; false when none waits.
-  bool ShowBalanceBeforeFollowReward(const UserRewardConfig& config);
+  /// A follow reward that waits to be announced: the balance from before it, and the announcement while the app has
+  /// focus. False when none waits.
+  bool ShowFollowReward(const std::shared_ptr<UserRewardConfig>& config);
   void SetUpFollowFeature();
-  void AnnounceFollowReward(const std::shared_ptr<UserRewardConfig>& config);
   /// A picture that cannot be shown never holds the setup up.
   void ShowAvatar(const UserRewardConfig* config);
   void SetupAuth();

@@ -1,13 +1,11 @@
 // How the dashboard stays current after its first setup: configuration updates that change what it shows, identity
 // changes, requests of other features, and each return to the dashboard view.
 #include "backend/auth/IProxyUser.h"
-#include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Numbers.h"
 #include "engine/views/UIMessages.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskUtil.h"
-#include "messaging/follow/FollowButtonManager.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/play/PlayHandler.h"
 #include "shell/rating/RateHandler.h"
@@ -54,18 +52,10 @@ Task<> DashboardManager::OnUserRewardConfigUpdated(std::shared_ptr<UserRewardCon
   const bool isUnchanged = IsUnchanged(update.get(), _userRewardConfig.get(), Auth::User().IsSame(_userSnapshot));
   _userRewardConfig = update;
   _userSnapshot = Auth::User().Snapshot();
-  AnnounceFollowReward(update);
+  // Also when no setup follows: the follow reward that an unchanged or a late update brings is announced.
+  ShowFollowReward(update);
   // A setup under way shows the update only if it had not read the configuration yet.
   if (!isUnchanged && !_settingUpUI) co_await SetupUI();
-}
-
-void DashboardManager::AnnounceFollowReward(const std::shared_ptr<UserRewardConfig>& config) {
-  if (!config || !ShowBalanceBeforeFollowReward(*config)) return;
-  // Away on the network's page, the reward waits for the player's return, whose refresh brings it here again.
-  if (!Application::HasFocus()) return;
-  auto* follow = FollowButtonManager::Instance();
-  follow->SetShowReward(true);
-  follow->CheckForReward(config);
 }
 
 void DashboardManager::OnUserIdentityChanged() {

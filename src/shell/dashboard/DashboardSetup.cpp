@@ -137,26 +137,32 @@ void DashboardManager::ShowMultiplier() {
 }
 
 void DashboardManager::ShowBalance() {
-  // While a follow reward waits to be announced, the follow panel shows the balance from before it and counts up to
-  // the new one. Without the panel, and for a reward of 0, the balance is shown.
-  if (!ShowBalanceBeforeFollowReward(*_userRewardConfig))
+  // While a follow reward waits to be announced, the dashboard shows the balance from before it, from which the follow
+  // feature counts up to the new one. Without the feature, and for a reward of 0, the balance is shown.
+  if (!ShowFollowReward(_userRewardConfig))
     SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(_userRewardConfig->ZorvoPoints()));
 }
 
-bool DashboardManager::ShowBalanceBeforeFollowReward(const UserRewardConfig& config) {
+bool DashboardManager::ShowFollowReward(const std::shared_ptr<UserRewardConfig>& config) {
   auto* follow = FollowButtonManager::Instance();
-  if (!follow || !FollowButtonManager::HasRewardToAnnounce(config)) return false;
+  if (!follow || !config || !FollowButtonManager::HasRewardToAnnounce(*config)) return false;
   // A reward granted on another device left no balance behind here: the count starts below the reward then.
   const int before = Preferences::GetInt(FollowButtonManager::kCurrentPointsPref,
-                                         config.ZorvoPoints() - config.NotifyRewardFollowZorvoReward());
+                                         config->ZorvoPoints() - config->NotifyRewardFollowZorvoReward());
   SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(before));
   follow->SetCurrentNumber(before);
+  // Away on the network's page, the reward waits for the player's return, whose refresh brings it here again.
+  if (Application::HasFocus()) {
+    follow->SetShowReward(true);
+    follow->CheckForReward(config);
+  }
   return true;
 }
 
 void DashboardManager::SetUpFollowFeature() {
   auto* follow = FollowButtonManager::Instance();
-  if (!follow || !Auth::User().IsAuthenticated()) return;
+  if (!follow) return Console::Error("DashboardManager: FollowButtonManager.Instance is null!");
+  if (!Auth::User().IsAuthenticated()) return;
   // The configuration that this set-up shows, rather than a fetch of its own.
   follow->SetUpPoints(_userRewardConfig);
   follow->CheckForReward(_userRewardConfig);

@@ -124,6 +124,28 @@ TEST_F(Codes, TheFollowRewardIsTheServersAndIsGrantedAndAnnouncedOnce) {
   ExpectBalanced(player);
 }
 
+TEST(Follows, AFollowThatEarnsNothingAnnouncesNothingAndHoldsNoLaterRewardBack) {
+  const auto config = [](ServerHarness& server, const Session& player) {
+    return server.Call("zorvosdk-userRewardConfig", {}, &player).Result();
+  };
+  ServerHarness first({}, {{"follow", {{"network", "tiktok"}, {"points", 0}}}});
+  const Session player = first.NewGuest();
+  first.Call("userFollowed", {{"followNetwork", "tiktok"}, {"followZorvoReward", 0}}, &player);
+  Json answer = config(first, player);
+  EXPECT_EQ(answer["followNetwork"], "") << "followed, and offered no more";
+  EXPECT_EQ(answer["notifyRewardFollowNetwork"], "");
+  EXPECT_EQ(answer["notifyRewardFollowZorvoReward"], 0);
+  first.Stop();
+
+  // The offer moves on to a network that earns points.
+  ServerHarness later(first.Folder(), {{"follow", {{"network", "instagram"}, {"points", 250}}}});
+  later.Call("userFollowed", {{"followNetwork", "instagram"}, {"followZorvoReward", 250}}, &player);
+  answer = config(later, player);
+  EXPECT_EQ(answer["notifyRewardFollowNetwork"], "instagram");
+  EXPECT_EQ(answer["notifyRewardFollowZorvoReward"], 250);
+  EXPECT_EQ(answer["zorvoPoints"], 250);
+}
+
 TEST_F(Codes, ReferralPagesShowOnlyTheTokensPlayer) {
   const Session ada = server.NewStandard("ada@example.com");
   const QString code = ReferralCodeOf(ada);
