@@ -11,9 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Stage.h"
-#include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
-#include "support/SimulatedDeviceSupport.h"
 #include "ui/web/WebViewAdapter.h"
 
 namespace CentreSteps {
@@ -29,31 +27,6 @@ inline NotificationCenterManager& Centre() {
 inline bool ShowsItsPage() {
   return NotificationCenterManager::IsCreated() && Centre().IsNotificationCenterVisible() &&
          Centre().WebView()->WebViewVisible() && !Centre().IsClosing();
-}
-
-/// No chain is left locked: a link that comes next is followed, and a pushed message that comes next, handed to the
-/// notification chain as the dashboard hands a tapped one over, is acted on.
-inline void ExpectTheChainsStillWalk(Driver& app) {
-  app.ClearConsole();
-  TheDevice().SendLink("https://example.org/after");
-  EXPECT_TRUE(
-      app.WaitUntil([&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
-  // The link opened in the phone's browser, from which the player comes back.
-  EXPECT_TRUE(app.WaitUntil([] { return TheDevice().FrontApp() == "Browser"; }, 5));
-  TheDevice().ComeBack();
-  app.Advance(0.5);
-
-  const std::map<QString, QString> payload{{"action", "testAction"}, {"mid", "4"}};
-  TheDevice().SendPush({.messageId = "after", .data = payload});
-  EXPECT_TRUE(app.WaitUntil(
-      [&] { return !app.ConsoleLines().filter("GameNotifications:BackendMessageReceived: after").isEmpty(); }, 5));
-  const Task<bool> walk = NotificationEventProcessorConfig::Retrieve()->Handle(
-      NotificationEventData(LaunchData::Create(std::nullopt, "", payload)), EventArgs::Empty(), false);
-  EXPECT_TRUE(app.Await(walk, 5));
-  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Received") != nullptr; }, 5)) << "the push's action ran";
-  app.Advance(0.5);
-  app.Tap("Okay");
-  EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Received"); }, 5));
 }
 
 /// The page's buttons: green for offers, the paper shade for the centre's own.

@@ -1,10 +1,8 @@
-#include <map>
-
 #include "framework/helpers/Formatting.h"
-#include "messaging/chains/NotificationEventProcessorConfig.h"
 #include "messaging/follow/FollowButtonManager.h"
 #include "platform/FunctionsError.h"
 #include "roads/AccountRoad.h"
+#include "roads/ChainSteps.h"
 #include "support/ServerLedger.h"
 
 using namespace testing;
@@ -93,18 +91,6 @@ class FollowRoad : public AccountRoad {
     app.Tap("Leave Game");
     ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
   }
-
-  /// No chain is left locked: a link and a pushed notification that come next are still handled.
-  void ExpectTheChainsStillWalk() {
-    app.ClearConsole();
-    TheDevice().SendLink("https://example.org/after");
-    EXPECT_TRUE(app.WaitUntil(
-        [&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
-    const Task<bool> next = NotificationEventProcessorConfig::Retrieve()->Handle(
-        NotificationEventData(LaunchData::Create(std::nullopt, "testAction")), EventArgs::Empty(), false);
-    EXPECT_TRUE(app.Await(next, 5));
-    EXPECT_TRUE(app.Shown("Received"));
-  }
 };
 
 TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsUp) {
@@ -159,7 +145,7 @@ TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsU
   EXPECT_EQ(Balance(uid), before + kFollowPoints);
   EXPECT_TRUE(ServerLedger(app.Profile())->IsBalanced(uid));
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
-  ExpectTheChainsStillWalk();
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(FollowRoad, ARewardFoundAtTheDashboardsSetUpIsAnnouncedAndCountsFromTheBalanceBeforeIt) {

@@ -9,6 +9,7 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "roads/CentreSteps.h"
+#include "roads/ChainSteps.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -100,7 +101,7 @@ TEST_F(GiftsRoad, TheGiftAndTheMultiplierOnTheCentresPageEachChangeTheBalanceAnd
   ASSERT_TRUE(WaitInRealTime(app, ShowsItsPage));
   Centre().WebView()->JsMessage.Raise(R"({"action":"close"})");
   EXPECT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
-  CentreSteps::ExpectTheChainsStillWalk(app);
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(GiftsRoad, AWindowDestroyedEarlyGivesTheDashboardBackItsBalanceAndBadge) {

@@ -9,6 +9,7 @@
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "roads/AccountRoad.h"
 #include "roads/CentreSteps.h"
+#include "roads/ChainSteps.h"
 #include "roads/ReturningPlayer.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -88,7 +89,7 @@ TEST_F(NotificationCentreRoad, TheWelcomePopupsComeOneAtATimeAndThenTheButtonOpe
   ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
   EXPECT_TRUE(app.Shown("Play")) << "the dashboard takes taps again";
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
-  CentreSteps::ExpectTheChainsStillWalk(app);
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(NotificationCentreRoad, ThePagesRefreshButtonAndItsCloseLinkActOnTheCentre) {
@@ -112,7 +113,7 @@ TEST_F(NotificationCentreRoad, ThePagesRefreshButtonAndItsCloseLinkActOnTheCentr
   ASSERT_TRUE(app.WaitUntil([] { return !Centre().IsNotificationCenterVisible(); }, 5));
   EXPECT_FALSE(app.ConsoleLines().filter("received url: msgcenter://close").isEmpty());
   EXPECT_THAT(WebViewStates(app), IsSupersetOf({"deep_link_received", "deep_link_handled"}));
-  CentreSteps::ExpectTheChainsStillWalk(app);
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST(NotificationCentreBetweenGames, TheWaitingPopupsShowOneAfterTheOtherBeforeTheNextGame) {

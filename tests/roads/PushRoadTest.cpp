@@ -4,6 +4,7 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "roads/CentreSteps.h"
+#include "roads/ChainSteps.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 #include "support/RealTime.h"
@@ -62,7 +63,7 @@ TEST(PushRoad, AStartFromATappedPushLandsOnItsMessageAndClosingItLeavesTheChains
   ASSERT_TRUE(WaitInRealTime(app, [] { return !NotificationCenterPopups::Instance()->PopUpDisplayed(); }));
   EXPECT_THAT(app.ConsoleLines().filter("launch data was not handled"), IsEmpty());
 
-  CentreSteps::ExpectTheChainsStillWalk(app);
+  ChainSteps::ExpectTheChainsStillWalk(app);
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
