@@ -422,10 +422,12 @@ Task<> WebViewAdapter::WaitForPageLoadOrError(CancellationToken token) {
   const TaskSource<> outcome;
   const Lifetime listening;
   Loaded.Subscribe(listening, [outcome](const QString&) { outcome.SetResult(); });
+  // The texts name the page's address, whose query may carry a code: the failure goes on to logs and reports.
   HttpError.Subscribe(listening, [outcome](const QString& text) {
-    outcome.SetError(::Error(text.isEmpty() ? "unknown error" : text));
+    outcome.SetError(::Error(text.isEmpty() ? "unknown error" : DeepLinkInfo::HideSecretsIn(text)));
   });
-  Error.Subscribe(listening, [](const QString& text) { Log().LogError("non-http error: " + text); });
+  Error.Subscribe(listening,
+                  [](const QString& text) { Log().LogError("non-http error: " + DeepLinkInfo::HideSecretsIn(text)); });
   const Task<> delay = Tasks::Delay(_timeoutMs / 1000.0, token);
   if (co_await Tasks::WhenAny(outcome.GetTask(), delay) == 1) {
     if (delay.IsCancelled()) throw CancelledError("task was cancelled");
