@@ -164,7 +164,7 @@ Item {
                     RowChevron {}
                 }
                 // Comes and goes with the referral row, which guests and switched-off referrals do not see.
-                Item { id: referralLine; Layout.fillWidth: true }
+                Item { id: referralLine; objectName: "Referral Line"; Layout.fillWidth: true }
                 SettingRow {
                     id: ledger
                     objectName: "Points History Button"

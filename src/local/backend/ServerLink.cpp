@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -18,10 +19,19 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr auto kHidden = "<hidden>";
 
 bool IsSecretKey(const std::string& key) {
-  // Whoever holds a payout's invoice link ("lnurl") can take the payout.
+  // Whoever holds a payout's invoice link ("lnurl") can take the payout, and whoever reads a promo, referral or
+  // verification code that a player sent ("buid") can redeem it.
   static const std::set<std::string> kSecrets = {"token",  "idToken", "refreshToken", "authToken", "password",
-                                                 "secret", "code",    "lnurl",        "k1"};
+                                                 "secret", "code",    "lnurl",        "k1",        "buid"};
   return kSecrets.contains(key);
+}
+
+/// A link in a text can carry a code in its query, as the referral link does; inside another link's query its name
+/// and "=" are percent-encoded.
+std::string WithoutLinkCodes(const std::string& text) {
+  static const QRegularExpression kCodeInLink(R"((zorvo(?:_|%5F)code(?:=|%3D))[^&#\s"'<>]+)",
+                                              QRegularExpression::CaseInsensitiveOption);
+  return QString::fromStdString(text).replace(kCodeInLink, QString(R"(\1)") + kHidden).toStdString();
 }
 
 }  // namespace
@@ -93,6 +103,7 @@ Json ServerLink::WithoutSecrets(const Json& value) {
     for (const Json& item : value) copy.push_back(WithoutSecrets(item));
     return copy;
   }
+  if (value.is_string()) return WithoutLinkCodes(value.get<std::string>());
   if (!value.is_object()) return value;
   Json copy = Json::object();
   for (const auto& [key, item] : value.items()) {

@@ -48,7 +48,8 @@ class ServerLink final : public QObject {
   void SetLatency(double seconds) { _latencySeconds = seconds; }
   const QUrl& Server() const { return _server; }
 
-  /// A copy for the journal: "sig" left out, and tokens, passwords and secrets hidden, however deep.
+  /// A copy for the journal: "sig" left out, and tokens, passwords, codes and secrets hidden, however deep, also
+  /// where a link in a text carries a code.
   static Json WithoutSecrets(const Json& value);
 
  private:

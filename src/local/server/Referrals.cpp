@@ -85,8 +85,16 @@ Json Referrals::RedeemSettingsCode(const Account& account, const QString& code, 
   if (const auto points = entry.value("points", std::int64_t(0)); points > 0) {
     PointGrants::Grant(_server, account.uid, Ledger::Entry::Promo, points);
   }
-  return verifiesDiscord ? Answer("DISCORD_VERIFICATION_SUCCESS", "Your Discord account is verified.")
-                         : Answer("SUCCESS", "Your points are on their way.");
+  Json answer = verifiesDiscord ? Answer("DISCORD_VERIFICATION_SUCCESS", "Your Discord account is verified.")
+                                : Answer("SUCCESS", "Your points are on their way.");
+  if (const QString page = ActionOf(entry); !page.isEmpty()) answer["action"] = Utf8(page);
+  return answer;
+}
+
+QString Referrals::ActionOf(const Json& entry) const {
+  // A page of this server is named by its path, and reached where the request came.
+  const QString page = QString::fromStdString(entry.value("action", std::string()));
+  return page.startsWith('/') ? _server.baseUrl + page : page;
 }
 
 Json Referrals::RedeemReferral(const Account& account, const QString& referrerUid) const {

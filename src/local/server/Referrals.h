@@ -30,6 +30,8 @@ class Referrals {
   Json RedeemSettingsCode(const Account& account, const QString& code, const Json& entry) const;
   Json RedeemReferral(const Account& account, const QString& referrerUid) const;
   QString LinkOf(const QString& code) const;
+  /// The page that a code's entry opens after its success; empty for none.
+  QString ActionOf(const Json& entry) const;
 
   const ServerContext& _server;
 };

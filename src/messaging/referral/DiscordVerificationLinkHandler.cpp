@@ -52,11 +52,12 @@ Task<bool> DiscordVerificationLinkHandler::Handle(DeepLinkInfo deepLink, EventAr
       ULog::Log("DiscordVerificationLinkHandler: Waiting for user to sign in to standard account...");
       // The wait runs beside the link chain, so that the links after this one are not held up by a sign-in that
       // may never come. One wait serves every kept code: it submits the latest.
-      if (!std::exchange(WaitingToVerify, true)) TaskExtensions::FireAndForget(SubmitOnceSignedIn());
+      WaitingToVerify = true;
+      if (!std::exchange(_isWaitingForSignIn, true)) TaskExtensions::FireAndForget(SubmitOnceSignedIn());
       co_return true;
     }
-    SubmitPromoCode(*code);
-    ULog::LogLong("DiscordVerificationLinkHandler: Submitted verification code");
+    // A result that is still on screen keeps this code for the dashboard's next setup.
+    if (TrySubmit(*code)) ULog::LogLong("DiscordVerificationLinkHandler: Submitted verification code");
   } catch (const CancelledError&) {
     throw;
   } catch (...) {
@@ -67,22 +68,32 @@ Task<bool> DiscordVerificationLinkHandler::Handle(DeepLinkInfo deepLink, EventAr
 
 Task<> DiscordVerificationLinkHandler::SubmitOnceSignedIn() {
   co_await Wait::Until([] { return !IsGuest(); });
+  _isWaitingForSignIn = false;
+  // Once this submission has ended, whatever its outcome, no link waits any more and the dashboard tries a kept code
+  // again at its setups; unless the player went back to a guest meanwhile and another link waits.
+  const auto waited = qScopeGuard([] {
+    if (!_isWaitingForSignIn) WaitingToVerify = false;
+  });
   const QString code = Preferences::GetString(kDISCORD_VERIFICATION_PREF);
-  if (code.isEmpty()) {
-    WaitingToVerify = false;
-    co_return;
-  }
-  SubmitPromoCode(code);
+  if (code.isEmpty()) co_return;
+  if (!TrySubmit(code)) co_return;
   ULog::LogLong("DiscordVerificationLinkHandler: Submitted verification code");
+  co_await Wait::Until([] { return !_isSubmitting; });
 }
 
 void DiscordVerificationLinkHandler::SubmitPromoCode(const QString& promoCode) {
+  TrySubmit(promoCode);
+}
+
+bool DiscordVerificationLinkHandler::TrySubmit(const QString& promoCode) {
+  // The link and the dashboard's setup that its arrival starts may both submit the kept code: one answer is enough.
+  if (_isSubmitting) return false;
   TaskExtensions::FireAndForget(SubmitAsync(promoCode));
+  return true;
 }
 
 Task<> DiscordVerificationLinkHandler::SubmitAsync(QString promoCode) {
-  // The link and the dashboard's setup that its arrival starts may both submit the kept code: one answer is enough.
-  if (std::exchange(_isSubmitting, true)) co_return;
+  _isSubmitting = true;
   const auto submitted = qScopeGuard([] { _isSubmitting = false; });
   const ScopedBlockingOverlay overlay(true);
   if (IsGuest()) co_return;

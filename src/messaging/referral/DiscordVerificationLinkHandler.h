@@ -16,7 +16,7 @@ class DiscordVerificationLinkHandler : public DeepLinkEventHandler {
   static constexpr auto ActionName = "verifyDiscordCode";
   static constexpr auto kDISCORD_VERIFICATION_PREF = "discord_verification";
 
-  /// True while a kept code waits for a standard account.
+  /// True while a kept code waits for a standard account, and until the submission that follows has ended.
   static inline bool WaitingToVerify = false;
 
   /// Answers at once: a guest's code waits outside the link chain, which goes on to the next link.
@@ -26,9 +26,14 @@ class DiscordVerificationLinkHandler : public DeepLinkEventHandler {
   static void SubmitPromoCode(const QString& promoCode);
 
  private:
+  /// False, and nothing is sent, while an earlier submission has not ended.
+  static bool TrySubmit(const QString& promoCode);
   static Task<> SubmitAsync(QString promoCode);
+  /// Ends once the submission that it starts has ended.
   static Task<> SubmitOnceSignedIn();
   static void ForgetStoredCode();
 
   static inline bool _isSubmitting = false;
+  /// A wait for a standard account runs; it submits the code kept last.
+  static inline bool _isWaitingForSignIn = false;
 };

@@ -75,12 +75,13 @@ void PromoRedemptionManager::OnEnable() {
 }
 
 void PromoRedemptionManager::OnUpdate() {
-  if (submitButton) submitButton->SetInteractable(!InputText().isEmpty());
+  // Blanks alone are no code: the submission trims them away and then has nothing to send.
+  if (submitButton) submitButton->SetInteractable(!InputText().trimmed().isEmpty());
 }
 
 void PromoRedemptionManager::SubmitPromoCode(const QString& code) {
   const QString submitted = code.isEmpty() ? InputText().trimmed() : code;
-  // The button is off for an empty field, but Enter in the field still arrives here.
+  // The button is off for a blank field, but Enter in the field still arrives here.
   if (submitted.isEmpty()) return;
   TaskExtensions::FireAndForget(SubmitAsync(submitted));
 }

@@ -5,6 +5,7 @@
 #include "backend/functions/CloudFunctions.h"
 #include "backend/remote_config/RemoteConfig.h"
 #include "data/config/AppSettings.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Registration.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
@@ -124,7 +125,9 @@ void ReferralHandler::OnReferralDetailsButtonClicked() {
 
 Task<> ReferralHandler::CreateReferralToken() {
   if (Auth::User().IsLimitedAccount()) {
-    Log().LogError("ReferralManager => CreateReferralToken: guests have no referral link");
+    // Referral links are a feature of standard accounts, which a guest's panel does not implement.
+    ULog::LogError("ReferralManager => CreateReferralToken: " +
+                   NotImplementedError("guests have no referral link").Message());
     co_return;
   }
   try {
@@ -137,7 +140,7 @@ Task<> ReferralHandler::CreateReferralToken() {
   } catch (const CancelledError&) {
     throw;
   } catch (const std::exception& error) {
-    Log().LogError(QString("ReferralManager => CreateReferralToken: ") + error.what());
+    ULog::LogError(QString("ReferralManager => CreateReferralToken: ") + error.what());
   }
 }
 

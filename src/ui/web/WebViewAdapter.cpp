@@ -425,7 +425,7 @@ Task<> WebViewAdapter::WaitForPageLoadOrError(CancellationToken token) {
   const TaskSource<> outcome;
   const Lifetime listening;
   Loaded.Subscribe(listening, [outcome](const QString&) { outcome.SetResult(); });
-  // The engine's texts end with the page's address.
+  // The texts name the page's address, whose query may carry a code: the failure goes on to logs and reports.
   HttpError.Subscribe(listening, [outcome](const QString& text) {
     outcome.SetError(::Error(text.isEmpty() ? "unknown error" : DeepLinkInfo::HideSecretsIn(text)));
   });

@@ -49,15 +49,25 @@ TEST_P(SettingsCodes, AnswerWithTheirResultAndGrantOnlyOnSuccess) {
   ExpectBalanced(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SettingsCodes,
-                         Values(CodeCase{"WELCOME100", true, "SUCCESS", 100},
-                                CodeCase{"  welcome100 ", false, "SUCCESS", 100},  // any case, blanks around it
-                                CodeCase{"SPRING50", false, "DEADLINE_EXCEEDED", 0},
-                                CodeCase{"LAUNCHDAY", false, "ALREADY_ACTIVATED", 0},
-                                CodeCase{"NOSUCHCODE", false, "BUID_NOT_FOUND", 0},
-                                CodeCase{"", false, "BUID_NOT_FOUND", 0},
-                                CodeCase{"DISCORD-7QK2", false, "DISCORD_VERIFICATION_SUCCESS", 150},
-                                CodeCase{"DISCORD-7QK2", true, "ZORVO_EMAIL_NOT_FOUND", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsCodes,
+    Values(CodeCase{"WELCOME100", true, "SUCCESS", 100},
+           CodeCase{"  welcome100 ", false, "SUCCESS", 100},  // any case, blanks around it
+           CodeCase{"SPRING50", false, "DEADLINE_EXCEEDED", 0}, CodeCase{"LAUNCHDAY", false, "ALREADY_ACTIVATED", 0},
+           CodeCase{"NOSUCHCODE", false, "BUID_NOT_FOUND", 0}, CodeCase{"", false, "BUID_NOT_FOUND", 0},
+           CodeCase{"DISCORD-7QK2", false, "DISCORD_VERIFICATION_SUCCESS", 150},
+           CodeCase{"DISCORD-7QK2", true, "ZORVO_EMAIL_NOT_FOUND", 0}, CodeCase{"GIVEAWAY25", false, "SUCCESS", 25}));
+
+TEST_F(Codes, ACodeWhoseEntryNamesAPageAnswersWithItsAddressOnThisServer) {
+  const Session player = server.NewGuest();
+  const Json answer = server.Call(kResolve, {{"buid", "GIVEAWAY25"}}, &player).Result();
+  EXPECT_EQ(answer.value("code", ""), "SUCCESS");
+  const QUrl page(answer.value("action", QString()));
+  EXPECT_EQ(page.adjusted(QUrl::RemovePath), server.Url().adjusted(QUrl::RemovePath));
+  EXPECT_EQ(page.path(), "/pages/social");
+  EXPECT_EQ(server.Get(page.path()).status, 200);
+  EXPECT_FALSE(server.Call(kResolve, {{"buid", "WELCOME100"}}, &player).Result().contains("action"));
+}
 
 TEST_F(Codes, ACodeGrantsOncePerPlayerEvenWhenRedeemedAtOnce) {
   const Session player = server.NewStandard("ada@example.com");

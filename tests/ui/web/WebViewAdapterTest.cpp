@@ -165,6 +165,26 @@ TEST_F(WebLoads, FailWithTheHttpErrorOfAPageThatTheServerRefuses) {
   EXPECT_FALSE(WebViewAdapter::LoadSemaphore().IsHeld());
 }
 
+TEST_F(WebLoads, NameNoCodeOfTheAddressInTheirFailures) {
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  const Parameters referral{{"referralUrl", "https://links.example/r?zorvo_action=redeemReferralCode&zorvo_code=K7Q2"}};
+  const Task<> refused = adapter.LoadUrlAsync(own.At("/gone").toString(), referral);
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return refused.IsFinished(); }, 20));
+  EXPECT_THAT(MessageOf(refused.Failure()).toStdString(), AllOf(HasSubstr("HTTP 404"), HasSubstr("<hidden>")));
+
+  // The engine's own error, here a stop that did not come from the adapter, leaves the load waiting.
+  own.Serve("/slow/", {.stalls = true});
+  const Task<> stopped = adapter.LoadUrlAsync(own.At("/slow").toString(), referral);
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !own.RequestsFor("/slow").empty() && adapter.View(); }));
+  adapter.View()->Stop();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return !app.ConsoleLines().filter("non-http error: ").isEmpty(); }));
+  EXPECT_FALSE(stopped.IsFinished());
+  adapter.StopLoading();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return stopped.IsFinished(); }));
+  EXPECT_TRUE(stopped.IsCancelled());
+  EXPECT_THAT(app.ConsoleLines().filter("K7Q2"), IsEmpty());
+}
+
 TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {
   own.Serve("/nc/", {.body = kPostingPage});
   foreign.Serve("/nc/", {.body = kPostingPage});
