@@ -12,18 +12,21 @@
 
 namespace ChainSteps {
 
-/// No chain is left locked: a link that comes next is followed, and a pushed message that comes next, handed to the
-/// notification chain as the dashboard hands a tapped one over, is acted on.
-inline void ExpectTheChainsStillWalk(Driver& app) {
+/// A link that comes next opens in the phone's browser, from which the player comes back.
+inline void ExpectTheNextLinkFollowed(Driver& app) {
   app.ClearConsole();
   TheDevice().SendLink("https://example.org/after");
   EXPECT_TRUE(
       app.WaitUntil([&] { return !app.ConsoleLines().filter("opening link https://example.org/after").isEmpty(); }, 5));
-  // The link opened in the phone's browser, from which the player comes back.
   EXPECT_TRUE(app.WaitUntil([] { return TheDevice().FrontApp() == "Browser"; }, 5));
   TheDevice().ComeBack();
   app.Advance(0.5);
+}
 
+/// A pushed message that comes next, handed to the notification chain as the dashboard hands a tapped one over, is
+/// acted on.
+inline void ExpectTheNextPushActedOn(Driver& app) {
+  app.ClearConsole();
   const std::map<QString, QString> payload{{"action", "testAction"}, {"mid", "4"}};
   TheDevice().SendPush({.messageId = "after", .data = payload});
   EXPECT_TRUE(app.WaitUntil(
@@ -35,6 +38,12 @@ inline void ExpectTheChainsStillWalk(Driver& app) {
   app.Advance(0.5);
   app.Tap("Okay");
   EXPECT_TRUE(app.WaitUntil([&] { return !app.Shown("Received"); }, 5));
+}
+
+/// No chain is left locked.
+inline void ExpectTheChainsStillWalk(Driver& app) {
+  ExpectTheNextLinkFollowed(app);
+  ExpectTheNextPushActedOn(app);
 }
 
 }  // namespace ChainSteps

@@ -2,6 +2,7 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "roads/AccountRoad.h"
 #include "roads/CentreSteps.h"
+#include "roads/ChainSteps.h"
 #include "support/RealTime.h"
 
 using namespace testing;
@@ -53,6 +54,7 @@ TEST_F(LaunchSequenceRoad, AGuestWhoLeavesTheSignInEndsTheSequenceBeforeTheCashO
   EXPECT_FALSE(IsShowing(UIController::View::CashOut));
   EXPECT_TRUE(IsClosed());
   EXPECT_FALSE(Says("going to cash out"));
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 TEST_F(LaunchSequenceRoad, TheCashOutTakesPrecedenceAndTheCentreStaysClosedAfterIt) {
@@ -68,6 +70,7 @@ TEST_F(LaunchSequenceRoad, TheCashOutTakesPrecedenceAndTheCentreStaysClosedAfter
   EXPECT_TRUE(IsClosed()) << "no centre after the cash-out";
   EXPECT_FALSE(Says("finished sequence"));
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+  ChainSteps::ExpectTheChainsStillWalk(app);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "messaging/referral/DiscordVerificationLinkHandler.h"
 #include "messaging/referral/ReferralHandler.h"
 #include "roads/AccountRoad.h"
+#include "roads/ChainSteps.h"
 #include "support/RealTime.h"
 #include "support/ServerLedger.h"
 #include "support/TestWebServer.h"
@@ -82,6 +83,7 @@ class ReferralRoad : public AccountRoad {
     app.Advance(0.5);
     app.Tap("Back To App");
     ASSERT_TRUE(app.WaitUntil([&] { return !app.Shown("Back To App"); }));
+    ChainSteps::ExpectTheNextPushActedOn(app);
   }
 
   /// A code that this road sent or was sent: at its end, neither the console nor the journal may show it, since
