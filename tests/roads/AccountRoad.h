@@ -13,6 +13,7 @@
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/scene/Stage.h"
+#include "framework/scenes/SceneChecker.h"
 #include "local/device/DeviceMailbox.h"
 #include "roads/ReturningPlayer.h"
 #include "shell/dashboard/DashboardManager.h"
@@ -75,6 +76,16 @@ class AccountApp {
       app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::LevelCompleteFunc));
     }
     app.Await(UserDataManager::Instance()->UpdateUserRewardConfig(true));
+  }
+
+  /// To a game and back, which makes a new dashboard.
+  void PlayAndLeaveTheGame() {
+    app.Tap("Play");
+    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
+    app.Advance(1);
+    app.Tap("Back");
+    app.Tap("Leave Game");
+    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
   }
 
   /// The text of the topmost shown item of that name, or empty.

@@ -11,7 +11,10 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Stage.h"
+#include "local/device/SimulatedDevice.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
+#include "support/Driver.h"
+#include "support/SimulatedDeviceSupport.h"
 #include "ui/web/WebViewAdapter.h"
 
 namespace CentreSteps {
@@ -21,6 +24,18 @@ inline const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
 
 inline NotificationCenterManager& Centre() {
   return *NotificationCenterManager::Instance();
+}
+
+/// A first run, which lands in its game, where a push that opens the centre on the third message arrives and is
+/// tapped; the next start on the profile is the one that the tap launches.
+inline void TapAPushInAFirstRun(const QString& profile) {
+  EXPECT_TRUE(InOtherProcess([&] {
+    Driver earlier({.profile = profile, .serverSettings = kFirstMessages});
+    earlier.Start();
+    TheDevice().SendPush({.messageId = "m9", .data = {{"action", "openNotificationCenter"}, {"mid", "3"}}});
+    ASSERT_TRUE(earlier.WaitUntil([] { return !TheDevice().Tray().Shown().empty(); }));
+    TheDevice().Tray().RecordOpening(TheDevice().Tray().Shown().front().id);
+  }));
 }
 
 /// The centre is open with its page shown, and not closing.

@@ -81,16 +81,6 @@ class FollowRoad : public AccountRoad {
     app.Advance(3);
     EXPECT_FALSE(app.Shown("Follow Button"));
   }
-
-  /// To a game and back, which makes a new dashboard.
-  void PlayAndLeaveTheGame() {
-    app.Tap("Play");
-    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
-    app.Advance(1);
-    app.Tap("Back");
-    app.Tap("Leave Game");
-    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
-  }
 };
 
 TEST_F(FollowRoad, AFollowIsRewardedOnceWithTheGrantedAmountAndTheBalanceCountsUp) {

@@ -25,15 +25,8 @@ int FetchesOfRewardConfig(const Driver& app) {
 }
 
 TEST(PushRoad, AStartFromATappedPushLandsOnItsMessageAndClosingItLeavesTheChainsFree) {
-  // The first run, which lands in its game, is where the push arrives and is tapped.
   const QTemporaryDir profile;
-  EXPECT_TRUE(InOtherProcess([&] {
-    Driver earlier({.profile = profile.path(), .serverSettings = kFirstMessages});
-    earlier.Start();
-    TheDevice().SendPush({.messageId = "m9", .data = {{"action", "openNotificationCenter"}, {"mid", "3"}}});
-    ASSERT_TRUE(earlier.WaitUntil([] { return !TheDevice().Tray().Shown().empty(); }));
-    TheDevice().Tray().RecordOpening(TheDevice().Tray().Shown().front().id);
-  }));
+  CentreSteps::TapAPushInAFirstRun(profile.path());
 
   Driver app({.profile = profile.path(), .draws = true, .serverSettings = kFirstMessages});
   app.Start();

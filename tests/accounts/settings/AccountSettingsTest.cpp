@@ -62,14 +62,7 @@ TEST_F(AccountRoad, LeavingTheViewClosesTheEmailPanelSilentlyAndTheNextOpeningSo
 
 TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
   SignUp("wren@keltrum.example");
-  for (int trip = 0; trip < 2; ++trip) {
-    app.Tap("Play");
-    ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived() && SceneChecker::IsInGameScene(); }));
-    app.Advance(1);
-    app.Tap("Back");
-    app.Tap("Leave Game");
-    ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && app.Shown("Play"); }));
-  }
+  for (int trip = 0; trip < 2; ++trip) ASSERT_NO_FATAL_FAILURE(PlayAndLeaveTheGame());
   OpenAccount();
   app.Tap("Google Row Button");
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Google Account Chooser"); }));

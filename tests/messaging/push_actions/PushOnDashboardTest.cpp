@@ -6,6 +6,7 @@
 #include "messaging/notification_center/NotificationCenterManager.h"
 #include "messaging/notification_center/NotificationCenterPopups.h"
 #include "messaging/push_actions/PageLoadHold.h"
+#include "roads/CentreSteps.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 #include "support/SimulatedDeviceSupport.h"
@@ -14,22 +15,15 @@ using namespace testing;
 
 namespace {
 
-const Json kFirstMessages = {{"messages", {{"firstMessages", true}}}};
+using CentreSteps::kFirstMessages;
 
 bool CentreIsVisible() {
   return NotificationCenterManager::IsCreated() && NotificationCenterManager::Instance()->IsNotificationCenterVisible();
 }
 
 TEST(PushOnDashboard, ATappedPushWaitsBehindTheOverlayAndACentreClosedWhileItLoadsEndsTheOpen) {
-  // The first run, which lands in its game, is where the push arrives and is tapped.
   const QTemporaryDir profile;
-  EXPECT_TRUE(InOtherProcess([&] {
-    Driver earlier({.profile = profile.path(), .serverSettings = kFirstMessages});
-    earlier.Start();
-    TheDevice().SendPush({.messageId = "m9", .data = {{"action", "openNotificationCenter"}, {"mid", "3"}}});
-    ASSERT_TRUE(earlier.WaitUntil([] { return !TheDevice().Tray().Shown().empty(); }));
-    TheDevice().Tray().RecordOpening(TheDevice().Tray().Shown().front().id);
-  }));
+  CentreSteps::TapAPushInAFirstRun(profile.path());
 
   Driver app({.profile = profile.path(), .serverSettings = kFirstMessages});
   app.Boot();
