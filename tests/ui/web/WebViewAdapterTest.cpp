@@ -213,23 +213,26 @@ TEST_F(WebLoads, HandLinksOfSchemesNoPageShowsOverFromTheAppsPagesAlone) {
   QStringList hooked;
   adapter.Hooked.Subscribe(Owner::App(), [&](const QString& text) { hooked << text; });
 
-  // The web engine follows such a link only from a tap, and paints on real time.
-  const auto tapThePage = [&] {
-    int frames = 0;
-    EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
-    const QQuickItem* page = adapter.View()->PageItem();
-    app.Tap(page->mapRectToScene(page->boundingRect()).center());
+  // The web engine follows such a link only from a tap, and paints on real time: on a busy machine the first tap
+  // can come before the page takes taps, so the player taps again until the link is heard.
+  const auto tapThePageUntil = [&](const std::function<bool()>& heard) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      int frames = 0;
+      EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
+      const QQuickItem* page = adapter.View()->PageItem();
+      app.Tap(page->mapRectToScene(page->boundingRect()).center());
+      if (WaitInRealTime(app, heard, 10)) return true;
+    }
+    return false;
   };
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(own.At("/nc").toString())));
-  tapThePage();
-  ASSERT_TRUE(WaitInRealTime(app, [&] { return !hooked.isEmpty(); }));
+  ASSERT_TRUE(tapThePageUntil([&] { return !hooked.isEmpty(); }));
   EXPECT_THAT(hooked, ElementsAre("msgcenter://close?from=page"));
   EXPECT_TRUE(adapter.View()->Url().path().startsWith("/nc")) << "the view stays on its page";
 
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
-  tapThePage();
-  ASSERT_TRUE(WaitInRealTime(
-      app, [&] { return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty(); }));
+  ASSERT_TRUE(tapThePageUntil(
+      [&] { return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty(); }));
   EXPECT_THAT(hooked, SizeIs(1));
 }
 
