@@ -234,6 +234,8 @@ Item {
             }
 
             FollowButtonPanel { id: followPanel; objectName: "Follow Panel"; width: parent.width }
+            // A feature that the app keeps but does not offer, hidden.
+            DailyGiftPanel { id: dailyGiftPanel; width: parent.width }
             // The promotional card and the way to the maker's other games; each is there only when it has something.
             Item {
                 id: crossPromotion
@@ -364,6 +366,7 @@ Item {
         anchors.fill: parent
 
         FollowWindows { button: followPanel.follow; points: balance.pointsLabel; coin: balance.coin }
+        DailyGiftWindows { container: dailyGiftPanel; points: balance.pointsLabel; coin: balance.coin }
     }
 
     SignInView {
