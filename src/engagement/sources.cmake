@@ -1,5 +1,10 @@
 keltrum_sources(
+  b3/B3Handler
+  b3/B3Tutorial
   b3/B3Wallet
+  b3/B3WalletOverview
+  b3/B3WalletButton.qml
+  b3/B3WalletWindow.qml
 
   battle/BattleConfig
   battle/BattleModeManager
