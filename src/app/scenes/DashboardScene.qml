@@ -234,7 +234,7 @@ Item {
             }
 
             FollowButtonPanel { id: followPanel; objectName: "Follow Panel"; width: parent.width }
-            // Two features that the app keeps but does not offer; each hides itself.
+            // Two features that the app keeps but does not offer; both stay hidden.
             DailyGiftPanel { id: dailyGiftPanel; width: parent.width }
             B3WalletButton { width: parent.width; overview: b3Window }
             // The promotional card and the way to the maker's other games; each is there only when it has something.
