@@ -5,6 +5,7 @@ import avatars
 import badges
 import dashboard
 import emoji
+import engagement
 import faces
 import icons
 import meters
@@ -14,5 +15,6 @@ import scenery
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars]:
+for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars,
+                  engagement]:
     generator.main()

@@ -234,6 +234,9 @@ Item {
             }
 
             FollowButtonPanel { id: followPanel; objectName: "Follow Panel"; width: parent.width }
+            // Two features that the app keeps but does not offer; both stay hidden.
+            DailyGiftPanel { id: dailyGiftPanel; width: parent.width }
+            B3WalletButton { width: parent.width; overview: b3Window }
             // The promotional card and the way to the maker's other games; each is there only when it has something.
             Item {
                 id: crossPromotion
@@ -364,6 +367,8 @@ Item {
         anchors.fill: parent
 
         FollowWindows { button: followPanel.follow; points: balance.pointsLabel; coin: balance.coin }
+        DailyGiftWindows { container: dailyGiftPanel; points: balance.pointsLabel; coin: balance.coin }
+        B3WalletWindow { id: b3Window }
     }
 
     SignInView {

@@ -120,6 +120,17 @@ Page Social() {
 )"};
 }
 
+/// The maker's page about the retired B3 wallet.
+Page B3Wallet() {
+  return {"The B3 Wallet", R"(
+<p class="lead">B3 and its Dravelin token have been retired.</p>
+<p>The wallet held the Dravelin that some games awarded beside their points. New wallets can no longer be made, and
+the games award no more Dravelin.</p>
+<h2>What happens to my balance?</h2>
+<p>Your funds are secure. Your points and Keltrum are not affected, and you cash them out as before.</p>
+)"};
+}
+
 Page NotFound(const QString& what) {
   return {"Page not found", QString("<p>There is no page at %1.</p>").arg(what.toHtmlEscaped()),
           QHttpServerResponse::StatusCode::NotFound};
@@ -130,6 +141,7 @@ Page Named(const QString& name) {
   if (name == "privacy") return Privacy();
   if (name == "help") return Help();
   if (name == "social") return Social();
+  if (name == "b3-wallet") return B3Wallet();
   return NotFound("/pages/" + name);
 }
 

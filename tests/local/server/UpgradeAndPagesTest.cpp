@@ -37,12 +37,13 @@ TEST(RequiresUpgrade, RefusesAVersionThatIsNotOne) {
   EXPECT_EQ(server.Call("requiresUpgrade", Json::object()).ErrorStatus(), "INVALID_ARGUMENT");
 }
 
-TEST(WebPages, ServeTheTermsPrivacyHelpAndEachOfTheMakersStorePages) {
+TEST(WebPages, ServeTheMakersPagesAndEachOfItsStorePages) {
   ServerHarness server;
   const std::pair<const char*, const char*> pages[] = {
       {"/pages/terms", "<title>Terms of Service</title>"},
       {"/pages/privacy?utm_source=Games_Android", "<title>Privacy Policy</title>"},
       {"/pages/help", "<title>Help Center</title>"},
+      {"/pages/b3-wallet", "<title>The B3 Wallet</title>"},
       {"/store/com.tembrix.keltrumsolitaire", "<title>Keltrum Solitaire</title>"},
       {"/store/com.tembrix.keltrum.solitaire", "<title>Keltrum Solitaire</title>"},
       {"/store/com.tembrix.keltrummahjong", "<title>Keltrum Mahjong</title>"},
