@@ -7,7 +7,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -164,6 +164,34 @@ constexpr auto kReferralTables = R"(
   );
 )";
 
+/// The streak's day, its waived days and its redeemable time, quests counted by day, and their claims and page
+/// visits; added in the ninth version. Empty days and times are taken when the server first sees the player: the
+/// quest games of the round before count towards that day, and the points become redeemable as for a newcomer.
+constexpr auto kStreakTables = R"(
+  ALTER TABLE players ADD COLUMN streak_day INTEGER;
+  ALTER TABLE players ADD COLUMN streak_kept_days INTEGER NOT NULL DEFAULT 0;
+  ALTER TABLE players ADD COLUMN streak_redeemable_at INTEGER;
+  ALTER TABLE players ADD COLUMN quest_day INTEGER;
+  ALTER TABLE players DROP COLUMN quest_round;
+
+  -- A quest is claimed once a day.
+  CREATE TABLE IF NOT EXISTS quest_claims (
+    uid TEXT NOT NULL REFERENCES accounts,
+    quest TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, quest, day)
+  );
+  -- The days on which a player opened a quest's page through the link made for them.
+  CREATE TABLE IF NOT EXISTS quest_visits (
+    uid TEXT NOT NULL REFERENCES accounts,
+    quest TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, quest, day)
+  );
+)";
+
 constexpr auto kTables = R"(
   -- Every account: guests, made for a device, and standard accounts with an e-mail or providers.
   CREATE TABLE accounts (
@@ -287,6 +315,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 6) database.ExecuteScript(kMessageTables);
   if (version < 7) database.ExecuteScript(kReferralTables);
   if (version < 8) database.ExecuteScript(kOfferTables);
+  if (version < 9) database.ExecuteScript(kStreakTables);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }
