@@ -33,38 +33,39 @@ bool IsPageQuest(const nlohmann::ordered_json& quest) {
   return quest.contains("page");
 }
 
-void Require(bool holds, const std::string& what) {
-  if (!holds) throw SettingsError(what);
+/// A page is visited once.
+std::int64_t RequiredProgress(const nlohmann::ordered_json& quest) {
+  return IsPageQuest(quest) ? 1 : quest.at("games").get<std::int64_t>();
 }
 
 }  // namespace
 
 void Quests::CheckSettings(const ServerSettings& settings) {
-  Require(settings.Integer("quests/maxRewardItemsInSequence") >= 1,
-          "quests/maxRewardItemsInSequence must be 1 or more");
+  using Settings = ServerSettings;
+  constexpr std::int64_t kMostRewardItems = 100;
+  settings.IntegerFrom("quests/maxRewardItemsInSequence", 1, kMostRewardItems);
   const Json& list = settings.At("quests/list");
-  Require(list.is_array(), "quests/list must be a list");
+  Settings::Require(list.is_array(), "quests/list must be a list");
   // Ids go into links and pages as they stand.
   static const QRegularExpression kId("^[a-z0-9][a-z0-9-]{0,39}$");
   const auto isText = [](const Json& item, const char* key) { return item.contains(key) && item[key].is_string(); };
-  const auto isPositive = [](const Json& item, const char* key) {
-    return item.contains(key) && item[key].is_number_integer() && item[key].get<std::int64_t>() >= 1;
-  };
   std::set<std::string> ids;
   for (const Json& quest : list) {
-    Require(quest.is_object() && isText(quest, "id") && isText(quest, "description") && isText(quest, "rewardType") &&
-                isPositive(quest, "rewardAmount"),
-            "each quest needs id, description, rewardType and a rewardAmount of 1 or more");
-    Require(kId.match(TextOf(quest, "id")).hasMatch(), "a quest id is lower-case letters, digits and dashes");
-    Require(ids.insert(quest["id"].get<std::string>()).second, "each quest needs an id of its own");
+    Settings::Require(isText(quest, "id") && isText(quest, "description") && isText(quest, "rewardType") &&
+                          Settings::IsCount(quest, "rewardAmount", 1),
+                      "each quest needs id, description, rewardType and a rewardAmount from 1 to a billion");
+    Settings::Require(kId.match(TextOf(quest, "id")).hasMatch(), "a quest id is lower-case letters, digits and dashes");
+    Settings::Require(ids.insert(quest["id"].get<std::string>()).second, "each quest needs an id of its own");
     const std::string reward = quest["rewardType"].get<std::string>();
-    Require(reward == kPlayerPoints || reward == kStreakPoints || reward == kStreakTokens || reward == kKeepStreak,
-            "a quest's rewardType is PLAYER_POINTS, STREAK_POINTS, STREAK_TOKENS or KEEP_STREAK");
+    Settings::Require(
+        reward == kPlayerPoints || reward == kStreakPoints || reward == kStreakTokens || reward == kKeepStreak,
+        "a quest's rewardType is PLAYER_POINTS, STREAK_POINTS, STREAK_TOKENS or KEEP_STREAK");
     // The client divides a quest's progress by its target.
-    Require(IsPageQuest(quest) ? isText(quest, "page") && !quest.contains("games") : isPositive(quest, "games"),
-            "a quest needs either games, 1 or more, or the page that it asks to visit");
-    Require(!IsPageQuest(quest) || WebPages::IsPage(TextOf(quest, "page")),
-            "a quest's page is one that the server serves");
+    Settings::Require(
+        IsPageQuest(quest) ? isText(quest, "page") && !quest.contains("games") : Settings::IsCount(quest, "games", 1),
+        "a quest needs either games, from 1 to a billion, or the page that it asks to visit");
+    Settings::Require(!IsPageQuest(quest) || WebPages::IsPage(TextOf(quest, "page")),
+                      "a quest's page is one that the server serves");
   }
 }
 
@@ -84,7 +85,7 @@ Quests::Json Quests::Claim(const Account& account, const QString& questId) const
   const Json* quest = Find(questId);
   if (!quest) return {{"status", "INVALID_QUEST_ID"}};
   if (IsClaimed(account, questId)) return {{"status", "ALREADY_CLAIMED"}};
-  if (Progress(account, *quest) < (IsPageQuest(*quest) ? 1 : quest->at("games").get<std::int64_t>())) {
+  if (Progress(account, *quest) < RequiredProgress(*quest)) {
     return {{"status", "NOT_ENOUGH_PLAYS"}};
   }
   _server.database.Execute("INSERT INTO quest_claims (uid, quest, day, at) VALUES (?, ?, ?, ?)",
@@ -135,7 +136,7 @@ std::int64_t Quests::GamesToday(const Account& account) const {
 }
 
 std::int64_t Quests::Progress(const Account& account, const Json& quest) const {
-  if (!IsPageQuest(quest)) return std::min(GamesToday(account), quest.at("games").get<std::int64_t>());
+  if (!IsPageQuest(quest)) return std::min(GamesToday(account), RequiredProgress(quest));
   return _server.database
                  .QueryOne("SELECT 1 FROM quest_visits WHERE uid = ? AND quest = ? AND day = ?",
                            {account.uid, TextOf(quest, "id"), Streaks::Today(_server)})
@@ -157,7 +158,7 @@ Quests::Json Quests::Entry(const Account& account, const Json& quest) const {
                 {"description", quest.at("description")},
                 {"claimed", IsClaimed(account, id)},
                 {"progress", Progress(account, quest)},
-                {"requiredProgress", IsPageQuest(quest) ? 1 : quest.at("games").get<std::int64_t>()},
+                {"requiredProgress", RequiredProgress(quest)},
                 {"rewardAmount", quest.at("rewardAmount")},
                 {"rewardType", quest.at("rewardType")}};
   if (IsPageQuest(quest)) {

@@ -12,50 +12,49 @@
 namespace {
 
 constexpr std::int64_t kMsPerMinute = 60'000;
+constexpr std::int64_t kMinutesPerDay = 24 * 60;
 /// A tier's bonus is a share of a game's points; ten times the points is beyond any economy.
 constexpr double kLargestRewardShare = 10.0;
+/// Bounds that keep the arithmetic of days and times far from overflowing.
+constexpr std::int64_t kLongestDayMinutes = 7 * kMinutesPerDay;
+constexpr std::int64_t kLongestRedeemIntervalDays = 366;
+constexpr std::int64_t kLongestRedeemWaitMinutes = 366 * kMinutesPerDay;
 
 std::int64_t DayLengthMs(const ServerSettings& settings) {
   return settings.Integer("streak/dayMinutes") * kMsPerMinute;
 }
 
-void Require(bool holds, const std::string& what) {
-  if (!holds) throw SettingsError(what);
-}
-
-bool IsWhole(const nlohmann::ordered_json& item, const char* key) {
-  return item.contains(key) && item[key].is_number_integer();
-}
-
 }  // namespace
 
 void Streaks::CheckSettings(const ServerSettings& settings) {
-  Require(settings.Integer("streak/dayMinutes") >= 1, "streak/dayMinutes must be 1 or more");
-  Require(settings.Integer("streak/redeemWaitMinutes") >= 0, "streak/redeemWaitMinutes must be 0 or more");
-  Require(settings.Integer("streak/redeemIntervalDays") >= 1, "streak/redeemIntervalDays must be 1 or more");
-  Require(settings.Integer("streak/minimumRedeemPoints") >= 1, "streak/minimumRedeemPoints must be 1 or more");
+  using Settings = ServerSettings;
+  settings.IntegerFrom("streak/dayMinutes", 1, kLongestDayMinutes);
+  settings.IntegerFrom("streak/redeemWaitMinutes", 0, kLongestRedeemWaitMinutes);
+  settings.IntegerFrom("streak/redeemIntervalDays", 1, kLongestRedeemIntervalDays);
+  settings.IntegerFrom("streak/minimumRedeemPoints", 1, Settings::kLargestCount);
   const Json& levels = settings.At("streak/levels");
-  Require(levels.is_array() && !levels.empty(), "streak/levels must be a list of tiers");
+  Settings::Require(levels.is_array() && !levels.empty(), "streak/levels must be a list of tiers");
   std::int64_t previousTokens = -1;
   for (std::size_t index = 0; index < levels.size(); ++index) {
     const Json& level = levels[index];
-    Require(level.is_object() && IsWhole(level, "level") && IsWhole(level, "requiredTokens") &&
-                IsWhole(level, "tokenConsumptionRate") && level.contains("rewardPercentage") &&
-                level["rewardPercentage"].is_number(),
-            "each tier needs level, requiredTokens, rewardPercentage and tokenConsumptionRate");
+    Settings::Require(Settings::IsCount(level, "level", 0) && Settings::IsCount(level, "requiredTokens", 0) &&
+                          Settings::IsCount(level, "tokenConsumptionRate", 0) && level.contains("rewardPercentage") &&
+                          level["rewardPercentage"].is_number(),
+                      "each tier needs level, requiredTokens, rewardPercentage and tokenConsumptionRate, the counts "
+                      "from 0 to a billion");
     // The client takes a tier's number as its place in the list.
-    Require(level["level"].get<std::int64_t>() == static_cast<std::int64_t>(index),
-            "streak/levels must be numbered 0, 1, 2 ... in their order");
+    Settings::Require(level["level"].get<std::int64_t>() == static_cast<std::int64_t>(index),
+                      "streak/levels must be numbered 0, 1, 2 ... in their order");
     const auto tokens = level["requiredTokens"].get<std::int64_t>();
-    Require(index == 0 ? tokens == 0 : tokens > previousTokens,
-            "the first tier requires 0 tokens and each further tier more than the one before");
+    Settings::Require(index == 0 ? tokens == 0 : tokens > previousTokens,
+                      "the first tier requires 0 tokens and each further tier more than the one before");
     previousTokens = tokens;
-    Require(level["tokenConsumptionRate"].get<std::int64_t>() >= 0, "a tier's tokenConsumptionRate must be 0 or more");
     const double share = level["rewardPercentage"].get<double>();
-    Require(share >= 0 && share <= kLargestRewardShare, "a tier's rewardPercentage must be a share from 0 to 10");
+    Settings::Require(share >= 0 && share <= kLargestRewardShare,
+                      "a tier's rewardPercentage must be a share from 0 to 10");
   }
   // The client divides the tokens by the top tier's requirement.
-  Require(previousTokens > 0, "the last tier must require more than 0 tokens");
+  Settings::Require(previousTokens > 0, "the last tier must require more than 0 tokens");
 }
 
 std::int64_t Streaks::Today(const ServerContext& server) {

@@ -284,21 +284,23 @@ TEST(StreakSettings, ValuesThatTheClientCouldNotCountWithStopTheStart) {
     return tier;
   };
   const std::vector<std::pair<Json, const char*>> cases{
-      {{{"streak", {{"dayMinutes", 0}}}}, "streak/dayMinutes must be 1 or more"},
-      {{{"streak", {{"redeemIntervalDays", 0}}}}, "streak/redeemIntervalDays must be 1 or more"},
-      {{{"streak", {{"redeemWaitMinutes", -1}}}}, "streak/redeemWaitMinutes must be 0 or more"},
+      {{{"streak", {{"dayMinutes", 0}}}}, "streak/dayMinutes must be from 1 to 10080"},
+      {{{"streak", {{"dayMinutes", std::int64_t(1) << 50}}}}, "streak/dayMinutes must be from 1 to 10080"},
+      {{{"streak", {{"redeemIntervalDays", 0}}}}, "streak/redeemIntervalDays must be from 1"},
+      {{{"streak", {{"redeemWaitMinutes", -1}}}}, "streak/redeemWaitMinutes must be from 0"},
       {{{"streak", {{"levels", Json::array({tier0})}}}}, "the last tier must require more than 0 tokens"},
       {{{"streak", {{"levels", Json::array()}}}}, "streak/levels must be a list of tiers"},
       {tiers(tier1({{"level", 2}})), "numbered 0, 1, 2"},
       {tiers(tier1({{"requiredTokens", 0}})), "each further tier more"},
-      {tiers(tier1({{"tokenConsumptionRate", -1}})), "tokenConsumptionRate must be 0 or more"},
+      {tiers(tier1({{"tokenConsumptionRate", -1}})), "the counts from 0 to a billion"},
       {tiers(tier1({{"rewardPercentage", -0.5}})), "rewardPercentage must be a share"},
-      {quest({{"games", 0}}), "either games, 1 or more"},
-      {quest({{"rewardAmount", 0}}), "a rewardAmount of 1 or more"},
+      {quest({{"games", 0}}), "either games, from 1"},
+      {quest({{"games", std::int64_t(1) << 40}}), "either games, from 1 to a billion"},
+      {quest({{"rewardAmount", 0}}), "a rewardAmount from 1"},
       {quest({{"rewardType", "GOLD"}}), "rewardType is PLAYER_POINTS"},
       {quest({{"id", "Q 1"}}), "lower-case letters"},
       {quest({{"games", nullptr}, {"page", "nowhere"}}), "a quest's page is one that the server serves"},
-      {{{"quests", {{"maxRewardItemsInSequence", 0}}}}, "maxRewardItemsInSequence must be 1 or more"},
+      {{{"quests", {{"maxRewardItemsInSequence", 0}}}}, "maxRewardItemsInSequence must be from 1"},
   };
   for (const auto& [patch, message] : cases) {
     try {
