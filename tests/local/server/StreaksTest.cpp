@@ -155,6 +155,17 @@ TEST_F(Streaks, AVisitCountsOnlyThroughThePlayersLinkOfTheDay) {
   EXPECT_EQ(Claim("read-tips")["status"], "CLAIM");
 }
 
+TEST_F(Streaks, APlayerWithClaimsAndVisitsCanStillBeDeleted) {
+  Play(2);
+  Claim("finish-2");
+  VisitTheTips();
+  EXPECT_EQ(server.Call("deleteAccount", Json::object(), &guest).Result()["action"], "accountDeleted");
+  SqliteDatabase database(server.Folder() + "/server.sqlite3");
+  for (const char* table : {"quest_claims", "quest_visits"}) {
+    EXPECT_EQ(database.QueryOne((std::string("SELECT COUNT(*) FROM ") + table).c_str())->Integer(0), 0) << table;
+  }
+}
+
 TEST_F(Streaks, StreakPointsAreRedeemedOnceWhenTheirTimeHasCome) {
   Play(2);
   const Json streak = Streak();
