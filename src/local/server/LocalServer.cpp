@@ -430,14 +430,17 @@ QHttpServerResponse LocalServer::VisitQuest(const QString& quest, const QHttpSer
     SqliteDatabase::Transaction transaction(_state->database);
     ServerContext context = _state->ContextNow();
     const QUrlQuery query = request.query();
-    const QString page = Quests(context).Visit(quest, query.queryItemValue("player", QUrl::FullyDecoded),
-                                               query.queryItemValue("day"), query.queryItemValue("key"));
+    const Quests::Visit visit = Quests(context).Visited(quest, query.queryItemValue("player", QUrl::FullyDecoded),
+                                                        query.queryItemValue("day"), query.queryItemValue("key"));
     transaction.Commit();
-    if (page.isEmpty()) {
+    if (visit.page.isEmpty()) {
       return WebPages::Respond("Page not found", "<p>There is no such quest.</p>",
                                QHttpServerResponse::StatusCode::NotFound);
     }
-    return WebPages::RespondWith(page);
+    return WebPages::RespondWith(visit.page, visit.counted
+                                                 ? "Go back to the app: today's quest for this page is done."
+                                                 : "This link is not today's. Open the quest from the app again "
+                                                   "to count your visit.");
   } catch (const std::exception& error) {
     qWarning("zorvo-local-server: a quest's page failed: %s", error.what());
     return ErrorResponse({500, "INTERNAL", "the server failed"});

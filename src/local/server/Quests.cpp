@@ -97,21 +97,22 @@ Quests::Json Quests::Claim(const Account& account, const QString& questId) const
   return answer;
 }
 
-QString Quests::Visit(const QString& questId, const QString& uid, const QString& day, const QString& key) const {
+Quests::Visit Quests::Visited(const QString& questId, const QString& uid, const QString& day,
+                              const QString& key) const {
   const Json* quest = Find(questId);
   if (!quest || !IsPageQuest(*quest)) return {};
-  const QString page = TextOf(*quest, "page");
+  const Visit uncounted{.page = TextOf(*quest, "page")};
   const std::int64_t today = Streaks::Today(_server);
-  if (day != QString::number(today)) return page;
+  if (day != QString::number(today)) return uncounted;
   const QByteArray expected = VisitKey(uid, questId, today).toLatin1();
   const QByteArray given = key.toLatin1();
   if (given.size() != expected.size() || sodium_memcmp(given.constData(), expected.constData(), given.size()) != 0) {
-    return page;
+    return uncounted;
   }
-  if (!_server.AccountStore().Find(uid)) return page;
+  if (!_server.AccountStore().Find(uid)) return uncounted;
   _server.database.Execute("INSERT OR IGNORE INTO quest_visits (uid, quest, day, at) VALUES (?, ?, ?, ?)",
                            {uid, questId, today, _server.nowMs});
-  return page;
+  return {.page = uncounted.page, .counted = true};
 }
 
 const Quests::Json* Quests::Find(const QString& questId) const {

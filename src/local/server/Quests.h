@@ -26,9 +26,16 @@ class Quests {
   void GameFinished(const Account& account) const;
   /// The answer to a claim: its status, and with "CLAIM" what it granted.
   Json Claim(const Account& account, const QString& questId) const;
+  /// The page of a quest, and whether the visit counted.
+  struct Visit {
+    /// Empty when no quest of that id asks for a page.
+    QString page;
+    bool counted = false;
+  };
+
   /// Records the visit of a quest's page through the link made for the player on `day`; a link of another day, or
-  /// one that the server did not make, records nothing. Returns the page that the quest names, empty for none.
-  QString Visit(const QString& questId, const QString& uid, const QString& day, const QString& key) const;
+  /// one that the server did not make, records nothing.
+  Visit Visited(const QString& questId, const QString& uid, const QString& day, const QString& key) const;
 
  private:
   const Json* Find(const QString& questId) const;

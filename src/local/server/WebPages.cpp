@@ -134,7 +134,6 @@ Page Tips() {
 <p>Before you turn the stock, look for every move on the table: a card drawn too early can bury the one you need.</p>
 <h2>Use the hint</h2>
 <p>When you are stuck, the hint shows a move you missed. It costs nothing.</p>
-<p class="note">Go back to the app: today's quest for this page is done.</p>
 )"};
 }
 
@@ -182,8 +181,10 @@ QHttpServerResponse Respond(const QString& title, const QString& bodyHtml, QHttp
   return ::Respond({title, bodyHtml, status});
 }
 
-QHttpServerResponse RespondWith(const QString& name) {
-  return ::Respond(Named(name));
+QHttpServerResponse RespondWith(const QString& name, const QString& note) {
+  Page page = Named(name);
+  if (!note.isEmpty()) page.body += QString(R"(<p class="note">%1</p>)").arg(note.toHtmlEscaped());
+  return ::Respond(page);
 }
 
 bool IsPage(const QString& name) {

@@ -54,6 +54,7 @@ struct Streaks : Test {
     const auto page = server.Get(link.path() + "?" + link.query(QUrl::FullyEncoded));
     EXPECT_EQ(page.status, 200);
     EXPECT_THAT(page.text.toStdString(), HasSubstr("Solitaire tips of the day"));
+    EXPECT_THAT(page.text.toStdString(), HasSubstr("today's quest for this page is done"));
   }
 
   /// Sets the streak as the database holds it, between two runs of the server.
@@ -142,7 +143,9 @@ TEST_F(Streaks, AVisitCountsOnlyThroughThePlayersLinkOfTheDay) {
   QString theirs = link.query(QUrl::FullyEncoded);
   theirs.replace(guest.uid, other.uid);
   for (const QString& query : {forged, theirs, QString("player=") + guest.uid}) {
-    EXPECT_EQ(server.Get(path + "?" + query).status, 200) << "the page is public";
+    const auto page = server.Get(path + "?" + query);
+    EXPECT_EQ(page.status, 200) << "the page is public";
+    EXPECT_THAT(page.text.toStdString(), HasSubstr("This link is not today's")) << query.toStdString();
     EXPECT_EQ(Quest("read-tips")["progress"], 0) << query.toStdString();
   }
   EXPECT_EQ(server.Get("/quests/finish-2/visit?" + link.query()).status, 404);
