@@ -1,3 +1,5 @@
 keltrum_sources(
   b3/B3Wallet
+
+  streak_loaders/StreakLoader
 )
