@@ -4,6 +4,7 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "engagement/streaks/StreakTheme.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
@@ -40,6 +41,22 @@ void RegisterSlidePresets() {
     ViewPreset::Register(category, prefix + "Bottom", slide(0, 1));
   }
   ViewPreset::Register(category, "None", {});
+}
+
+/// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys.
+void RegisterStreakTemplates() {
+  Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
+  const std::pair<const char*, const char*> rewards[] = {
+      {"streak/rewards/player-points", "PlayerPointsReward"},
+      {"streak/rewards/streak-points", "StreakPointsReward"},
+      {"streak/rewards/streak-tokens", "StreakTokensReward"},
+      {"streak/rewards/keep-streak", "KeepStreakReward"},
+      {"streak/rewards/receptacle", "TokenReceptacleReward"},
+      {"streak/rewards/daily-consumption", "DailyConsumptionReward"},
+  };
+  for (const auto& [key, file] : rewards) {
+    Resources::Register(key, Qml(QString("engagement/quests/rewards/%1.qml").arg(file)));
+  }
 }
 
 }  // namespace
@@ -80,5 +97,6 @@ void Catalogue::Register() {
     }
   }
 
+  RegisterStreakTemplates();
   RegisterSlidePresets();
 }
