@@ -1,6 +1,11 @@
 keltrum_sources(
   b3/B3Wallet
 
+  streak_claim/ClaimButton
+  streak_claim/LockDisplay
+  streak_claim/StreakPointClaimButton
+  streak_claim/StreakClaimButtonView.qml
+
   quests/QuestCompleteResult
   quests/QuestRewardDisplay
   quests/rewards/DailyConsumptionReward.qml
