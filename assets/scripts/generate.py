@@ -11,8 +11,10 @@ import meters
 import promotion
 import rewards
 import scenery
+import streak
 import sounds
 import table
 
-for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars]:
+for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, streak, sounds, promotion,
+                  avatars]:
     generator.main()

@@ -4,6 +4,7 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "engagement/streak_panel/StreakTemplates.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
@@ -40,6 +41,15 @@ void RegisterSlidePresets() {
     ViewPreset::Register(category, prefix + "Bottom", slide(0, 1));
   }
   ViewPreset::Register(category, "None", {});
+}
+
+/// A template for each tier of the streak programme, and one for a tier beyond them.
+void RegisterStreakTemplates() {
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::BadgeOfTier(tier),
+                        Qml(QString("engagement/streak_panel/badges/StreakBadgeTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultBadge, Qml("engagement/streak_panel/badges/StreakBadgeDefault.qml"));
 }
 
 }  // namespace
@@ -80,5 +90,6 @@ void Catalogue::Register() {
     }
   }
 
+  RegisterStreakTemplates();
   RegisterSlidePresets();
 }
