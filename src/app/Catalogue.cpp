@@ -50,6 +50,11 @@ void RegisterStreakTemplates() {
                         Qml(QString("engagement/streak_panel/badges/StreakBadgeTier%1.qml").arg(tier)));
   }
   Resources::Register(StreakTemplates::kDefaultBadge, Qml("engagement/streak_panel/badges/StreakBadgeDefault.qml"));
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::MascotOfTier(tier),
+                        Qml(QString("engagement/progression/mascots/StreakMascotTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultMascot, Qml("engagement/progression/mascots/StreakMascotDefault.qml"));
 }
 
 }  // namespace
