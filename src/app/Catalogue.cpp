@@ -4,6 +4,7 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "engagement/streak_panel/StreakTemplates.h"
 #include "engagement/streaks/StreakTheme.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -43,7 +44,8 @@ void RegisterSlidePresets() {
   ViewPreset::Register(category, "None", {});
 }
 
-/// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys.
+/// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys:
+/// the theme, the reward items, and a badge and a mascot for each tier and for a tier beyond them.
 void RegisterStreakTemplates() {
   Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
   const std::pair<const char*, const char*> rewards[] = {
@@ -57,6 +59,16 @@ void RegisterStreakTemplates() {
   for (const auto& [key, file] : rewards) {
     Resources::Register(key, Qml(QString("engagement/quests/rewards/%1.qml").arg(file)));
   }
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::BadgeOfTier(tier),
+                        Qml(QString("engagement/streak_panel/badges/StreakBadgeTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultBadge, Qml("engagement/streak_panel/badges/StreakBadgeDefault.qml"));
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::MascotOfTier(tier),
+                        Qml(QString("engagement/progression/mascots/StreakMascotTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultMascot, Qml("engagement/progression/mascots/StreakMascotDefault.qml"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engagement/streaks/StreakTheme.h"
 
+#include "engagement/progression/MascotDisplay.h"
 #include "engagement/quests/QuestRewardDisplay.h"
+#include "engagement/streak_panel/BadgeDisplay.h"
 #include "engine/core/Console.h"
 #include "engine/core/WeakListProperty.h"
 #include "framework/assets/AddressableHelper.h"
@@ -22,6 +24,18 @@ StreakTheme::PerTierData StreakTheme::DataOf(const StreakTierLook* look) {
                               .fillImage = look->bonusFillImage,
                               .borderColor = look->bonusBorderColor,
                               .textColor = look->bonusTextColor}};
+}
+
+InstantiationHandle<BadgeDisplay> StreakTheme::InstantiateBadgeAsync(int level, QQuickItem* parent,
+                                                                     bool instantiateInWorldSpace) const {
+  const ComponentReference<BadgeDisplay> badge(GetTier(level).badgeTemplate.RuntimeKey());
+  return AddressableHelper::InstantiateAsyncT<BadgeDisplay>(badge, parent, instantiateInWorldSpace);
+}
+
+InstantiationHandle<MascotDisplay> StreakTheme::InstantiateMascotAsync(int level, QQuickItem* parent,
+                                                                       bool instantiateInWorldSpace) const {
+  const ComponentReference<MascotDisplay> mascot(GetTier(level).backgroundTemplate.RuntimeKey());
+  return AddressableHelper::InstantiateAsyncT<MascotDisplay>(mascot, parent, instantiateInWorldSpace);
 }
 
 ComponentReference<QuestRewardDisplay> StreakTheme::GetQuestRewardTemplateRef(
