@@ -39,6 +39,7 @@ keltrum_sources(
   quests/rewards/StreakTokensReward.qml
   quests/rewards/TokenReceptacleReward.qml
 
+  streak_loaders/BadgeLoader
   streak_loaders/RewardLoader
   streak_loaders/StreakLoader
 
