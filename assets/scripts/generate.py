@@ -13,8 +13,10 @@ import promotion
 import rewards
 import scenery
 import sounds
+import streak
+import streak_rewards
 import table
 
-for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars,
-                  engagement]:
+for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, streak, streak_rewards,
+                  sounds, promotion, avatars, engagement]:
     generator.main()
