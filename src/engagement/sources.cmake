@@ -15,6 +15,9 @@ keltrum_sources(
   streak_animation/HoveringCoin
 
   streak_panel/BadgeDisplay
+  streak_panel/DashboardPanelLoader
+  streak_panel/StreakPointPanelDisplay
+  streak_panel/StreakPointPanel.qml
   streak_panel/StreakTemplates
   streak_panel/StreakBadge.qml
   streak_panel/badges/StreakBadgeTier0.qml
