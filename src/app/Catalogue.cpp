@@ -70,6 +70,9 @@ void RegisterStreakTemplates() {
   }
   Resources::Register(StreakTemplates::kDefaultMascot, Qml("engagement/progression/mascots/StreakMascotDefault.qml"));
   Resources::Register(StreakTemplates::kPanel, Qml("engagement/streak_panel/StreakPointPanel.qml"));
+  Resources::Register(StreakTemplates::kPointAnimation, Qml("engagement/streak_animation/InGameStreakPanel.qml"));
+  Resources::Register(StreakTemplates::kQuestProgressAnimation,
+                      Qml("engagement/streak_animation/QuestProgressPopup.qml"));
 }
 
 }  // namespace
