@@ -186,7 +186,7 @@ Item {
                 width: parent.width
                 height: childrenRect.height
 
-                DashboardPanelLoader { dashboardRightBar: streakPanelRoom; streakDashboardDisplay: "streak/panel" }
+                DashboardPanelLoader { dashboardRightBar: streakPanelRoom; streakDashboardDisplay: "streak/panel"; spawnAutomatically: false }
             }
 
             Item {

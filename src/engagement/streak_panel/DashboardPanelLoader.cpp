@@ -1,10 +1,23 @@
 #include "engagement/streak_panel/DashboardPanelLoader.h"
 
+#include "data/user_data/UserDataManager.h"
 #include "engagement/streak_panel/StreakPointPanelDisplay.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/assets/AddressableHelper.h"
 #include "framework/assets/ComponentReference.h"
 #include "framework/channels/Command.h"
+#include "shell/dashboard/DashboardManager.h"
+
+void DashboardPanelLoader::OnCreate() {
+  // Placed with `spawnAutomatically` off, the panel comes after a setup of the dashboard that has the configuration,
+  // so that it never asks the server on its own beside the dashboard's fetch, its offline wait and its recovery.
+  DashboardManager::OnUIConfigured.Subscribe(this, &DashboardPanelLoader::OnDashboardConfigured);
+}
+
+void DashboardPanelLoader::OnDashboardConfigured() {
+  if (Spawned() || !CanSpawn() || !UserDataManager::IsCreated()) return;
+  if (UserDataManager::Instance()->GetUserRewardConfigCachedValue()) SpawnFireAndForget();
+}
 
 void DashboardPanelLoader::AllowPanelToBeTapped(bool tf) {
   if (StreakPointPanelDisplay* panel = Panel(); Spawned() && panel) panel->SetInteractable(tf);

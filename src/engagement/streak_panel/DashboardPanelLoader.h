@@ -35,10 +35,12 @@ class DashboardPanelLoader : public StreakLoader {
   StreakPointPanelDisplay* Panel() const;
 
  protected:
+  void OnCreate() override;
   Task<> DoSpawnAsync(std::shared_ptr<UserRewardConfig> urc, CancellationToken cancellationToken) override;
   void DoDespawn() override;
 
  private:
+  void OnDashboardConfigured();
   void ShowPanel(StreakPointPanelDisplay& panel, const std::shared_ptr<UserRewardConfig>& urc);
 
   static inline const ULogPrefixer _log = ULogPrefixer::Get("DashboardPanelLoader");
