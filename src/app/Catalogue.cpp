@@ -4,6 +4,7 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "engagement/streak_claim/StreakPointClaimButton.h"
 #include "engagement/streak_panel/StreakTemplates.h"
 #include "engagement/streaks/StreakTheme.h"
 #include "engine/scene/Resources.h"
@@ -48,6 +49,8 @@ void RegisterSlidePresets() {
 /// the theme, the reward items, a badge and a mascot for each tier and for a tier beyond them, and the panels.
 void RegisterStreakTemplates() {
   Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
+  Resources::Register(StreakPointClaimButton::kPointsGiftWindowTemplate,
+                      Qml("messaging/notification_center/PointsGiftWindowView.qml"));
   const std::pair<const char*, const char*> rewards[] = {
       {"streak/rewards/player-points", "PlayerPointsReward"},
       {"streak/rewards/streak-points", "StreakPointsReward"},

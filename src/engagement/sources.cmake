@@ -38,7 +38,12 @@ keltrum_sources(
   streak_claim/StreakPointClaimButton
   streak_claim/StreakClaimButtonView.qml
 
+  quests/QuestClaimButton
   quests/QuestCompleteResult
+  quests/QuestDisplay
+  quests/QuestListDisplay
+  quests/QuestList.qml
+  quests/QuestRow.qml
   quests/QuestRewardDisplay
   quests/rewards/DailyConsumptionReward.qml
   quests/rewards/KeepStreakReward.qml

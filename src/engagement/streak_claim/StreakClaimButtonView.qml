@@ -18,7 +18,7 @@ Item {
         ownButton: claimState
         lockDisplay: lock
         ownAnimator: shine
-        redeemZorvoPointWindowTemplate: Component { PointsGiftWindowView {} }
+        redeemZorvoPointWindowTemplate: "streak/points-gift-window"
         clickSound: "qrc:/sounds/uiButton1.wav"
         rejectSound: "qrc:/sounds/uiError.wav"
         soundEffectsChannel: SoundEffectsChannel {}

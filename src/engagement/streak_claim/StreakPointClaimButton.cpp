@@ -5,6 +5,7 @@
 #include "data/models/StreakConfig.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Tasks.h"
 #include "framework/logging/ULog.h"
@@ -65,7 +66,7 @@ void StreakPointClaimButton::ClaimStreakPoints(bool testing) {
     return;
   }
   Play(clickSound);
-  const GiftWindow window(redeemZorvoPointWindowTemplate);
+  const GiftWindow window(Resources::LoadTemplate(redeemZorvoPointWindowTemplate));
   Claim(this, window.Get(), testing);
 }
 

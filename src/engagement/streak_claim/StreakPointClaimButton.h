@@ -24,7 +24,8 @@ class StreakPointClaimButton : public Component {
   Q_PROPERTY(ClaimButton* ownButton MEMBER ownButton)
   Q_PROPERTY(LockDisplay* lockDisplay MEMBER lockDisplay)
   Q_PROPERTY(Animator* ownAnimator MEMBER ownAnimator)
-  Q_PROPERTY(QQmlComponent* redeemZorvoPointWindowTemplate MEMBER redeemZorvoPointWindowTemplate)
+  /// The key of the window's template. A template of its own file, as the window may outlive this button's.
+  Q_PROPERTY(QString redeemZorvoPointWindowTemplate MEMBER redeemZorvoPointWindowTemplate)
   Q_PROPERTY(QUrl clickSound MEMBER clickSound)
   Q_PROPERTY(QUrl rejectSound MEMBER rejectSound)
   Q_PROPERTY(SoundEffectsChannel* soundEffectsChannel MEMBER soundEffectsChannel)
@@ -42,6 +43,8 @@ class StreakPointClaimButton : public Component {
   static constexpr float kSTREAM_TIME_100_K_OR_MORE = 6.0F;
   static constexpr float kSTREAM_NORMAL_TIME = 3.0F;
   static constexpr auto Shining = "Shining";
+  /// The points-gift window, as the streak screens have it.
+  static constexpr auto kPointsGiftWindowTemplate = "streak/points-gift-window";
 
   enum class StreakRewardStatusCode { Redeemed = 0, TooSoon = 1, BelowMinimumPoints = 2 };
   Q_ENUM(StreakRewardStatusCode)
@@ -76,7 +79,7 @@ class StreakPointClaimButton : public Component {
   QPointer<ClaimButton> ownButton;
   QPointer<LockDisplay> lockDisplay;
   QPointer<Animator> ownAnimator;
-  QPointer<QQmlComponent> redeemZorvoPointWindowTemplate;
+  QString redeemZorvoPointWindowTemplate;
   QUrl clickSound;
   QUrl rejectSound;
   QPointer<SoundEffectsChannel> soundEffectsChannel;

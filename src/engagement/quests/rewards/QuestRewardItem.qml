@@ -17,7 +17,7 @@ Item {
         id: display
 
         ownCanvas: canvas
-        rewardAmountText: amount
+        rewardAmountText: pill
         activeTierEffects: [tier0, tier1, tier2, tier3, tier4]
     }
 
@@ -40,26 +40,31 @@ Item {
             name: item.art
         }
 
+        // The amount, which the display writes and shows or hides.
         Rectangle {
+            id: pill
+
+            property string text
+
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: -6
+            anchors.bottomMargin: -2
             width: Math.max(amount.implicitWidth + Theme.gap, 36)
             height: 26
             radius: height / 2
             color: item.pillColor
             border.color: Theme.light
             border.width: 2
-            visible: amount.visible
+            visible: false
 
             Label {
                 id: amount
 
                 anchors.centerIn: parent
+                text: pill.text
                 color: Theme.light
                 font.pixelSize: Theme.textCaption + 2
                 wrapMode: Text.NoWrap
-                visible: false
             }
         }
     }
