@@ -1,4 +1,6 @@
+#include "backend/functions/CloudFunctions.h"
 #include "data/models/LevelCompletedResult.h"
+#include "data/user_data/UserDataManager.h"
 #include "engagement/streak_animation/HoveringCoin.h"
 #include "engagement/streak_animation/StreakPointAnimation.h"
 #include "engagement/streak_panel/StreakPointPanelDisplay.h"
@@ -8,6 +10,7 @@
 #include "game/GameDriver.h"
 #include "game/rewards/PointsAnimation.h"
 #include "game/rewards/RewardAnimation.h"
+#include "support/InterceptedFunctions.h"
 #include "ui/targets/StreakCoinTarget.h"
 #include "ui/targets/TargetList.h"
 
@@ -79,6 +82,44 @@ TEST_F(InGameStreakPanel, LeavingTheGameWhileThePanelWaitsForItsCoinIsClean) {
   ASSERT_TRUE(game.WaitUntil([] { return Animation() != nullptr; }, 10)) << "the new scene has a panel of its own";
   game.Advance(8);
   EXPECT_EQ(PanelState(), "Hidden");
+}
+
+/// A game whose report the server answers with points but no streak points.
+class GameWithoutStreakPoints : public testing::Test {
+ protected:
+  GameWithoutStreakPoints() {
+    functions.Intercept();
+    game.Begin({.seed = 1});
+    Json answer = game.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::UserRewardConfigFunc)).Data;
+    answer["pointsAwarded"] = 100;
+    answer["streakPointsAwarded"] = 0;
+    functions.AnswerNext(UserDataManager::LevelCompleteFunc, answer);
+  }
+
+  InterceptedFunctions functions;
+  GameDriver game;
+};
+
+TEST_F(GameWithoutStreakPoints, LeavesThePanelOutWhileTheCoinStillShowsForTheFlight) {
+  ASSERT_TRUE(game.WaitUntil([] { return StreakPointAnimation::Instance() != nullptr; }, 10));
+  StreakPointAnimation* animation = StreakPointAnimation::Instance();
+  Animator* slide = animation->streakPointPanelDisplay->panelAnimator;
+  QStringList states;
+  const QObject listener;
+  QObject::connect(slide, &Animator::stateChanged, &listener, [&] { states << slide->StateName(); });
+  bool coinShowed = false;
+  Lifetime listening;
+  RewardAnimation::AnimationStarted.Subscribe(
+      listening, [&] { coinShowed = SceneObject::IsActiveSelf(animation->hoveringCoin->Item()); });
+
+  game.WinAtOnce();
+  bool finished = false;
+  RewardAnimation::AnimationFinished.Subscribe(listening, [&] { finished = true; });
+  ASSERT_TRUE(game.WaitUntil([&] { return finished; }, 30));
+  game.Advance(3);
+  EXPECT_TRUE(coinShowed);
+  EXPECT_THAT(states, testing::Not(testing::Contains(QString("Sliding In"))));
+  EXPECT_EQ(slide->StateName(), "Hidden");
 }
 
 }  // namespace
