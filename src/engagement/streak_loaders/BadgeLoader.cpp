@@ -36,6 +36,11 @@ Task<QPointer<BadgeDisplay>> BadgeLoader::LoadWhileHeld(StreakLevel forLevel, Ba
   TransformExtensions::DestroyPlaceholderChildren(badgeContainer);
 
   const auto arrival = co_await _badgeDisplayHandle.GetTask().Settled();
+  // A load that its container's going cut short is no failure: the loader goes with it, and shows nothing.
+  if (arrival.IsCancelled() || DestroyToken().IsCancelled()) {
+    ReleaseBadge();
+    co_return nullptr;
+  }
   const QPointer<BadgeDisplay> badge = arrival.Succeeded() ? arrival.Result() : nullptr;
   if (!badge) throw InvalidOperationError(Format("failed to load badge for tier {0}", level), arrival.Failure());
   _currentLevel = level;
