@@ -231,8 +231,8 @@ TEST_F(WebLoads, HandLinksOfSchemesNoPageShowsOverFromTheAppsPagesAlone) {
   EXPECT_TRUE(adapter.View()->Url().path().startsWith("/nc")) << "the view stays on its page";
 
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
-  ASSERT_TRUE(tapThePageUntil(
-      [&] { return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty(); }));
+  ASSERT_TRUE(
+      tapThePageUntil([&] { return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty(); }));
   EXPECT_THAT(hooked, SizeIs(1));
 }
 
