@@ -13,8 +13,15 @@ import promotion
 import rewards
 import scenery
 import sounds
+import streak
+import streak_rewards
 import table
 
+<<<<<<< HEAD
 for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, sounds, promotion, avatars,
                   engagement]:
+=======
+for generator in [faces, table, icons, badges, dashboard, emoji, meters, scenery, rewards, streak, streak_rewards,
+                  sounds, promotion, avatars]:
+>>>>>>> streak-core
     generator.main()

@@ -4,6 +4,9 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "engagement/streak_claim/StreakPointClaimButton.h"
+#include "engagement/streak_panel/StreakTemplates.h"
+#include "engagement/streaks/StreakTheme.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "framework/environment/AppVersionInfo.h"
@@ -40,6 +43,35 @@ void RegisterSlidePresets() {
     ViewPreset::Register(category, prefix + "Bottom", slide(0, 1));
   }
   ViewPreset::Register(category, "None", {});
+}
+
+/// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys:
+/// the theme, the reward items, and a badge and a mascot for each tier and for a tier beyond them.
+void RegisterStreakTemplates() {
+  Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
+  Resources::Register(StreakPointClaimButton::kPointsGiftWindowTemplate,
+                      Qml("messaging/notification_center/PointsGiftWindowView.qml"));
+  const std::pair<const char*, const char*> rewards[] = {
+      {"streak/rewards/player-points", "PlayerPointsReward"},
+      {"streak/rewards/streak-points", "StreakPointsReward"},
+      {"streak/rewards/streak-tokens", "StreakTokensReward"},
+      {"streak/rewards/keep-streak", "KeepStreakReward"},
+      {"streak/rewards/receptacle", "TokenReceptacleReward"},
+      {"streak/rewards/daily-consumption", "DailyConsumptionReward"},
+  };
+  for (const auto& [key, file] : rewards) {
+    Resources::Register(key, Qml(QString("engagement/quests/rewards/%1.qml").arg(file)));
+  }
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::BadgeOfTier(tier),
+                        Qml(QString("engagement/streak_panel/badges/StreakBadgeTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultBadge, Qml("engagement/streak_panel/badges/StreakBadgeDefault.qml"));
+  for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier) {
+    Resources::Register(StreakTemplates::MascotOfTier(tier),
+                        Qml(QString("engagement/progression/mascots/StreakMascotTier%1.qml").arg(tier)));
+  }
+  Resources::Register(StreakTemplates::kDefaultMascot, Qml("engagement/progression/mascots/StreakMascotDefault.qml"));
 }
 
 }  // namespace
@@ -80,5 +112,6 @@ void Catalogue::Register() {
     }
   }
 
+  RegisterStreakTemplates();
   RegisterSlidePresets();
 }

@@ -20,4 +20,55 @@ keltrum_sources(
   daily_gift/DailyGiftPanel.qml
   daily_gift/GiftButtonFace.qml
   daily_gift/DailyGiftWindows.qml
+
+  progression/MascotDisplay
+  progression/MascotReaction
+  progression/KindleMascot.qml
+  progression/StreakMascot.qml
+  progression/mascots/StreakMascotTier0.qml
+  progression/mascots/StreakMascotTier1.qml
+  progression/mascots/StreakMascotTier2.qml
+  progression/mascots/StreakMascotTier3.qml
+  progression/mascots/StreakMascotTier4.qml
+  progression/mascots/StreakMascotDefault.qml
+
+  streak_animation/HoveringCoin
+
+  streak_panel/BadgeDisplay
+  streak_panel/StreakTemplates
+  streak_panel/StreakBadge.qml
+  streak_panel/badges/StreakBadgeTier0.qml
+  streak_panel/badges/StreakBadgeTier1.qml
+  streak_panel/badges/StreakBadgeTier2.qml
+  streak_panel/badges/StreakBadgeTier3.qml
+  streak_panel/badges/StreakBadgeTier4.qml
+  streak_panel/badges/StreakBadgeDefault.qml
+
+  streak_claim/ClaimButton
+  streak_claim/LockDisplay
+  streak_claim/StreakPointClaimButton
+  streak_claim/StreakClaimButtonView.qml
+
+  quests/QuestClaimButton
+  quests/QuestCompleteResult
+  quests/QuestDisplay
+  quests/QuestListDisplay
+  quests/QuestList.qml
+  quests/QuestRow.qml
+  quests/QuestRewardDisplay
+  quests/rewards/DailyConsumptionReward.qml
+  quests/rewards/KeepStreakReward.qml
+  quests/rewards/PlayerPointsReward.qml
+  quests/rewards/QuestRewardItem.qml
+  quests/rewards/StreakPointsReward.qml
+  quests/rewards/StreakTokensReward.qml
+  quests/rewards/TokenReceptacleReward.qml
+
+  streak_loaders/BadgeLoader
+  streak_loaders/RewardLoader
+  streak_loaders/StreakLoader
+
+  streaks/StreakTheme
+  streaks/StreakTierLook
+  streaks/StreakThemeAsset.qml
 )

@@ -4,7 +4,11 @@ keltrum_sources(
   analytics/AnalyticsEvents
 
   assets/AssetBootstrapper
+  assets/AddressableHelper
+  assets/AssetReference
   assets/AsyncOperationExtensions
+  assets/ComponentReference
+  assets/InstantiationHandle
   assets/LazyAssetSingleton
 
   channels/Command

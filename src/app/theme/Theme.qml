@@ -59,4 +59,10 @@ QtObject {
     readonly property int settle: 900
     readonly property int nudgeGap: 3200
     readonly property real disabledOpacity: 0.4
+
+    // The streak's tiers, 0 to 4, each with its own colour and a lighter one for its glow.
+    readonly property var streakTiers: ["#c98a5a", "#9fb3c2", "#ffc63f", "#34c78f", "#a78bfa"]
+    readonly property var streakTierGlows: ["#f3cfae", "#e3edf4", "#ffe9a8", "#b9f0d8", "#ddd0ff"]
+    readonly property color violet: "#7b5cf0"
+    readonly property color violetDark: "#4b2fb8"
 }

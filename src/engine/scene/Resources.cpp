@@ -49,6 +49,12 @@ QQmlComponent* LoadTemplate(const QString& path) {
   return source.isEmpty() ? nullptr : Compile(source, QQmlComponent::PreferSynchronous);
 }
 
+Task<QQmlComponent*> LoadTemplateAsync(QString path) {
+  const QUrl source = TheState().sources.value(path);
+  if (source.isEmpty()) co_return nullptr;
+  co_return co_await CompileAsync(source);
+}
+
 QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const std::function<void(QQuickItem&)>& configure) {
   if (!source) throw ArgumentNullError("source");
   if (!source->isReady()) ThrowBroken(*source);

@@ -15,6 +15,9 @@ void Register(const QString& path, const QUrl& source);
 /// Null when nothing is registered under `path`.
 QQmlComponent* LoadTemplate(const QString& path);
 
+/// The same, compiled off the main thread; it completes at once for a template compiled before.
+Task<QQmlComponent*> LoadTemplateAsync(QString path);
+
 /// A new instance of a template under `parent`, or at the top of the active scene. `configure` runs first; then its
 /// components are created and enabled, inside this call.
 QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent = nullptr,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "framework/assets/InstantiationHandle.h"
 
 namespace AsyncOperationExtensions {
 
@@ -13,6 +14,12 @@ inline void ReleaseInstantiatedAsset(const std::optional<Instantiation>& handle)
   handle->OnFinished(Owner::App(), [](const Instantiation& finished) {
     if (finished.Succeeded()) SceneObject::Destroy(finished.Result());
   });
+}
+
+/// Destroys the instance that the handle made, now or as soon as it exists; an invalid handle is ignored.
+template <class T>
+void ReleaseInstantiatedAsset(InstantiationHandle<T>& handle) {
+  handle.Release();
 }
 
 }  // namespace AsyncOperationExtensions
