@@ -149,7 +149,8 @@ void Accounts::Erase(const QString& uid) {
         "DELETE FROM email_changes WHERE uid = ?1", "DELETE FROM cashout_requests WHERE uid = ?1",
         "DELETE FROM password_resets WHERE uid = ?1", "DELETE FROM refresh_tokens WHERE uid = ?1",
         "DELETE FROM provider_links WHERE uid = ?1", "DELETE FROM terms WHERE uid = ?1",
-        "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1", "DELETE FROM players WHERE uid = ?1",
+        "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1", "DELETE FROM quest_claims WHERE uid = ?1",
+        "DELETE FROM quest_visits WHERE uid = ?1", "DELETE FROM players WHERE uid = ?1",
         "DELETE FROM accounts WHERE uid = ?1"}) {
     _database.Execute(statement, {uid});
   }

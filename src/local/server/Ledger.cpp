@@ -16,6 +16,8 @@ QString Ledger::NameOf(Entry entry) {
     case Entry::Promo: return "promo";
     case Entry::Follow: return "follow";
     case Entry::Gift: return "gift";
+    case Entry::Quest: return "quest";
+    case Entry::StreakPoints: return "streak_points";
   }
   return {};
 }
@@ -33,7 +35,7 @@ Ledger::Totals Ledger::TotalsOf(const QString& uid) const {
     const std::int64_t sum = row.Integer(1);
     if (entry == NameOf(Entry::Game) || entry == NameOf(Entry::Opening)) totals.earned += sum;
     if (entry == NameOf(Entry::Referral) || entry == NameOf(Entry::Promo) || entry == NameOf(Entry::Follow) ||
-        entry == NameOf(Entry::Gift)) {
+        entry == NameOf(Entry::Gift) || entry == NameOf(Entry::Quest) || entry == NameOf(Entry::StreakPoints)) {
       totals.earned += sum;
     }
     if (entry == NameOf(Entry::MovedIn)) totals.movedIn += sum;

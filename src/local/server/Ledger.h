@@ -27,6 +27,9 @@ class Ledger {
     Follow,
     /// Points of a gift that the notification centre offered.
     Gift,
+    /// Points of a claimed quest, and streak points redeemed into the balance.
+    Quest,
+    StreakPoints,
   };
 
   /// The sums of one account's rows, each 0 or more.

@@ -14,6 +14,7 @@
 #include "local/server/MediaFiles.h"
 #include "local/server/MessagePages.h"
 #include "local/server/PasswordResets.h"
+#include "local/server/Quests.h"
 #include "local/server/ReferralPages.h"
 #include "local/server/RemoteConfigEndpoint.h"
 #include "local/server/RequestSignature.h"
@@ -21,6 +22,7 @@
 #include "local/server/ServerSchema.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
+#include "local/server/Streaks.h"
 #include "local/server/TokenSigner.h"
 #include "local/server/WebPages.h"
 
@@ -120,8 +122,7 @@ void CheckSettings(const ServerSettings& settings) {
   for (const char* path :
        {"idTokenLifetimeSeconds", "customTokenLifetimeSeconds", "remoteConfigFetchesPerMinute", "economy/pointsPerGame",
         "economy/rewardPeriodMinutes", "economy/gamesPerRewardPeriod", "economy/minCashoutPoints",
-        "economy/ratingAvailableAfterGames", "economy/secondsBetweenAds", "economy/guestLinksPerDay",
-        "streak/pointsPerGame", "streak/redeemWaitMinutes", "streak/redeemIntervalDays", "quests/resetMinutes"}) {
+        "economy/ratingAvailableAfterGames", "economy/secondsBetweenAds", "economy/guestLinksPerDay"}) {
     settings.Integer(path);
   }
   settings.Number("economy/exchangeRate");
@@ -148,12 +149,6 @@ void CheckSettings(const ServerSettings& settings) {
   const auto isWhole = [](const Json& item, const char* key) {
     return item.contains(key) && item[key].is_number_integer();
   };
-  for (const Json& quest : settings.At("quests/list")) {
-    if (!isText(quest, "id") || !isText(quest, "description") || !isText(quest, "rewardType") ||
-        !isWhole(quest, "games") || !isWhole(quest, "rewardAmount")) {
-      throw SettingsError("each quest needs id, description, games, rewardAmount and rewardType");
-    }
-  }
   for (const Json& category : settings.At("avatars")) {
     if (!isText(category, "category") || !category.contains("avatars") || !category["avatars"].is_array()) {
       throw SettingsError("each avatar category needs a category and a list of avatars");
@@ -162,7 +157,8 @@ void CheckSettings(const ServerSettings& settings) {
       if (!isText(avatar, "hash") || !isWhole(avatar, "sort")) throw SettingsError("each avatar needs hash and sort");
     }
   }
-  if (!settings.At("streak/levels").is_array()) throw SettingsError("streak/levels must be a list");
+  Streaks::CheckSettings(settings);
+  Quests::CheckSettings(settings);
   CheckCashoutSettings(settings);
 }
 
@@ -235,6 +231,9 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
     });
   }
   WebPages::Route(*_http, _state->settings);
+  // A quest's page, opened in the phone's browser through the link that the player's quest carries.
+  _http->route("/quests/<arg>/visit", QHttpServerRequest::Method::Get,
+               [this](const QString& quest, const QHttpServerRequest& request) { return VisitQuest(quest, request); });
   // The referral panel's pages, which the app's web view loads with the player's ID token.
   // The app's web view ends a page's path with "/" when it adds its query.
   for (const QString& ending : {QString(), QString("/")}) {
@@ -424,6 +423,28 @@ QHttpServerResponse LocalServer::ServeReferralPage(const QString& page, const QH
   return ServePlayerPage(request, "a referral page", [&](ServerContext& context, const std::optional<Account>& caller) {
     return ReferralPages::Respond(page, context, caller);
   });
+}
+
+QHttpServerResponse LocalServer::VisitQuest(const QString& quest, const QHttpServerRequest& request) {
+  try {
+    SqliteDatabase::Transaction transaction(_state->database);
+    ServerContext context = _state->ContextNow();
+    const QUrlQuery query = request.query();
+    const Quests::Visit visit = Quests(context).Visited(quest, query.queryItemValue("player", QUrl::FullyDecoded),
+                                                        query.queryItemValue("day"), query.queryItemValue("key"));
+    transaction.Commit();
+    if (visit.page.isEmpty()) {
+      return WebPages::Respond("Page not found", "<p>There is no such quest.</p>",
+                               QHttpServerResponse::StatusCode::NotFound);
+    }
+    return WebPages::RespondWith(visit.page, visit.counted
+                                                 ? "Go back to the app: today's quest for this page is done."
+                                                 : "This link is not today's. Open the quest from the app again "
+                                                   "to count your visit.");
+  } catch (const std::exception& error) {
+    qWarning("zorvo-local-server: a quest's page failed: %s", error.what());
+    return ErrorResponse({500, "INTERNAL", "the server failed"});
+  }
 }
 
 QHttpServerResponse LocalServer::ResetPassword(const QHttpServerRequest& request) {

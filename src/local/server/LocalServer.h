@@ -49,6 +49,8 @@ class LocalServer final : public QObject {
   QHttpServerResponse ReadMailbox(const QHttpServerRequest& request);
   QHttpServerResponse ServeReferralPage(const QString& page, const QHttpServerRequest& request);
   QHttpServerResponse ResetPassword(const QHttpServerRequest& request);
+  /// Counts the visit when the link holds, and shows the quest's page whether or not it does.
+  QHttpServerResponse VisitQuest(const QString& quest, const QHttpServerRequest& request);
   QHttpServerResponse Withdraw(const QString& key, const QHttpServerRequest& request, bool isClaim);
 
   std::unique_ptr<State> _state;

@@ -34,6 +34,8 @@ std::pair<QString, bool> Describe(const QString& entry) {
   if (entry == Ledger::NameOf(Ledger::Entry::Promo)) return {"Code redeemed", true};
   if (entry == Ledger::NameOf(Ledger::Entry::Follow)) return {"Thanks for following", true};
   if (entry == Ledger::NameOf(Ledger::Entry::Gift)) return {"Gift opened", true};
+  if (entry == Ledger::NameOf(Ledger::Entry::Quest)) return {"Quest completed", true};
+  if (entry == Ledger::NameOf(Ledger::Entry::StreakPoints)) return {"Streak points collected", true};
   return {entry, true};
 }
 

@@ -7,9 +7,11 @@
 #include "local/server/Ledger.h"
 #include "local/server/Messages.h"
 #include "local/server/Offers.h"
+#include "local/server/Quests.h"
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
+#include "local/server/Streaks.h"
 
 namespace {
 
@@ -28,25 +30,20 @@ Rewards::Json Rewards::ConfigurationOf(const Account& account) const {
 }
 
 Rewards::Json Rewards::CompleteLevel(const Account& account, std::optional<std::int64_t> requestedPoints) const {
-  const ServerSettings& settings = _server.settings;
   Player player = Load(account);
-  // Playing in a new reward period keeps the streak going.
-  if (player.periodGames == 0) ++player.streakTokens;
-
   const bool hasPartyPower = PartyPower(player) > 0;
   const double multiplier = Multiplier(account.uid);
   std::int64_t awarded = hasPartyPower ? QuotedPoints(account.uid) : 0;
   if (requestedPoints) awarded = std::min(awarded, *requestedPoints);
-  const std::int64_t streakPoints = settings.Integer("streak/pointsPerGame");
 
   player.points += awarded;
   player.periodPoints += awarded;
   ++player.games;
   ++player.periodGames;
-  ++player.questGames;
-  player.streakPoints += streakPoints;
   Store(player);
   if (awarded > 0) Ledger(_server.database).Record(account.uid, Ledger::Entry::Game, awarded, _server.nowMs);
+  Quests(_server).GameFinished(account);
+  const std::int64_t streakPoints = Streaks(_server).GameFinished(account, awarded);
 
   const bool hasEarnedPeriodMax = awarded > 0 && PartyPower(player) == 0;
   // The loudest celebration for the game that fills the period, a louder one for a boosted game.
@@ -94,9 +91,7 @@ std::int64_t Rewards::MoveAllPoints(const Account& from, const Account& to) cons
 
 Rewards::Player Rewards::Load(const Account& account) const {
   const auto row = _server.database.QueryOne(
-      "SELECT points, games, period, period_points, period_games, quest_round, quest_games, streak_points, "
-      "streak_tokens FROM players WHERE uid = ?",
-      {account.uid});
+      "SELECT points, games, period, period_points, period_games FROM players WHERE uid = ?", {account.uid});
   Player player{.uid = account.uid};
   if (row) {
     player = {.uid = account.uid,
@@ -104,11 +99,7 @@ Rewards::Player Rewards::Load(const Account& account) const {
               .games = row->Integer(1),
               .period = row->Integer(2),
               .periodPoints = row->Integer(3),
-              .periodGames = row->Integer(4),
-              .questRound = row->Integer(5),
-              .questGames = row->Integer(6),
-              .streakPoints = row->Integer(7),
-              .streakTokens = row->Integer(8)};
+              .periodGames = row->Integer(4)};
   } else {
     _server.database.Execute("INSERT INTO players (uid) VALUES (?)", {account.uid});
   }
@@ -116,19 +107,13 @@ Rewards::Player Rewards::Load(const Account& account) const {
     player.period = period;
     player.periodPoints = player.periodGames = 0;
   }
-  if (const auto round = QuestRoundOf(account).index; player.questRound != round) {
-    player.questRound = round;
-    player.questGames = 0;
-  }
   return player;
 }
 
 void Rewards::Store(const Player& player) const {
   _server.database.Execute(
-      "UPDATE players SET points = ?, games = ?, period = ?, period_points = ?, period_games = ?, quest_round = ?, "
-      "quest_games = ?, streak_points = ?, streak_tokens = ? WHERE uid = ?",
-      {player.points, player.games, player.period, player.periodPoints, player.periodGames, player.questRound,
-       player.questGames, player.streakPoints, player.streakTokens, player.uid});
+      "UPDATE players SET points = ?, games = ?, period = ?, period_points = ?, period_games = ? WHERE uid = ?",
+      {player.points, player.games, player.period, player.periodPoints, player.periodGames, player.uid});
 }
 
 Rewards::Round Rewards::RoundOf(const Account& account, std::int64_t minutes) const {
@@ -140,10 +125,6 @@ Rewards::Round Rewards::RoundOf(const Account& account, std::int64_t minutes) co
 
 Rewards::Round Rewards::RewardPeriodOf(const Account& account) const {
   return RoundOf(account, _server.settings.Integer("economy/rewardPeriodMinutes"));
-}
-
-Rewards::Round Rewards::QuestRoundOf(const Account& account) const {
-  return RoundOf(account, _server.settings.Integer("quests/resetMinutes"));
 }
 
 std::int64_t Rewards::PartyPower(const Player& player) const {
@@ -163,32 +144,6 @@ Rewards::Json Rewards::Profile(const Account& account) const {
                   {"display_name_updated_at", Utf8(ServerContext::Timestamp(account.displayNameUpdatedAtMs))}};
   if (account.registeredAtMs) profile["registered_at"] = Utf8(ServerContext::Timestamp(*account.registeredAtMs));
   return profile;
-}
-
-Rewards::Json Rewards::Quests(const Account& account, const Player& player) const {
-  Json quests = Json::array();
-  for (const Json& quest : _server.settings.At("quests/list")) {
-    const std::int64_t required = quest.at("games").get<std::int64_t>();
-    quests.push_back({{"id", quest.at("id")},
-                      {"description", quest.at("description")},
-                      {"claimed", false},
-                      {"progress", std::min(player.questGames, required)},
-                      {"requiredProgress", required},
-                      {"rewardAmount", quest.at("rewardAmount")},
-                      {"rewardType", quest.at("rewardType")},
-                      {"questType", "PLAY_ANY_GAME"}});
-  }
-  return {{"resetTimerMs", QuestRoundOf(account).endMs - _server.nowMs}, {"quests", std::move(quests)}};
-}
-
-Rewards::Json Rewards::Streak(const Account& account, const Player& player) const {
-  const ServerSettings& settings = _server.settings;
-  const std::int64_t redeemableAt = account.createdAtMs + settings.Integer("streak/redeemWaitMinutes") * kMsPerMinute;
-  return {{"streakLevels", settings.At("streak/levels")},
-          {"streakPointsRedeemableAt", Utf8(ServerContext::Timestamp(redeemableAt))},
-          {"redeemIntervalDays", settings.Integer("streak/redeemIntervalDays")},
-          {"streakPoints", player.streakPoints},
-          {"streakTokens", player.streakTokens}};
 }
 
 Rewards::Json Rewards::Configuration(const Account& account, const Player& player) const {
@@ -223,8 +178,8 @@ Rewards::Json Rewards::Configuration(const Account& account, const Player& playe
       {"notificationCenter", Messages(_server).NotificationCenterData(account.uid)},
       {"newMessages", false},
       {"profile", Profile(account)},
-      {"questConfig", Quests(account, player)},
-      {"streakConfig", Streak(account, player)},
+      {"questConfig", Quests(_server).Configuration(account)},
+      {"streakConfig", Streaks(_server).Configuration(account)},
       {"b3Balance", 0.0},
   };
   configuration.update(Follows(_server).ConfigurationFields(account));

@@ -1,5 +1,5 @@
-// The economy: what a finished game earns, the reward period and its party power, quests and the streak, and the
-// reward configuration that tells a player all of it.
+// The economy: what a finished game earns, the reward period and its party power, and the reward configuration that
+// tells a player all of it, the quests and the streak among it.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -38,10 +38,6 @@ class Rewards {
     std::int64_t period = 0;
     std::int64_t periodPoints = 0;
     std::int64_t periodGames = 0;
-    std::int64_t questRound = 0;
-    std::int64_t questGames = 0;
-    std::int64_t streakPoints = 0;
-    std::int64_t streakTokens = 0;
   };
   /// A span of time counted in equal steps from the account's creation.
   struct Round {
@@ -50,21 +46,18 @@ class Rewards {
     std::int64_t endMs;
   };
 
-  /// The player's row, with the counts of a period or quest round that has ended set back to zero.
+  /// The player's row, with the counts of a period that has ended set back to zero.
   Player Load(const Account& account) const;
   void Store(const Player& player) const;
 
   Round RoundOf(const Account& account, std::int64_t minutes) const;
   Round RewardPeriodOf(const Account& account) const;
-  Round QuestRoundOf(const Account& account) const;
   std::int64_t PartyPower(const Player& player) const;
   /// The boost that the player's games earn with, 1 for none: the economy's, or the player's own while it lasts.
   double Multiplier(const QString& uid) const;
   /// What a game with party power earns: the points per game with the boost.
   std::int64_t QuotedPoints(const QString& uid) const;
 
-  Json Quests(const Account& account, const Player& player) const;
-  Json Streak(const Account& account, const Player& player) const;
   Json Configuration(const Account& account, const Player& player) const;
 
   const ServerContext& _server;

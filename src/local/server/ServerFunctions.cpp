@@ -21,6 +21,7 @@ FunctionTable All() {
   AddReferralFunctions(table);
   AddFollowFunctions(table);
   AddOfferFunctions(table);
+  AddStreakFunctions(table);
   return table;
 }
 

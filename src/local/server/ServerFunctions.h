@@ -78,6 +78,8 @@ void AddReferralFunctions(FunctionTable& table);
 void AddFollowFunctions(FunctionTable& table);
 /// "redeemZorvoPointsGift" and "applyUniqueMultiplier".
 void AddOfferFunctions(FunctionTable& table);
+/// "zorvosdk-redeemStreakPoints" and "zorvosdk-questComplete".
+void AddStreakFunctions(FunctionTable& table);
 
 /// Every function of every topic.
 FunctionTable All();

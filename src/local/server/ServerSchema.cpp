@@ -1,5 +1,6 @@
 #include "local/server/ServerSchema.h"
 
+#include <array>
 #include <string>
 
 #include "local/server/SqliteDatabase.h"
@@ -7,7 +8,7 @@
 namespace ServerSchema {
 namespace {
 
-constexpr int kVersion = 8;
+constexpr int kVersion = 9;
 
 /// The terms agreement that each player last recorded; added in the second version.
 constexpr auto kTermsTable = R"(
@@ -164,6 +165,58 @@ constexpr auto kReferralTables = R"(
   );
 )";
 
+/// The claims and page visits of quests; added in the ninth version, with the columns below.
+constexpr auto kQuestTables = R"(
+  -- A quest is claimed once a day.
+  CREATE TABLE IF NOT EXISTS quest_claims (
+    uid TEXT NOT NULL REFERENCES accounts,
+    quest TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, quest, day)
+  );
+  -- The days on which a player opened a quest's page through the link made for them.
+  CREATE TABLE IF NOT EXISTS quest_visits (
+    uid TEXT NOT NULL REFERENCES accounts,
+    quest TEXT NOT NULL,
+    day INTEGER NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (uid, quest, day)
+  );
+)";
+
+/// The streak's day, its waived days and its redeemable time, and the day of the quests' games, in place of their
+/// round. Empty days and times are taken when the server first sees the player: the games of the round before count
+/// towards that day, and the points become redeemable as for a newcomer.
+struct Column {
+  const char* name;
+  const char* definition;
+};
+constexpr std::array kStreakColumns = {
+    Column{"streak_day", "INTEGER"},
+    Column{"streak_kept_days", "INTEGER NOT NULL DEFAULT 0"},
+    Column{"streak_redeemable_at", "INTEGER"},
+    Column{"quest_day", "INTEGER"},
+};
+
+bool HasColumn(SqliteDatabase& database, const char* table, const char* column) {
+  return database.QueryOne("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {QString(table), QString(column)})
+      .has_value();
+}
+
+/// Adds only what the database lacks, so that one that holds part of it already is brought up to date too.
+void AddStreakColumns(SqliteDatabase& database) {
+  for (const Column& column : kStreakColumns) {
+    if (HasColumn(database, "players", column.name)) continue;
+    database.ExecuteScript(
+        (std::string("ALTER TABLE players ADD COLUMN ") + column.name + " " + column.definition + ";").c_str());
+  }
+  if (HasColumn(database, "players", "quest_round")) {
+    database.ExecuteScript("ALTER TABLE players DROP COLUMN quest_round;");
+  }
+  database.ExecuteScript(kQuestTables);
+}
+
 constexpr auto kTables = R"(
   -- Every account: guests, made for a device, and standard accounts with an e-mail or providers.
   CREATE TABLE accounts (
@@ -287,6 +340,7 @@ void Prepare(SqliteDatabase& database) {
   if (version < 6) database.ExecuteScript(kMessageTables);
   if (version < 7) database.ExecuteScript(kReferralTables);
   if (version < 8) database.ExecuteScript(kOfferTables);
+  if (version < 9) AddStreakColumns(database);
   database.ExecuteScript(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
   transaction.Commit();
 }

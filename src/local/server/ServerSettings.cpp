@@ -55,6 +55,13 @@ std::int64_t ServerSettings::Integer(const char* path) const {
   return value.get<std::int64_t>();
 }
 
+std::int64_t ServerSettings::IntegerFrom(const char* path, std::int64_t lowest, std::int64_t highest) const {
+  const std::int64_t value = Integer(path);
+  Require(value >= lowest && value <= highest,
+          std::string(path) + " must be from " + std::to_string(lowest) + " to " + std::to_string(highest));
+  return value;
+}
+
 double ServerSettings::Number(const char* path) const {
   const Json& value = At(path);
   if (!value.is_number()) throw SettingsError(std::string(path) + " must be a number");

@@ -17,6 +17,19 @@ class ServerSettings {
  public:
   using Json = nlohmann::ordered_json;
 
+  /// The largest count that a setting may hold: the client reads counts as 32-bit numbers.
+  static constexpr std::int64_t kLargestCount = 1'000'000'000;
+
+  /// Throws `SettingsError` saying `what` unless `holds`.
+  static void Require(bool holds, const std::string& what) {
+    if (!holds) throw SettingsError(what);
+  }
+  /// Whether `item[key]` is a whole number from `lowest` to `kLargestCount`.
+  static bool IsCount(const Json& item, const char* key, std::int64_t lowest) {
+    return item.is_object() && item.contains(key) && item[key].is_number_integer() &&
+           item[key].get<std::int64_t>() >= lowest && item[key].get<std::int64_t>() <= kLargestCount;
+  }
+
   /// The built-in file with `DATA/settings.json` merged over it. Throws `SettingsError`.
   static ServerSettings Load(const QString& dataFolder);
   /// The built-in file, or that file with `patch` merged over it.
@@ -28,6 +41,8 @@ class ServerSettings {
   const Json& At(const char* path) const;
 
   std::int64_t Integer(const char* path) const;
+  /// The whole number at `path`, which must lie from `lowest` to `highest`.
+  std::int64_t IntegerFrom(const char* path, std::int64_t lowest, std::int64_t highest) const;
   double Number(const char* path) const;
   QString Text(const char* path) const;
   bool Flag(const char* path) const;

@@ -131,6 +131,23 @@ the games award no more Dravelin.</p>
 )"};
 }
 
+/// The page of the quest that asks the player to read it; the quest's link leads here.
+Page Tips() {
+  return {"Solitaire tips of the day", R"(
+<p class="lead">Five habits of players who clear more games.</p>
+<h2>Free the long columns first</h2>
+<p>The columns on the right hide the most cards. Turning one of them over is worth more than a neat move elsewhere.</p>
+<h2>Keep an empty column for a king</h2>
+<p>Only a king fills an empty column, so empty one only when a king is ready to move into it.</p>
+<h2>Do not rush cards to the foundations</h2>
+<p>A low card on the table can still hold the next card of the other colour. Send it up once nothing needs it.</p>
+<h2>Draw with a plan</h2>
+<p>Before you turn the stock, look for every move on the table: a card drawn too early can bury the one you need.</p>
+<h2>Use the hint</h2>
+<p>When you are stuck, the hint shows a move you missed. It costs nothing.</p>
+)"};
+}
+
 Page NotFound(const QString& what) {
   return {"Page not found", QString("<p>There is no page at %1.</p>").arg(what.toHtmlEscaped()),
           QHttpServerResponse::StatusCode::NotFound};
@@ -142,6 +159,7 @@ Page Named(const QString& name) {
   if (name == "help") return Help();
   if (name == "social") return Social();
   if (name == "b3-wallet") return B3Wallet();
+  if (name == "tips") return Tips();
   return NotFound("/pages/" + name);
 }
 
@@ -173,6 +191,16 @@ namespace WebPages {
 
 QHttpServerResponse Respond(const QString& title, const QString& bodyHtml, QHttpServerResponse::StatusCode status) {
   return ::Respond({title, bodyHtml, status});
+}
+
+QHttpServerResponse RespondWith(const QString& name, const QString& note) {
+  Page page = Named(name);
+  if (!note.isEmpty()) page.body += QString(R"(<p class="note">%1</p>)").arg(note.toHtmlEscaped());
+  return ::Respond(page);
+}
+
+bool IsPage(const QString& name) {
+  return Named(name).status == QHttpServerResponse::StatusCode::Ok;
 }
 
 void Route(QHttpServer& http, const ServerSettings& settings) {

@@ -13,6 +13,11 @@ namespace WebPages {
 /// app is a page that says so, with the status 404.
 void Route(QHttpServer& http, const ServerSettings& settings);
 
+/// The page "/pages/NAME" answers with, with `note` below its text when one is given.
+QHttpServerResponse RespondWith(const QString& name, const QString& note = {});
+/// Whether "/pages/NAME" is a page of its own, not one that says there is none.
+bool IsPage(const QString& name);
+
 /// A page of the server's other routes in the same look: the title as its heading, then `bodyHtml`.
 QHttpServerResponse Respond(const QString& title, const QString& bodyHtml,
                             QHttpServerResponse::StatusCode status = QHttpServerResponse::StatusCode::Ok);

@@ -75,13 +75,14 @@ TEST(Rewards, AReportedGameEarnsTheQuoteUntilThePeriodIsFull) {
   EXPECT_EQ(overTheTop["pointsAwarded"], 0);
   EXPECT_EQ(overTheTop["celebrationLevel"], 0);
   EXPECT_EQ(overTheTop["zorvoPoints"], 430);
+  EXPECT_EQ(overTheTop["streakPointsAwarded"], 0) << "the streak's share of no points";
 
   server.AdvanceClock(kRewardPeriodMs);
   const Json nextPeriod = server.PlayGames(guest, 1);
   EXPECT_EQ(nextPeriod["pointsAwarded"], 100);
   EXPECT_EQ(nextPeriod["partyPower"], 4);
   EXPECT_EQ(nextPeriod["lastRewardPeriodResetAt"], start["nextRewardPeriodResetAt"]);
-  EXPECT_EQ(nextPeriod["streakConfig"]["streakTokens"], 2) << "a token for each period played in";
+  EXPECT_EQ(nextPeriod["streakPointsAwarded"], 5) << "the first tier's 5 %";
 }
 
 TEST(Rewards, ABoostedEconomyQuotesAndPaysMoreAndCelebratesLouder) {
