@@ -64,6 +64,12 @@ keltrum_sources(
   quests/rewards/StreakTokensReward.qml
   quests/rewards/TokenReceptacleReward.qml
 
+  receptacles/KeptStreakPopupWindow
+  receptacles/PlayerPointRewardReceptacle
+  receptacles/RewardReceptacle
+  receptacles/StreakPointRewardReceptacle
+  receptacles/StreakTokenRewardReceptacle
+
   streak_loaders/BadgeLoader
   streak_loaders/RewardLoader
   streak_loaders/StreakLoader
