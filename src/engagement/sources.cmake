@@ -21,10 +21,16 @@ keltrum_sources(
   daily_gift/GiftButtonFace.qml
   daily_gift/DailyGiftWindows.qml
 
+  progression/BonusPanelDisplay
+  progression/ConsumptionPanelDisplay
+  progression/CurrentTierDisplay
   progression/MascotDisplay
   progression/MascotReaction
+  progression/ProgressionDisplay
+  progression/StreakInfoWindow
   progression/KindleMascot.qml
   progression/StreakMascot.qml
+  progression/TierInfoDisplay
   progression/mascots/StreakMascotTier0.qml
   progression/mascots/StreakMascotTier1.qml
   progression/mascots/StreakMascotTier2.qml
