@@ -145,10 +145,11 @@ void QuestDisplay::AttemptClaim() {
 }
 
 Task<> QuestDisplay::Claim(QPointer<QuestDisplay> row, Quest quest) {
-  if (!quest) co_return;
-  if (row && row->_onAttemptClaim) row->_onAttemptClaim(quest);
+  if (!row || !quest) co_return;
+  if (row->_onAttemptClaim) row->_onAttemptClaim(quest);
+  // The window's handler may have closed it.
+  if (!row) co_return;
   if (!quest->CanBeClaimed()) {
-    if (!row) co_return;
     if (row->questClaimButton) row->questClaimButton->SetInteractable(false);
     if (row->_onNotClaimableClick) row->_onNotClaimableClick();
     co_return;

@@ -25,7 +25,7 @@ class QuestListDisplay : public Component {
   using PreviousProgressGetter = std::function<int(const Quest& quest)>;
 
   static constexpr auto kNO_MORE_PARTY_POWER =
-      "You're out of Party Power. Come back when it\u2019s refilled, explore other Zorvo games in the meantime!";
+      "You're out of Party Power. Come back when it’s refilled, explore other Zorvo games in the meantime!";
 
   static const ULogPrefixer& Log();
 

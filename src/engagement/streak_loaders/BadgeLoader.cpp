@@ -13,6 +13,7 @@ StreakTheme* BadgeLoader::Theme() const {
 
 Task<QPointer<BadgeDisplay>> BadgeLoader::LoadAsync(StreakLevel forLevel, BadgeSetup setup) {
   // Should the loader go, this coroutine ends cancelled where it waits, and `OnDestroy` releases the badge.
+  if (IsDestroyed() || DestroyToken().IsCancelled()) throw CancelledError("badge load canceled");
   const auto held = co_await _loadSemaphore.Acquire(DestroyToken());
   const auto loaded = co_await LoadWhileHeld(forLevel, std::move(setup)).Settled();
   if (!loaded.Succeeded()) {

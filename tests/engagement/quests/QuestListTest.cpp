@@ -185,3 +185,22 @@ TEST_F(QuestList, AQuestsAddressOpensOnlyWhereTheAppMaySendOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestCommands, PlayingOutsideTheDashboardClosesTheWindowInstead) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  const auto quest = IndividualQuestConfig::Create("play", 0, 3, "Play 3 games", false, RewardType::StreakTokens, 5,
+                                                   IndividualQuestConfig::QuestType::PlayAnyGame);
+  int closes = 0;
+  QuestListDisplay::CreateCommandForQuest(quest, [&] { ++closes; })();
+  EXPECT_EQ(closes, 1);
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
+              Contains(HasText("User wants to enter game, but not in dashboard. Hide window instead")));
+  const auto targeted = IndividualQuestConfig::Create("self", 0, 1, "Play here", false, RewardType::StreakPoints, 5,
+                                                      IndividualQuestConfig::QuestType::PlayingTargetedGame);
+  EXPECT_THAT([&] { QuestListDisplay::CreateCommandForQuest(targeted, {}); }, Fails<ArgumentOutOfRangeError>());
+}
+
+}  // namespace
