@@ -46,7 +46,7 @@ void RegisterSlidePresets() {
 }
 
 /// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys:
-/// the theme, the reward items, and a badge and a mascot for each tier and for a tier beyond them.
+/// the theme, the reward items, a badge and a mascot for each tier and for a tier beyond them, and the panels.
 void RegisterStreakTemplates() {
   Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
   Resources::Register(StreakPointClaimButton::kPointsGiftWindowTemplate,
@@ -72,6 +72,10 @@ void RegisterStreakTemplates() {
                         Qml(QString("engagement/progression/mascots/StreakMascotTier%1.qml").arg(tier)));
   }
   Resources::Register(StreakTemplates::kDefaultMascot, Qml("engagement/progression/mascots/StreakMascotDefault.qml"));
+  Resources::Register(StreakTemplates::kPanel, Qml("engagement/streak_panel/StreakPointPanel.qml"));
+  Resources::Register(StreakTemplates::kPointAnimation, Qml("engagement/streak_animation/InGameStreakPanel.qml"));
+  Resources::Register(StreakTemplates::kQuestProgressAnimation,
+                      Qml("engagement/streak_animation/QuestProgressPopup.qml"));
 }
 
 }  // namespace

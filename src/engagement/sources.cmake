@@ -39,8 +39,17 @@ keltrum_sources(
   progression/mascots/StreakMascotDefault.qml
 
   streak_animation/HoveringCoin
+  streak_animation/QuestData
+  streak_animation/QuestProgressAnimation
+  streak_animation/StreakPointAnimation
+  streak_animation/StreakPointAnimationLoader
+  streak_animation/InGameStreakPanel.qml
+  streak_animation/QuestProgressPopup.qml
 
   streak_panel/BadgeDisplay
+  streak_panel/DashboardPanelLoader
+  streak_panel/StreakPointPanelDisplay
+  streak_panel/StreakPointPanel.qml
   streak_panel/StreakTemplates
   streak_panel/StreakBadge.qml
   streak_panel/badges/StreakBadgeTier0.qml

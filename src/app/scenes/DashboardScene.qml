@@ -180,7 +180,14 @@ Item {
             spacing: Theme.gap
 
             // Room for the streak panel, which takes no space, and so no spacing, while it is empty.
-            Item { objectName: "Streak Panel Room"; width: parent.width; height: childrenRect.height }
+            Item {
+                id: streakPanelRoom
+                objectName: "Streak Panel Room"
+                width: parent.width
+                height: childrenRect.height
+
+                DashboardPanelLoader { dashboardRightBar: streakPanelRoom; streakDashboardDisplay: "streak/panel"; spawnAutomatically: false }
+            }
 
             Item {
                 width: parent.width

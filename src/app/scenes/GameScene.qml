@@ -32,6 +32,33 @@ Item {
     LoginInvitation { gameHandler: lifecycle }
     // The popups' messages between games.
     NotificationCentre {}
+    // The streak panel that slides in while a game's streak points fly, and the pop-up of the quest the game moved
+    // on, both over the points panel.
+    SortingCanvas {
+        anchors.fill: parent
+        sortingLayer: SortingCanvas.Overlay
+        sortingOrder: 11
+
+        Item {
+            x: Stage.safeArea.x
+            y: Stage.safeArea.y
+            width: Stage.safeArea.width
+            height: Stage.safeArea.height
+
+            Item {
+                id: streakPanelPlace
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 128 }
+                height: 64
+            }
+            Item { id: questPopupPlace; anchors.fill: parent }
+        }
+        StreakPointAnimationLoader {
+            streakPointAnimationRef: "streak/point-animation"
+            questProgressAnimationRef: "streak/quest-progress-animation"
+            streakPointAnimationContainer: streakPanelPlace
+            questProgressAnimationContainer: questPopupPlace
+        }
+    }
 
     Item { HomeController {} }
     Item { MapController {} }
