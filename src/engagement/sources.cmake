@@ -21,10 +21,16 @@ keltrum_sources(
   daily_gift/GiftButtonFace.qml
   daily_gift/DailyGiftWindows.qml
 
+  progression/BonusPanelDisplay
+  progression/ConsumptionPanelDisplay
+  progression/CurrentTierDisplay
   progression/MascotDisplay
   progression/MascotReaction
+  progression/ProgressionDisplay
+  progression/StreakInfoWindow
   progression/KindleMascot.qml
   progression/StreakMascot.qml
+  progression/TierInfoDisplay
   progression/mascots/StreakMascotTier0.qml
   progression/mascots/StreakMascotTier1.qml
   progression/mascots/StreakMascotTier2.qml
@@ -72,6 +78,12 @@ keltrum_sources(
   quests/rewards/StreakPointsReward.qml
   quests/rewards/StreakTokensReward.qml
   quests/rewards/TokenReceptacleReward.qml
+
+  receptacles/KeptStreakPopupWindow
+  receptacles/PlayerPointRewardReceptacle
+  receptacles/RewardReceptacle
+  receptacles/StreakPointRewardReceptacle
+  receptacles/StreakTokenRewardReceptacle
 
   streak_loaders/BadgeLoader
   streak_loaders/RewardLoader

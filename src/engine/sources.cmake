@@ -36,6 +36,7 @@ keltrum_sources(
   motion/Animator
   motion/AnimatorState
   motion/AnimatorTransition
+  motion/CatmullRomPath
   motion/Tween
   motion/TweenState
   motion/Tweens

@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "engine/motion/CatmullRomPath.h"
 #include "engine/motion/Tweens.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -186,3 +189,25 @@ TEST_F(TweenTests, OneKeptAfterItsEndCanBePlayedAgainAndCompletesOnce) {
 }
 
 }  // namespace
+
+TEST_F(TweenTests, APathRunsThroughItsPointsAtAnEvenSpeedFromWhereItsTargetIsWhenItBegins) {
+  const auto position = [this] { return item->position(); };
+  const auto place = [this](QPointF at) { item->setPosition(at); };
+  Tweens::Path(item, position, place, {{100, 100}, {200, 0}}, 5, 1.0).Ease(QEasingCurve::Linear).Delay(0.1);
+  app.StepBy(0.05);
+  item->setPosition({0, 0});
+  QList<QPointF> path;
+  for (int frame = 0; frame < 80; ++frame) {
+    app.Step();
+    path << item->position();
+  }
+  const auto nearest = [&](QPointF point) {
+    return std::ranges::min(path | std::views::transform([&](QPointF at) { return QLineF(at, point).length(); }));
+  };
+  EXPECT_LT(nearest({100, 100}), 3) << "it passes through its middle point";
+  EXPECT_EQ(path.last(), QPointF(200, 0));
+
+  const CatmullRomPath still({{5, 5}, {5, 5}, {5, 5}}, 5);
+  EXPECT_EQ(still.At(0.5), QPointF(5, 5)) << "a path without length stays put";
+  EXPECT_EQ(CatmullRomPath({}, 0).At(0.5), QPointF());
+}

@@ -1,6 +1,7 @@
 #include "engine/motion/Tweens.h"
 
 #include "engine/core/Console.h"
+#include "engine/motion/CatmullRomPath.h"
 #include "engine/motion/TweenState.h"
 
 namespace Tweens {
@@ -56,6 +57,20 @@ Tween Progress(Owner owner, double seconds, std::function<void(double)> apply) {
   const auto state = Add(std::move(owner), seconds);
   state->apply = std::move(apply);
   return Tween(state);
+}
+
+Tween Path(Owner owner, std::function<QPointF()> get, std::function<void(QPointF)> set, QList<QPointF> waypoints,
+           int resolution, double seconds) {
+  return Progress(std::move(owner), seconds,
+                  [get = std::move(get), set = std::move(set), waypoints = std::move(waypoints), resolution,
+                   path = std::optional<CatmullRomPath>()](double progress) mutable {
+                    if (!path) {
+                      QList<QPointF> points{get()};
+                      points.append(waypoints);
+                      path.emplace(std::move(points), resolution);
+                    }
+                    set(path->At(progress));
+                  });
 }
 
 Tween Sequence(Owner owner) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPointF>
 
 #include "engine/core/Owner.h"
 #include "engine/motion/Tween.h"
@@ -38,6 +40,11 @@ Tween Property(QObject* target, const char* name, T to, double seconds) {
   const auto set = [=](const T& value) { target->setProperty(name, QVariant::fromValue(value)); };
   return To(target, get, set, to, seconds).Id(target);
 }
+
+/// Along a smooth curve from where `get` is when the tween begins to move, through `waypoints`; `resolution` as in
+/// `CatmullRomPath`.
+Tween Path(Owner owner, std::function<QPointF()> get, std::function<void(QPointF)> set, QList<QPointF> waypoints,
+           int resolution, double seconds);
 
 Tween Sequence(Owner owner);
 
