@@ -76,6 +76,7 @@ void RegisterStreakTemplates() {
   Resources::Register(StreakTemplates::kPointAnimation, Qml("engagement/streak_animation/InGameStreakPanel.qml"));
   Resources::Register(StreakTemplates::kQuestProgressAnimation,
                       Qml("engagement/streak_animation/QuestProgressPopup.qml"));
+  Resources::Register(StreakTemplates::kWindow, Qml("engagement/streak_window/StreakWindowView.qml"));
 }
 
 }  // namespace

@@ -89,6 +89,11 @@ keltrum_sources(
   streak_loaders/RewardLoader
   streak_loaders/StreakLoader
 
+  streak_window/QuestProgressCache
+  streak_window/StreakWindow
+  streak_window/StreakWindowLoader
+  streak_window/StreakWindowView.qml
+
   streaks/StreakTheme
   streaks/StreakTierLook
   streaks/StreakThemeAsset.qml

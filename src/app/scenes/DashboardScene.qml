@@ -186,7 +186,14 @@ Item {
                 width: parent.width
                 height: childrenRect.height
 
-                DashboardPanelLoader { dashboardRightBar: streakPanelRoom; streakDashboardDisplay: "streak/panel"; spawnAutomatically: false }
+                DashboardPanelLoader {
+                    dashboardRightBar: streakPanelRoom
+                    streakDashboardDisplay: "streak/panel"
+                    spawnAutomatically: false
+                    windowLoader: streakWindows
+                }
+                // The streak window comes on request: from the panel, the automatic redirect and the messages.
+                StreakWindowLoader { id: streakWindows; streakWindow: "streak/window"; spawnAutomatically: false; excludedScenes: ["loading"] }
             }
 
             Item {

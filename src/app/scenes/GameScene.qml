@@ -57,9 +57,14 @@ Item {
             questProgressAnimationRef: "streak/quest-progress-animation"
             streakPointAnimationContainer: streakPanelPlace
             questProgressAnimationContainer: questPopupPlace
+            streakWindowLoader: streakWindows
         }
     }
 
+    // The quest pop-up's open command asks it for the streak window.
+    Item {
+        StreakWindowLoader { id: streakWindows; streakWindow: "streak/window"; spawnAutomatically: false; excludedScenes: ["loading"] }
+    }
     Item { HomeController {} }
     Item { MapController {} }
     Item { PopUpRateController {} }

@@ -63,6 +63,12 @@ const StreakLevel& StreakConfig::CurrentLevel() const {
   return reached == _levels.rend() ? _levels.front() : *reached;
 }
 
+std::shared_ptr<const StreakConfig> StreakConfig::WithTokens(int tokens) const {
+  auto copy = std::shared_ptr<StreakConfig>(new StreakConfig(*this));
+  copy->_tokens = tokens;
+  return copy;
+}
+
 bool StreakConfig::Equals(const StreakConfig* other) const {
   if (!other) return false;
   return _levels == other->_levels && _points == other->_points && _tokens == other->_tokens &&

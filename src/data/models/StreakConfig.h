@@ -30,6 +30,8 @@ class StreakConfig {
   bool CanRedeem() const;
   /// The highest level that the tokens reach, else the first. Throws `InvalidOperationError` without levels.
   const StreakLevel& CurrentLevel() const;
+  /// The same configuration holding `tokens`, for a screen that shows a claim before the server's next answer.
+  std::shared_ptr<const StreakConfig> WithTokens(int tokens) const;
 
   bool Equals(const StreakConfig* other) const;
   /// Two absent configurations are equal too.

@@ -76,7 +76,7 @@ void StreakPointAnimationLoader::DoDespawn() {
 }
 
 void StreakPointAnimationLoader::OpenStreakWindow() const {
-  if (streakWindowLoader) streakWindowLoader->SpawnFireAndForget();
+  if (streakWindowLoader) streakWindowLoader->OpenStreakWindow();
 }
 
 #include "moc_StreakPointAnimationLoader.cpp"

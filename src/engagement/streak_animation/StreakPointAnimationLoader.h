@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engagement/streak_loaders/StreakLoader.h"
+#include "engagement/streak_window/StreakWindowLoader.h"
 #include "framework/assets/InstantiationHandle.h"
 
 class QuestProgressAnimation;
@@ -22,7 +23,7 @@ class StreakPointAnimationLoader : public StreakLoader {
   Q_PROPERTY(QQuickItem* streakPointAnimationContainer MEMBER streakPointAnimationContainer)
   Q_PROPERTY(QQuickItem* questProgressAnimationContainer MEMBER questProgressAnimationContainer)
   /// The loader that the quest pop-up asks for the streak window.
-  Q_PROPERTY(StreakLoader* streakWindowLoader MEMBER streakWindowLoader)
+  Q_PROPERTY(StreakWindowLoader* streakWindowLoader MEMBER streakWindowLoader)
 
  public:
   static constexpr auto kStreakPointAnimationName = "Streak Point Animation";
@@ -32,7 +33,7 @@ class StreakPointAnimationLoader : public StreakLoader {
   QString questProgressAnimationRef;
   QPointer<QQuickItem> streakPointAnimationContainer;
   QPointer<QQuickItem> questProgressAnimationContainer;
-  QPointer<StreakLoader> streakWindowLoader;
+  QPointer<StreakWindowLoader> streakWindowLoader;
 
   bool Spawned() const override {
     return _streakPointAnimationHandle.IsValid() && _questProgressAnimationHandle.IsValid();

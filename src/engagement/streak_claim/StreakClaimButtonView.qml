@@ -9,6 +9,9 @@ Item {
     property alias claim: claim
     property alias button: face
 
+    // Before the claim: the streak window lets a player who tries to collect out, however the claim ends.
+    signal collectPressed()
+
     implicitWidth: 240
     implicitHeight: Theme.buttonHeight + 12
 
@@ -41,7 +44,10 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: Theme.buttonHeight
-        onClicked: claim.OnClaimButtonPressed()
+        onClicked: {
+            root.collectPressed()
+            claim.OnClaimButtonPressed()
+        }
 
         readonly property var look: ({
             collect: { face: Theme.gold, edge: Theme.goldDark, text: Theme.ink, label: "Collect" },

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "engagement/streak_loaders/StreakLoader.h"
+#include "engagement/streak_window/StreakWindowLoader.h"
 #include "framework/assets/InstantiationHandle.h"
 #include "framework/logging/ULogPrefixer.h"
 
@@ -16,7 +17,7 @@ class DashboardPanelLoader : public StreakLoader {
   /// Where the panel goes, in the first place.
   Q_PROPERTY(QQuickItem* dashboardRightBar MEMBER dashboardRightBar)
   /// The loader of the streak window, which the panel's tap asks for a window.
-  Q_PROPERTY(StreakLoader* windowLoader MEMBER windowLoader)
+  Q_PROPERTY(StreakWindowLoader* windowLoader MEMBER windowLoader)
   /// The key of the panel's template.
   Q_PROPERTY(QString streakDashboardDisplay MEMBER streakDashboardDisplay)
 
@@ -24,7 +25,7 @@ class DashboardPanelLoader : public StreakLoader {
   static constexpr auto kPanelName = "Streak Dashboard Panel Display";
 
   QPointer<QQuickItem> dashboardRightBar;
-  QPointer<StreakLoader> windowLoader;
+  QPointer<StreakWindowLoader> windowLoader;
   QString streakDashboardDisplay;
 
   bool Spawned() const override { return _streakDashboardHandle.IsValid(); }

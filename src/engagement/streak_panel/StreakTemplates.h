@@ -26,5 +26,7 @@ inline constexpr auto kPanel = "streak/panel";
 /// The game scene's streak panel with its hovering coin, and its quest pop-up.
 inline constexpr auto kPointAnimation = "streak/point-animation";
 inline constexpr auto kQuestProgressAnimation = "streak/quest-progress-animation";
+/// The streak window, which a window loader makes on request.
+inline constexpr auto kWindow = "streak/window";
 
 }  // namespace StreakTemplates

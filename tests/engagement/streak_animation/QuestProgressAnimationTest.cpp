@@ -1,6 +1,6 @@
 #include "engagement/streak_animation/QuestProgressAnimation.h"
 #include "engagement/streak_animation/StreakPointAnimationLoader.h"
-#include "engagement/streak_loaders/StreakLoader.h"
+#include "engagement/streak_window/StreakWindow.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
@@ -9,37 +9,12 @@
 
 namespace {
 
-/// Stands for the streak window's loader: it counts the windows asked for and makes none.
-class WindowLoaderStandIn : public StreakLoader {
- public:
-  bool Spawned() const override { return false; }
-  int opened = 0;
-
- protected:
-  Task<> DoSpawnAsync(std::shared_ptr<UserRewardConfig> /*urc*/, CancellationToken /*token*/) override {
-    ++opened;
-    co_return;
-  }
-  void DoDespawn() override {}
-};
-
 /// A first run's game, whose quests are those of the local server: two games finish the first.
 class QuestPopUp : public testing::Test {
  protected:
   QuestPopUp() {
     game.Begin({.seed = 1});
-    window = SceneObject::AddComponent<WindowLoaderStandIn>(SceneObject::Create("Window Loader"), [](auto& loader) {
-      loader.spawnAutomatically = false;
-      loader.despawnAutomatically = false;
-    });
-    Scenes::MakePersistent(window->Item());
-    AttachTheWindow();
-  }
-
-  /// The game scene's loader opens windows through the stand-in.
-  void AttachTheWindow() {
-    ASSERT_TRUE(game.WaitUntil([] { return Popup() != nullptr; }, 10)) << "the loader brought the pop-up";
-    Find::OfType<StreakPointAnimationLoader>()->streakWindowLoader = window;
+    EXPECT_TRUE(game.WaitUntil([] { return Popup() != nullptr; }, 10)) << "the loader brought the pop-up";
   }
 
   static bool IsPlaying() {
@@ -62,24 +37,25 @@ class QuestPopUp : public testing::Test {
     game.Advance(1);
   }
 
+  static bool WindowOpen() { return Find::OfType<StreakWindow>() != nullptr; }
+
   GameDriver game;
-  WindowLoaderStandIn* window = nullptr;
 };
 
 TEST_F(QuestPopUp, AGameMovesTheNearestQuestOnAndTheOneThatCompletesItOpensTheStreakWindow) {
   WinAndWatch("streak-quest-progress");
   EXPECT_EQ(Find::Named("Quest Progress Text")->property("text"), "1/2");
-  EXPECT_EQ(window->opened, 0) << "an unfinished quest only shows its progress";
+  EXPECT_FALSE(WindowOpen()) << "an unfinished quest only shows its progress";
   game.Tap("Not now");
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }, 10))
       << "the game's end comes after the question";
   game.Advance(1);
   game.Tap("Keep playing");
   ASSERT_TRUE(game.WaitUntil(IsPlaying, 10));
-  AttachTheWindow();
   WinAndWatch("streak-quest-complete");
   EXPECT_EQ(Find::Named("Quest Progress Text")->property("text"), "2/2");
-  EXPECT_EQ(window->opened, 1) << "the player is sent to claim";
+  ASSERT_TRUE(game.WaitUntil(WindowOpen, 10)) << "the player is sent to claim";
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shown("Claim"); }, 10));
 }
 
 }  // namespace

@@ -107,11 +107,15 @@ TEST_F(StreakPanel, AStreakWithoutTiersChangesNothingOnThePanel) {
   EXPECT_EQ(BadgeArt(), "streak/badge-tier-2");
 }
 
-TEST_F(StreakPanel, ATapWithoutAWindowToOpenLeavesThePlayerOnTheDashboard) {
+TEST_F(StreakPanel, ATapOpensTheStreakWindowAndItsCloseButtonLeadsBackToTheDashboard) {
   ASSERT_TRUE(app.WaitUntil([] { return Panel() != nullptr; }, 10));
   app.Advance(0.5);
   app.Tap("Streak Panel");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Close Streak Window"); }, 10));
   app.Advance(1);
+  app.Screenshot("streak-window-opened");
+  app.Tap("Close Streak Window");
+  ASSERT_TRUE(app.WaitUntil([] { return Find::Named("Streak Display Window") == nullptr; }, 5));
   EXPECT_TRUE(IsOnDashboard());
   EXPECT_TRUE(app.Shown("Streak Panel"));
 }

@@ -1,0 +1,89 @@
+#include "engagement/streak_window/StreakWindowLoader.h"
+
+#include <QScopeGuard>
+
+#include "engagement/streak_window/StreakWindow.h"
+#include "engine/core/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "framework/assets/AddressableHelper.h"
+#include "framework/assets/ComponentReference.h"
+#include "framework/channels/Command.h"
+#include "framework/logging/ULog.h"
+#include "framework/scenes/SceneChecker.h"
+
+StreakWindow* StreakWindowLoader::Window() const {
+  return _streakWindowHandle.Result();
+}
+
+void StreakWindowLoader::OnEnable() {
+  StreakLoader::OnEnable();
+  ListenWhileEnabled(Scenes::Unloaded, &StreakWindowLoader::DespawnIfNoValidScene);
+}
+
+Task<> StreakWindowLoader::DoSpawnAsync(std::shared_ptr<UserRewardConfig> /*urc*/,
+                                        CancellationToken cancellationToken) {
+  co_await Open(std::move(cancellationToken));
+}
+
+Task<> StreakWindowLoader::Open(CancellationToken token) {
+  // The window is made under an inactive holder, so that none of it starts before it has its close command.
+  const QPointer<QQuickItem> holder = SceneObject::Create(kHolderName, Scenes::Of(Item()));
+  SceneObject::SetActive(holder, false);
+  const auto removeHolder = qScopeGuard([holder] {
+    if (holder) SceneObject::Destroy(holder);
+  });
+  try {
+    emit onLoading();
+    _streakWindowHandle = AddressableHelper::InstantiateAsyncT<StreakWindow>(
+        ComponentReference<StreakWindow>(streakWindow), holder, false);
+    const Task<QPointer<StreakWindow>> instantiation = _streakWindowHandle.GetTask();
+    co_await instantiation.Settled();
+    if (token.IsCancelled()) {
+      _streakWindowHandle.Release();
+      throw CancelledError();
+    }
+    if (StreakWindow* window = _streakWindowHandle.Result()) {
+      Show(*window);
+    } else {
+      _log.Log(instantiation, "StreakWindowLoader", "failed to open streak window");
+      _streakWindowHandle.Release();
+    }
+  } catch (...) {
+    _log.Log(std::current_exception(), "Open", false, true);
+    DoDespawn();
+  }
+}
+
+void StreakWindowLoader::Show(StreakWindow& window) {
+  const QPointer<StreakWindowLoader> self(this);
+  QQuickItem* item = window.Item();
+  item->setObjectName(kWindowName);
+  window.Setup(std::make_shared<Command>([self] {
+    if (self) self->DoDespawn();
+  }));
+  SceneObject::SetActive(item, true);
+  SceneObject::SetParent(item, Scenes::Of(Item()), SceneObject::Placement::KeepLocal);
+  ULog::LogEvent("entered_streak");
+  emit onVisible();
+  DespawnIfNoValidScene();
+}
+
+void StreakWindowLoader::DespawnIfNoValidScene() {
+  if (!Spawned()) return;
+  for (const QString& scene : excludedScenes) {
+    if (SceneChecker::SceneLoaded(scene)) {
+      Console::Warning("despawn streak window - excluded scene " + scene);
+      DespawnFireAndForget();
+      return;
+    }
+  }
+}
+
+void StreakWindowLoader::DoDespawn() {
+  if (!_streakWindowHandle.IsValid()) return;
+  _streakWindowHandle.Release();
+  emit onUnloading();
+}
+
+#include "moc_StreakWindowLoader.cpp"
