@@ -57,7 +57,7 @@ Item {
                 width: 64
                 height: 64
 
-                RewardLoader { id: loader; questRewardContainer: rewardRoom }
+                RewardLoader { id: loader; questRewardContainer: rewardRoom; disableSortingLayerOverride: true }
             }
             Rectangle {
                 id: darken

@@ -27,8 +27,11 @@ Task<> StreakWindowLoader::DoSpawnAsync(std::shared_ptr<UserRewardConfig> /*urc*
 }
 
 Task<> StreakWindowLoader::Open(CancellationToken token) {
-  // The window is made under an inactive holder, so that none of it starts before it has its close command.
-  const QPointer<QQuickItem> holder = SceneObject::Create(kHolderName, Scenes::Of(Item()));
+  // The window is made under an inactive holder, so that none of it starts before it has its close command. The
+  // holder has the scene's size, so that the window is laid out for the screen while it builds.
+  QQuickItem* scene = Scenes::Of(Item());
+  const QPointer<QQuickItem> holder = SceneObject::Create(kHolderName, scene);
+  if (scene) holder->setSize(scene->size());
   SceneObject::SetActive(holder, false);
   const auto removeHolder = qScopeGuard([holder] {
     if (holder) SceneObject::Destroy(holder);

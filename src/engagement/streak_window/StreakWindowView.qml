@@ -241,12 +241,20 @@ Item {
                         anchors { horizontalCenter: parent.horizontalCenter; top: bonusFill.bottom; topMargin: 4 }
                         spacing: 4
 
+                        // The reward item is made at its own size and shown small here.
                         Item {
-                            id: consumptionItem
-
-                            width: 26
-                            height: 26
+                            width: 28
+                            height: 28
                             anchors.verticalCenter: parent.verticalCenter
+
+                            Item {
+                                id: consumptionItem
+
+                                anchors.centerIn: parent
+                                width: 80
+                                height: 80
+                                scale: parent.width / width
+                            }
                         }
                         Label {
                             id: consumptionLabel
@@ -264,7 +272,7 @@ Item {
                         }
                     }
                     ConsumptionPanelDisplay { id: consumption; consumptionText: consumptionLabel; rewardLoader: consumptionLoader }
-                    RewardLoader { id: consumptionLoader; questRewardContainer: consumptionItem }
+                    RewardLoader { id: consumptionLoader; questRewardContainer: consumptionItem; disableSortingLayerOverride: true }
                 }
             }
 
@@ -306,7 +314,7 @@ Item {
                     animator: tokenFlash
                 }
                 BumpOnReward { id: tokenFlash; effect: tokenBump }
-                RewardLoader { id: tokenLoader; questRewardContainer: tokenBadge }
+                RewardLoader { id: tokenLoader; questRewardContainer: tokenBadge; disableSortingLayerOverride: true }
 
                 Item {
                     id: bar
@@ -490,7 +498,7 @@ Item {
 
                 objectName: "Streak Quests"
                 anchors { top: questHeader.bottom; topMargin: Theme.gapSmall; left: parent.left; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.gap }
-                anchors.bottom: footer.visible ? footer.top : parent.bottom
+                anchors.bottom: footer.holding ? footer.top : parent.bottom
                 anchors.bottomMargin: Theme.gapSmall
             }
 
@@ -499,13 +507,16 @@ Item {
                 id: footer
 
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                // The buttons are switched on and off from code, so the footer itself stays visible.
+                readonly property bool holding: forcedCollect.visible || forcedQuestClaim.visible
+
                 height: Theme.buttonHeight + 2 * Theme.gap
-                visible: forcedCollect.visible || forcedQuestClaim.visible
 
                 Rectangle {
                     anchors.fill: parent
                     color: Theme.night
                     opacity: 0.92
+                    visible: footer.holding
                 }
                 PillButton {
                     id: forcedCollect
