@@ -15,6 +15,7 @@
 #include "local/backend/LocalFunctions.h"
 #include "local/server/ServerProgram.h"
 #include "roads/ReturningPlayer.h"
+#include "roads/StreakWindowSteps.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Matchers.h"
 
@@ -43,6 +44,7 @@ void WinAtOnce(GameDriver& game) {
   game.WinAtOnce();
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Keep playing"); }));
   if (game.Shown("Having fun?")) game.Tap("Not now");
+  StreakWindowSteps::LetTheQuestPopUpEnd(game);
   game.Advance(0.5);
 }
 

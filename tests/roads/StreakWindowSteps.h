@@ -2,6 +2,7 @@
 // tap a quest's button, close it; and a server whose next reward configuration holds a streak of the test's choosing.
 #pragma once
 
+#include "engagement/streak_animation/QuestProgressAnimation.h"
 #include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engagement/streak_window/StreakWindow.h"
 #include "engine/scene/Find.h"
@@ -39,8 +40,10 @@ inline QQuickItem* QuestButton(const QString& questId) {
 
 /// The caption of a quest's button: "Play", "Claim" or "Claimed".
 inline QString QuestButtonText(const QString& questId) {
-  const QQuickItem* button = QuestButton(questId);
-  return button ? button->property("text").toString() : QString();
+  for (const QQuickItem* item : Find::Subtree(QuestButton(questId))) {
+    if (const QString text = item->property("text").toString(); !text.isEmpty()) return text;
+  }
+  return {};
 }
 
 inline void TapQuest(Driver& app, const QString& questId) {
@@ -62,6 +65,26 @@ inline void OpenFromThePanel(AccountApp& player) {
 inline void Close(Driver& app) {
   app.Tap("Close Streak Window");
   ASSERT_TRUE(app.WaitUntil([] { return Window() == nullptr; }, 5));
+}
+
+/// Collects what holds the player and closes the window.
+inline void CollectAndClose(Driver& app) {
+  if (app.Shown("Claim All Quests")) app.Tap("Claim All Quests");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Close Streak Window"); }, 10));
+  Close(app);
+}
+
+/// After a game: the quest pop-up goes, and the streak window that a finished quest opens is dealt with.
+inline void LetTheQuestPopUpEnd(Driver& app) {
+  const auto popupShowing = [] {
+    const auto* popup = Find::OfType<QuestProgressAnimation>();
+    return popup && SceneObject::IsActiveInHierarchy(popup->Item());
+  };
+  ASSERT_TRUE(app.WaitUntil([&] { return !popupShowing(); }, 20));
+  app.Advance(0.5);
+  if (!Window()) return;
+  ASSERT_TRUE(app.WaitUntil([&] { return IsWindowReady(app); }, 20));
+  CollectAndClose(app);
 }
 
 /// The configuration that the server would send, with this streak, as the next fetch answers it.

@@ -158,7 +158,6 @@ void ProgressionDisplay::UpdateProgress(std::shared_ptr<const StreakConfig> upda
   const bool tierChanged = !_currentStreakLevel || *_currentStreakLevel != level;
   _currentStreakLevel = level;
 
-  // The box reads the tier from the configuration; a claim's tokens reach it with the next configuration.
   if (tierChanged) {
     ReplaceBackgroundFireAndForget();
     UpdateReceptacleFireAndForget();
@@ -167,7 +166,11 @@ void ProgressionDisplay::UpdateProgress(std::shared_ptr<const StreakConfig> upda
   if (progressionHeaderText) {
     progressionHeaderText->setProperty("text", Theme()->GetProgressionHeadingText(level.Level()));
   }
-  if (currentTierDisplay) currentTierDisplay->UpdateProgress(_streakConfig);
+  // The box reads the tier from a configuration: one that holds the tokens the claims have landed.
+  if (currentTierDisplay) {
+    currentTierDisplay->UpdateProgress(_tokens == _streakConfig->Tokens() ? _streakConfig
+                                                                          : _streakConfig->WithTokens(_tokens));
+  }
   if (progressBar) progressBar->SetProgress(ProgressOf(_tokens, _streakConfig->Levels().back().RequiredTokens()));
   HighlightCurrentBadge();
 }

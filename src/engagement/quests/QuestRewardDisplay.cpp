@@ -68,8 +68,13 @@ QuestRewardDisplay* QuestRewardDisplay::CloneAndPrepareToMove(Component* recepta
   QuestRewardDisplay* clone = _cloneHandle.WaitForCompletion();
   QQuickItem* cloneItem = clone->Item();
 
+  // The copy flies over the receptacle's canvas, whichever layer that canvas is drawn at.
   if (SortingCanvas* canvas = CanvasAbove(target); canvas && clone->sortingModifier) {
     clone->sortingModifier->OverrideSourceCanvas(canvas, true, relativeOrderOffset, true);
+  } else if (canvas && clone->ownCanvas) {
+    clone->ownCanvas->SetOverrideSorting(true);
+    clone->ownCanvas->SetSortingLayer(canvas->SortingLayer());
+    clone->ownCanvas->SetSortingOrder(canvas->SortingOrder() + relativeOrderOffset);
   }
   SceneObjectExtensions::SetLayerRecursively(cloneItem, SceneObjectExtensions::LayerOf(target));
   MatchWorldScale(*cloneItem, worldScale);
