@@ -89,7 +89,11 @@ keltrum_sources(
   streak_loaders/RewardLoader
   streak_loaders/StreakLoader
 
+  streak_window/Common
+  streak_window/OpenStreakWindowFromNcHandler
+  streak_window/OpenStreakWindowFromPushHandler
   streak_window/QuestProgressCache
+  streak_window/RedirectToStreakWindow
   streak_window/StreakWindow
   streak_window/StreakWindowLoader
   streak_window/StreakWindowView.qml

@@ -17,6 +17,8 @@ class InAppBrowser : public Service<InAppBrowser> {
 
   /// Opens over the app, which keeps running beneath it. Only web addresses are opened.
   virtual void OpenURL(const QUrl& url, const Options& options) = 0;
+  /// A page shows over the app.
+  virtual bool IsOpen() const = 0;
   /// Forgets the pages, cookies and files that the browser has kept.
   virtual void ClearCache() = 0;
 };

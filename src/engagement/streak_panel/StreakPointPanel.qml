@@ -245,4 +245,16 @@ Item {
             visible: face.interactable
         }
     }
+
+    // Once a run, a player with streak points to collect is taken into the window; not from the game's copy.
+    RedirectToStreakWindow {
+        id: redirect
+        enabled: root.followsRewardConfig
+        streakPanel: panelDisplay
+        panelButton: face
+    }
+    Connections {
+        target: panelDisplay
+        function onSetup() { redirect.OnPanelSetup() }
+    }
 }

@@ -19,6 +19,10 @@ void LocalInAppBrowser::OpenURL(const QUrl& url, const Options& options) {
   });
 }
 
+bool LocalInAppBrowser::IsOpen() const {
+  return _device.InAppBrowser().IsOpen();
+}
+
 void LocalInAppBrowser::ClearCache() {
   _device.InAppBrowser().ClearCache();
   _device.GetJournal().Record("in_app_browser_cache_cleared", Json::object());

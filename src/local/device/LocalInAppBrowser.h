@@ -11,6 +11,7 @@ class LocalInAppBrowser final : public InAppBrowser {
   /// The sheet opens in a later frame. Any other scheme than a web or store address is refused, with an error on the
   /// console.
   void OpenURL(const QUrl& url, const Options& options) override;
+  bool IsOpen() const override;
   void ClearCache() override;
 
  private:

@@ -21,6 +21,7 @@ NotificationCenterEventProcessorConfig {
         ReloadNotificationHandler {},
         UpdateUserRewardConfigHandler {},
         ActivateMultiplierHandler { windowTemplate: Component { MultiplierWindowView {} } },
-        RedeemZorvoPointGiftHandler { windowTemplate: Component { PointsGiftWindowView {} } }
+        RedeemZorvoPointGiftHandler { windowTemplate: Component { PointsGiftWindowView {} } },
+        OpenStreakWindowFromNcHandler {}
     ]
 }

@@ -7,6 +7,7 @@ NotificationEventProcessorConfig {
         EmptyActionHandler {},
         OpenNotificationCenterHandler {},
         OpenNotificationCenterFromPushHandler {},
-        TestActionHandler {}
+        TestActionHandler {},
+        OpenStreakWindowFromPushHandler {}
     ]
 }

@@ -83,7 +83,9 @@ TEST_F(StreakWindowOnDashboard, HoldsThePlayerForTheStreakPointsFirstThenForTheQ
   // redeem yet, refuses.
   PlayGames(2);
   AnswerTheNextFetchWith(*this, 40, 3, "2026-03-01T00:00:00Z");
-  OpenFromThePanel(*this);
+  // Streak points to collect on the dashboard take the player into the window by themselves.
+  ASSERT_TRUE(app.WaitUntil([&] { return IsWindowReady(app); }, 20));
+  app.Advance(1.5);
   EXPECT_FALSE(app.Shown("Close Streak Window"));
   EXPECT_FALSE(app.Shown("Claim All Quests")) << "the streak points come first";
   EXPECT_TRUE(Window()->claimButton->IsClaimable());

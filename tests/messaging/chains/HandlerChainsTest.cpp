@@ -93,11 +93,11 @@ TEST_F(HandlerChains, TheAppsOwnAssetsLoadWithTheHandlersThatExist) {
   EXPECT_THAT(DeepLinkEventProcessorConfig::Retrieve()->Handlers(), SizeIs(4));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
   ASSERT_NE(NotificationCenterEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(10));
+  EXPECT_THAT(NotificationCenterEventProcessorConfig::Retrieve()->Handlers(), SizeIs(11));
   ASSERT_NE(ReferralEventProcessorConfig::Retrieve(), nullptr);
   EXPECT_THAT(ReferralEventProcessorConfig::Retrieve()->Handlers(), SizeIs(1));
   ASSERT_NE(NotificationEventProcessorConfig::Retrieve(), nullptr);
-  EXPECT_THAT(NotificationEventProcessorConfig::Retrieve()->Handlers(), SizeIs(4));
+  EXPECT_THAT(NotificationEventProcessorConfig::Retrieve()->Handlers(), SizeIs(5));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
 }
 

@@ -60,7 +60,7 @@ TEST_F(PushActions, EachActionIsTakenByItsOwnHandlerInItsExactCase) {
       {"", {{"action", "TestAction"}}, false},
       {"", {{"action", "OpenNotificationCenter"}, {"mid", "3"}}, false},
       {"", {{"action", "ncpushdeeplink"}}, false},
-      {"openStreakWindow", {}, false},
+      {"OpenStreakWindow", {}, false},
       {"", {{"action", " testAction"}}, false},
   };
   for (const Case& test : cases) {
