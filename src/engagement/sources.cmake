@@ -90,12 +90,14 @@ keltrum_sources(
   streak_loaders/StreakLoader
 
   streak_window/Common
+  streak_window/KeptStreakWindowSpawner
   streak_window/OpenStreakWindowFromNcHandler
   streak_window/OpenStreakWindowFromPushHandler
   streak_window/QuestProgressCache
   streak_window/RedirectToStreakWindow
   streak_window/StreakWindow
   streak_window/StreakWindowLoader
+  streak_window/StreakWindowVisibilityEventSource
   streak_window/StreakWindowView.qml
 
   streaks/StreakTheme

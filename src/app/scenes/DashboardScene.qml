@@ -187,6 +187,7 @@ Item {
                 height: childrenRect.height
 
                 DashboardPanelLoader {
+                    id: streakPanelLoader
                     dashboardRightBar: streakPanelRoom
                     streakDashboardDisplay: "streak/panel"
                     spawnAutomatically: false
@@ -194,6 +195,11 @@ Item {
                 }
                 // The streak window comes on request: from the panel, the automatic redirect and the messages.
                 StreakWindowLoader { id: streakWindows; streakWindow: "streak/window"; spawnAutomatically: false; excludedScenes: ["loading"] }
+                // Under an open window the panel takes no taps, and so no redirect starts.
+                StreakWindowVisibilityEventSource {
+                    onVisible: streakPanelLoader.AllowPanelToBeTapped(false)
+                    onHidden: streakPanelLoader.AllowPanelToBeTapped(true)
+                }
             }
 
             Item {

@@ -30,7 +30,7 @@ class DashboardPanelLoader : public StreakLoader {
 
   bool Spawned() const override { return _streakDashboardHandle.IsValid(); }
   /// Does nothing while there is no panel.
-  void AllowPanelToBeTapped(bool tf);
+  Q_INVOKABLE void AllowPanelToBeTapped(bool tf);
   Q_INVOKABLE void OnButtonPressed();
   /// Null while there is none.
   StreakPointPanelDisplay* Panel() const;

@@ -600,4 +600,18 @@ Item {
             visible: width > 0
         }
     }
+
+    // A kept day that the token badge has taken in brings its pop-up over the window.
+    KeptStreakWindowSpawner {
+        id: keptStreak
+        keptStreakWindowTemplate: "streak/kept-streak-popup"
+    }
+    Connections {
+        target: window
+        function onQuestClaimed(result) { keptStreak.SetRewardContext(result) }
+    }
+    Connections {
+        target: tokenReceptacle
+        function onOnFinishedCollectingReward() { keptStreak.Spawn(tokenReceptacle) }
+    }
 }
