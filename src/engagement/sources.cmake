@@ -28,6 +28,7 @@ keltrum_sources(
   progression/MascotReaction
   progression/ProgressionDisplay
   progression/StreakInfoWindow
+  progression/StreakInfoWindowView.qml
   progression/KindleMascot.qml
   progression/StreakMascot.qml
   progression/TierInfoDisplay

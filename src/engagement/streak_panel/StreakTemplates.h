@@ -27,4 +27,7 @@ inline constexpr auto kPanel = "streak/panel";
 inline constexpr auto kPointAnimation = "streak/point-animation";
 inline constexpr auto kQuestProgressAnimation = "streak/quest-progress-animation";
 
+/// Over the streak window: the information on every tier.
+inline constexpr auto kInfoWindow = "streak/info-window";
+
 }  // namespace StreakTemplates
