@@ -80,6 +80,7 @@ keltrum_sources(
   quests/rewards/StreakTokensReward.qml
   quests/rewards/TokenReceptacleReward.qml
 
+  receptacles/KeptStreakPopup.qml
   receptacles/KeptStreakPopupWindow
   receptacles/PlayerPointRewardReceptacle
   receptacles/RewardReceptacle

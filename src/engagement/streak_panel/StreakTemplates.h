@@ -27,7 +27,8 @@ inline constexpr auto kPanel = "streak/panel";
 inline constexpr auto kPointAnimation = "streak/point-animation";
 inline constexpr auto kQuestProgressAnimation = "streak/quest-progress-animation";
 
-/// Over the streak window: the information on every tier.
+/// Over the streak window: the information on every tier, and the celebration of a kept day.
 inline constexpr auto kInfoWindow = "streak/info-window";
+inline constexpr auto kKeptStreakPopup = "streak/kept-streak-popup";
 
 }  // namespace StreakTemplates
