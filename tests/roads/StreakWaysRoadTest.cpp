@@ -13,6 +13,7 @@
 #include "roads/AccountRoad.h"
 #include "roads/CentreSteps.h"
 #include "roads/ChainSteps.h"
+#include "roads/StreakWindowSteps.h"
 #include "support/CentrePages.h"
 #include "support/RealTime.h"
 #include "support/ServerLedger.h"
@@ -206,6 +207,45 @@ TEST(StreakFromAPushRoad, ATappedPushOpensTheWindowOnceTheLoadingScreenIsGone) {
   ASSERT_TRUE(app.WaitUntil([] { return !IsWindowOpen(); }, 5));
   EXPECT_THAT(app.ConsoleLines().filter("launch data was not handled"), IsEmpty());
   ChainSteps::ExpectTheChainsStillWalk(app);
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+}
+
+/// A returning player's dashboard, whose streak window offers today's quests.
+class KeptStreakRoad : public AccountRoad {
+ protected:
+  KeptStreakRoad() : AccountRoad({.draws = true}) {}
+
+  static bool IsClaimable(const QString& questId) {
+    const auto config = UserDataManager::Instance()->GetUserRewardConfigCachedValue();
+    if (!config || !config->QuestConfig()) return false;
+    return std::ranges::any_of(config->QuestConfig()->Quests(),
+                               [&](const auto& quest) { return quest->QuestId() == questId && quest->CanBeClaimed(); });
+  }
+};
+
+TEST_F(KeptStreakRoad, ReadingTheTipsKeepsADayWhoseClaimBringsThePopUpOverTheWindow) {
+  using namespace StreakWindowSteps;
+  OpenFromThePanel(*this);
+  TapQuest(app, "read-tips");
+  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().FrontApp() == "Browser"; }, 5));
+  ASSERT_TRUE(WaitInRealTime(app, [] { return !TheDevice().Browser().IsLoading(); }));
+  TheDevice().ComeBack();
+  app.Advance(0.5);
+  // What the server counted shows when the window opens again, after the configuration that closing it fetches.
+  Close(app);
+  ASSERT_TRUE(app.WaitUntil([] { return IsClaimable("read-tips"); }, 10));
+  // Opened a second time in the run, the window holds the player until the kept day is claimed.
+  OpenFromThePanel(*this);
+  ASSERT_EQ(QuestButtonText("read-tips"), "Claim");
+  app.Tap("Claim All Quests");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Kept Streak Popup"); }, 15)) << "once the kept day has landed";
+  EXPECT_TRUE(SceneObject::IsWithin(Find::Named("Kept Streak Popup"), Window()->ownCanvas));
+  app.StepBy(0.8);
+  app.Screenshot("kept-streak-popup");
+  ASSERT_TRUE(app.WaitUntil([] { return Find::Named("Kept Streak Popup") == nullptr; }, 15))
+      << "it goes after its clip";
+  EXPECT_TRUE(Window()) << "the window stays";
+  EXPECT_EQ(QuestButtonText("read-tips"), "Claimed");
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 

@@ -80,7 +80,9 @@ void StreakWindow::OnEnable() {
   ListenWhileEnabled(NotificationCenterManager::BecameVisible, &StreakWindow::OnNotificationCenterVisible);
   ListenWhileEnabled(CashOutFlow::Queued, &StreakWindow::Close);
   ListenWhileEnabled(SignInFlow::Queued, &StreakWindow::Close);
-  if (ownAnimator) ownAnimator->SetBool(kLoadingParameter, true);
+  // A build can reach its content inside `Setup`, before the loader activates the window, when all it shows was loaded
+  // before: the window must not go back to its spinner then.
+  if (ownAnimator && !_hasShownContent) ownAnimator->SetBool(kLoadingParameter, true);
   if (closeButton) closeButton->SetInteractable(false);
   AdMediator::EnableBanners(false);
   CrashReportKeys::Set(CrashReportKeys::Key::StreakWindow, "open");
@@ -154,6 +156,7 @@ Task<> StreakWindow::BuildFrom(std::shared_ptr<UserRewardConfig> config, bool is
 
   if (questListDisplay) questListDisplay->SetAllowedToEnterGame(!_streakConfig->CanRedeem());
   if (ownAnimator) ownAnimator->SetBool(kLoadingParameter, false);
+  _hasShownContent = true;
   co_await Wait::NextFrame();
 
   if (SceneChecker::IsInGameScene()) WaitAndHidePointsAnimationElements();

@@ -149,4 +149,6 @@ class StreakWindow : public Component {
   bool _lockedUntilQuestsClaimed = false;
   /// Set while the quest list shows its spinner for a refresh that its countdown started.
   bool _questRefreshPending = false;
+  /// Set once a build has turned the spinner off.
+  bool _hasShownContent = false;
 };
