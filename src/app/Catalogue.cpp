@@ -46,7 +46,8 @@ void RegisterSlidePresets() {
 }
 
 /// The streak interface lies in no scene: its pieces are templates that loaders make on demand, found by these keys:
-/// the theme, the reward items, a badge and a mascot for each tier and for a tier beyond them, and the panels.
+/// the theme, the reward items, a badge and a mascot for each tier and for a tier beyond them, the panels, and the
+/// pop-ups over the streak window.
 void RegisterStreakTemplates() {
   Resources::Register(StreakTheme::kResourceLocation, Qml("engagement/streaks/StreakThemeAsset.qml"));
   Resources::Register(StreakPointClaimButton::kPointsGiftWindowTemplate,
@@ -77,6 +78,8 @@ void RegisterStreakTemplates() {
   Resources::Register(StreakTemplates::kQuestProgressAnimation,
                       Qml("engagement/streak_animation/QuestProgressPopup.qml"));
   Resources::Register(StreakTemplates::kWindow, Qml("engagement/streak_window/StreakWindowView.qml"));
+  Resources::Register(StreakTemplates::kInfoWindow, Qml("engagement/progression/StreakInfoWindowView.qml"));
+  Resources::Register(StreakTemplates::kKeptStreakPopup, Qml("engagement/receptacles/KeptStreakPopup.qml"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ keltrum_sources(
   progression/MascotReaction
   progression/ProgressionDisplay
   progression/StreakInfoWindow
+  progression/StreakInfoWindowView.qml
   progression/KindleMascot.qml
   progression/StreakMascot.qml
   progression/TierInfoDisplay
@@ -79,6 +80,7 @@ keltrum_sources(
   quests/rewards/StreakTokensReward.qml
   quests/rewards/TokenReceptacleReward.qml
 
+  receptacles/KeptStreakPopup.qml
   receptacles/KeptStreakPopupWindow
   receptacles/PlayerPointRewardReceptacle
   receptacles/RewardReceptacle

@@ -45,9 +45,11 @@ Item {
             width: Stage.safeArea.width
             height: Stage.safeArea.height
 
+            // Just below the party power meter of the points overlay (132 from the top, 84 high), which is still
+            // hiding as the panel slides in.
             Item {
                 id: streakPanelPlace
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 128 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 132 + 84 + Theme.gapSmall }
                 height: 64
             }
             Item { id: questPopupPlace; anchors.fill: parent }

@@ -162,8 +162,10 @@ Item {
             Shine { id: sweep; shine: glint; speed: 0.8; localXRange: Qt.point(-80, 480); isLooping: true; delayBetweenCycles: 2.5; useUnscaledTime: true }
         }
 
+        // The socket shows only under a badge: the first tier has none to show, and the points then take its place.
         Rectangle {
             id: badgeSeat
+            objectName: "Streak Panel Badge Seat"
             x: 4
             anchors.verticalCenter: parent.verticalCenter
             width: parent.height - 8
@@ -171,25 +173,29 @@ Item {
             radius: width / 2
             color: Theme.shade
             border { width: 2; color: Theme.glass }
+            visible: badgeSlot.visibleChildren.length > 0
+        }
+        Item {
+            id: badgeSlot
+            objectName: "Streak Panel Badge"
+            anchors { fill: badgeSeat; margins: 4 }
 
-            Item {
-                id: badgeSlot
-                objectName: "Streak Panel Badge"
-                anchors { fill: parent; margins: 4 }
-
-                // Until the tier's badge comes: the flame of the streak.
-                Art {
-                    SceneObject.tag: "Placeholder"
-                    anchors.centerIn: parent
-                    width: parent.width * 0.7
-                    height: width
-                    name: "rewards/streak-coin"
-                    opacity: 0.5
-                }
+            // Until the tier's badge comes: the flame of the streak.
+            Art {
+                SceneObject.tag: "Placeholder"
+                anchors.centerIn: parent
+                width: parent.width * 0.7
+                height: width
+                name: "rewards/streak-coin"
+                opacity: 0.5
             }
         }
         Column {
-            anchors { left: badgeSeat.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            anchors {
+                left: badgeSeat.visible ? badgeSeat.right : parent.left
+                leftMargin: badgeSeat.visible ? Theme.gap : Theme.gapLarge
+                verticalCenter: parent.verticalCenter
+            }
             spacing: -2
 
             Label {

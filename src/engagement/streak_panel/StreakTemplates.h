@@ -29,4 +29,8 @@ inline constexpr auto kQuestProgressAnimation = "streak/quest-progress-animation
 /// The streak window, which a window loader makes on request.
 inline constexpr auto kWindow = "streak/window";
 
+/// Over the streak window: the information on every tier, and the celebration of a kept day.
+inline constexpr auto kInfoWindow = "streak/info-window";
+inline constexpr auto kKeptStreakPopup = "streak/kept-streak-popup";
+
 }  // namespace StreakTemplates

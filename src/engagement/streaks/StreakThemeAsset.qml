@@ -4,8 +4,9 @@ import Keltrum
 // The streak's look, served as the resource "streak/theme": five tiers from Spark to Inferno, each with its badge,
 // its mascot, its name, the heading of the progression and the colours of its bonus panel.
 StreakTheme {
-    collectionIntervalText: "Collect your streak points every {0} days"
-    missedDayInfoText: "Each day without a game uses up {0} streak tokens"
+    // Both read right for any number, one as much as seven.
+    collectionIntervalText: "Collect your streak points once every {0}-day period"
+    missedDayInfoText: "Each day your tier uses up {0} of your streak tokens. Claim quests to hold on to it!"
 
     questRewardZorvoPointsRef: "streak/rewards/player-points"
     questRewardStreakPointsRef: "streak/rewards/streak-points"

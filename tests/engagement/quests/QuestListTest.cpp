@@ -1,6 +1,8 @@
 #include "data/models/QuestConfig.h"
 #include "engagement/quests/QuestListDisplay.h"
 #include "shell/dashboard/DashboardApp.h"
+#include "ui/controls/FilledImage.h"
+#include "ui/widgets/DeltaProgressBar.h"
 
 using namespace testing;
 using RewardType = IndividualQuestConfig::RewardType;
@@ -64,6 +66,11 @@ class QuestList : public Test {
 
   static AbstractButton* ButtonOf(QuestDisplay* row) { return row->questClaimButton->claimButton->button; }
 
+  /// Where the row's bar stands: the progress seen last time, and what it has reached.
+  static std::pair<double, double> BarOf(QuestDisplay* row) {
+    return {row->progressBar->previousProgressFill->FillAmount(), row->progressBar->updatedProgressFill->FillAmount()};
+  }
+
   static Json Claimed(int amount, int tokens, const char* type = "STREAK_TOKENS") {
     return {{"status", "CLAIM"}, {"rewardAmount", amount}, {"totalTokens", tokens}, {"rewardType", type}};
   }
@@ -87,7 +94,12 @@ TEST_F(QuestList, ShowsOpenQuestsFirstNearestToDoneAndRebuildsOnlyForNewQuests) 
   EXPECT_EQ(Row("C")->questClaimButton->claimButton->CurrentState(), ClaimButton::State::Claimed);
   EXPECT_FALSE(ButtonOf(Row("C"))->IsInteractable());
   EXPECT_EQ(Row("C")->RewardItem()->Context(), QuestRewardDisplay::DisplayContext::Claimed);
-  app.StepBy(4);
+  // The bars run on unscaled time, which a single long step of the clock moves only a little: frames it is.
+  app.Advance(4);
+  EXPECT_EQ(BarOf(Row("B")), std::pair(0.4, 0.6)) << "from the progress seen last time to today's";
+  EXPECT_EQ(BarOf(Row("E")), std::pair(0.5, 1.0));
+  EXPECT_EQ(BarOf(Row("A")), std::pair(0.0, 0.0)) << "a last visit's progress is never below 0";
+  EXPECT_EQ(BarOf(Row("C")), std::pair(1.0, 1.0));
   app.Screenshot("streak-quest-list");
 
   const QPointer<QuestDisplay> first = Row("D");

@@ -90,8 +90,11 @@ TEST_F(StreakPanel, ShowsTheBadgeOfEachTierAndNoneForTheFirst) {
   for (int tier = 0; tier < 5; ++tier) {
     AnswerTheNextFetchWith(100 * tier, tokensOfTier[tier], Json::array());
     EXPECT_EQ(BadgeArt(), tier == 0 ? QString() : QString("streak/badge-tier-%1").arg(tier)) << tier;
+    EXPECT_EQ(Find::Named("Streak Panel Badge Seat") != nullptr, tier > 0) << "no empty socket, at tier " << tier;
     app.Screenshot(QString("streak-panel-tier-%1").arg(tier));
   }
+  AnswerTheNextFetchWith(0, 0, Json::array());
+  EXPECT_EQ(Find::Named("Streak Panel Badge Seat"), nullptr) << "the socket goes again with the badge";
 }
 
 TEST_F(StreakPanel, AStreakWithoutTiersChangesNothingOnThePanel) {

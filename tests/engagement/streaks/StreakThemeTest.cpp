@@ -28,7 +28,7 @@ TEST(StreakTheme, GivesFiveTiersByLevelAndTheDefaultForAnyOtherWithAnErrorEachTi
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
               ElementsAre("Invalid tier '5'! Using default", "Invalid tier '-1'! Using default"));
   EXPECT_EQ(Format(fmt::runtime(theme->CollectionIntervalText().toStdString()), 15),
-            "Collect your streak points every 15 days");
+            "Collect your streak points once every 15-day period");
   EXPECT_EQ(theme->RewardReceptacleRef().RuntimeKey(), "streak/rewards/receptacle");
   EXPECT_EQ(theme->DailyConsumptionItemRef().RuntimeKey(), "streak/rewards/daily-consumption");
 }
