@@ -1,12 +1,13 @@
 // The streak window against the local server: a quest that games finish is claimed in the window and its reward
-// flies into its counter, the day turns over while the window is open, and a claim interrupted at any frame grants
-// its reward once.
+// flies into its counter, the day turns over while the window is open, and a claim of quests or of streak points
+// interrupted at any frame grants its reward once.
 #include "engagement/quests/QuestListDisplay.h"
 #include "engagement/receptacles/StreakTokenRewardReceptacle.h"
 #include "engagement/streak_animation/QuestProgressAnimation.h"
 #include "engine/time/Time.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "messaging/notification_center/NotificationCenterManager.h"
 #include "roads/StreakWindowSteps.h"
 #include "support/ServerLedger.h"
 
@@ -136,5 +137,34 @@ INSTANTIATE_TEST_SUITE_P(Frames, ClaimInterrupted,
                            return std::string(std::get<0>(info.param) == Interruption::Close ? "Close" : "Play") +
                                   "After" + std::to_string(std::get<1>(info.param)) + "Frames";
                          });
+
+class PointsClaimInterrupted : public AccountRoad, public testing::WithParamInterface<int> {};
+
+TEST_P(PointsClaimInterrupted, ByTheMessageCentreAtAnyFrameCountsThePointsIntoTheBalanceOnce) {
+  PlayGames(1);
+  // The server lets an account collect its first streak points five minutes after it was made.
+  app.StepBy(5 * 60 + 1);
+  OpenFromThePanel(*this);
+  const QString uid = app.Await(Auth::User().GetUidAsync());
+  const std::int64_t before = ServerLedger(app.Profile())->BalanceOf(uid);
+  const int streakPoints = TextOf("Streak Window Streak Points").toInt();
+  ASSERT_GT(streakPoints, 0);
+
+  app.Tap("Collect Streak Points To Continue");
+  app.Step(GetParam());
+  // The centre closes the window wherever the claim stands; the points-gift window stays and ends by itself.
+  NotificationCenterManager::BecameVisible.Raise();
+  ASSERT_TRUE(app.WaitUntil([] { return Window() == nullptr; }, 5));
+  ASSERT_TRUE(app.WaitUntil([&] { return Points() == before + streakPoints; }, 20)) << "the app shows the new balance";
+  app.Advance(12);
+
+  EXPECT_EQ(ServerLedger(app.Profile())->BalanceOf(uid), before + streakPoints) << "redeemed once";
+  EXPECT_TRUE(ServerLedger(app.Profile())->IsBalanced(uid));
+  EXPECT_FALSE(app.Shown("Points Gift Window")) << "the gift window went when its count was done";
+  EXPECT_TRUE(IsOnDashboard());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, PointsClaimInterrupted, testing::Values(0, 1, 2, 4, 8, 16, 32, 64, 128),
+                         [](const auto& info) { return "After" + std::to_string(info.param) + "Frames"; });
 
 }  // namespace

@@ -93,7 +93,11 @@ Task<QQmlComponent*> CompileAsync(QUrl source) {
   if (component->isLoading()) {
     const PendingIo io;
     const TaskSource<> compiled;
-    QObject::connect(component, &QQmlComponent::statusChanged, [compiled] { compiled.SetResult(); });
+    // Queued: the status changes inside the engine's own loading, and what waits goes on to make objects, which
+    // the engine cannot take in the middle of it.
+    QObject::connect(
+        component, &QQmlComponent::statusChanged, component, [compiled] { compiled.SetResult(); },
+        Qt::QueuedConnection);
     co_await compiled.GetTask();
   }
   if (!component->isReady()) ThrowBroken(*component);

@@ -122,6 +122,20 @@ TEST_F(StreakWindowOnDashboard, TheQuestCountdownsEndTakesTheSpinnerAwayAlsoWhen
   }
 }
 
+TEST_F(StreakWindowOnDashboard, ItsInfoButtonListsEveryTierOverTheWindowUntilThePlayerHasReadIt) {
+  AnswerTheNextFetchWith(*this, 90, 7);
+  OpenFromThePanel(*this);
+  app.Tap("Streak Info");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Streak Info Done"); }, 10));
+  app.Advance(1);
+  EXPECT_EQ(Text("Streak Collect Interval"), "Collect your streak points once every 1-day period");
+  EXPECT_EQ(Text("Streak Daily Consumption"), "-2") << "the tier that 7 tokens reach";
+  app.Screenshot("streak-window-info");
+  app.Tap("Streak Info Done");
+  ASSERT_TRUE(app.WaitUntil([&] { return !Find::Named("Streak Info Window"); }, 5));
+  EXPECT_TRUE(app.Shown("Close Streak Window")) << "back in the window";
+}
+
 TEST_F(StreakWindowOnDashboard, ClosesWhenTheMessageCentreShows) {
   OpenFromThePanel(*this);
   NotificationCenterManager::BecameVisible.Raise();
