@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(, TheMoney, testing::ValuesIn(AllCasesOf<Move>(kRequest
 
 TEST(TheMoneyOfTwoRedeemRequestsAtOnce, IsPaidOnceAndALostAnswerShowsTheCashOutThatTheServerMade) {
   const ReturningPlayer player;
-  MoneyRoad road({.profile = player.profile.path()});
+  // The wait between the two cash-outs would let the new account collect its streak points, whose window comes by
+  // itself and covers the cash-out card; the balance is all the cash-outs' here.
+  MoneyRoad road({.profile = player.profile.path(), .serverSettings = {{"streak", {{"redeemWaitMinutes", 60}}}}});
   ASSERT_NO_FATAL_FAILURE(road.Start());
   ASSERT_NO_FATAL_FAILURE(road.EarnTheMinimumAndSignUp());
   ASSERT_NO_FATAL_FAILURE(road.MoveUpTo(Move::Complete));
