@@ -64,6 +64,16 @@ keltrum_sources(
   gestures/SwipeDown
   gestures/SwipeDownListener
 
+  layout/InputFieldOutline
+  layout/MaintainRelativeSizeToParentConstraint
+  layout/MatchVisibleSizeInScrollView
+  layout/SafeAreaInverted
+  layout/SafeAreaListener
+  layout/ScrollViewContentFitter
+  layout/SelfLayoutController
+  layout/TabletScaler
+  layout/WindowDisplay
+
   materials/ColorTweenForImage
   materials/ColorTweenForRenderer
   materials/FloatTweenForImage
