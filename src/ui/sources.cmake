@@ -31,10 +31,16 @@ keltrum_sources(
 
   effects/AdditionalScaleTarget
   effects/AxisScale
+  effects/ChangeByFactor
+  effects/ChangeColorByFactor
+  effects/ChangeSizeByFactor
+  effects/DeactivateObjectByFactor
   effects/EmitParticlesEffect
   effects/KillParticlesOnCollisionEffect
   effects/ParticleKilledListener
   effects/ScaleOnEventEffect
+
+  events/ComponentEvents
 
   extensions/CanvasExtensions
   extensions/Color24
