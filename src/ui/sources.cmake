@@ -90,6 +90,10 @@ keltrum_sources(
   materials/MaterialPropertyTween
   materials/MaterialTweens
   materials/ShadedArt.qml
+
+  springs/SpringBoneAssigner
+  springs/SpringBoneInstance
+
   targets/StreakCoinTarget
   targets/TargetList
   targets/TargetTracker
