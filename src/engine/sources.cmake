@@ -61,6 +61,10 @@ keltrum_sources(
   scene/Stage
   scene/StageWindow
 
+  springs/SpringBone
+  springs/SpringCollider
+  springs/SpringManager
+
   storage/Preferences
 
   tasks/AsyncLock

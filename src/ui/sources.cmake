@@ -31,10 +31,16 @@ keltrum_sources(
 
   effects/AdditionalScaleTarget
   effects/AxisScale
+  effects/ChangeByFactor
+  effects/ChangeColorByFactor
+  effects/ChangeSizeByFactor
+  effects/DeactivateObjectByFactor
   effects/EmitParticlesEffect
   effects/KillParticlesOnCollisionEffect
   effects/ParticleKilledListener
   effects/ScaleOnEventEffect
+
+  events/ComponentEvents
 
   extensions/CanvasExtensions
   extensions/Color24
@@ -64,6 +70,16 @@ keltrum_sources(
   gestures/SwipeDown
   gestures/SwipeDownListener
 
+  layout/InputFieldOutline
+  layout/MaintainRelativeSizeToParentConstraint
+  layout/MatchVisibleSizeInScrollView
+  layout/SafeAreaInverted
+  layout/SafeAreaListener
+  layout/ScrollViewContentFitter
+  layout/SelfLayoutController
+  layout/TabletScaler
+  layout/WindowDisplay
+
   materials/ColorTweenForImage
   materials/ColorTweenForRenderer
   materials/FloatTweenForImage
@@ -74,6 +90,10 @@ keltrum_sources(
   materials/MaterialPropertyTween
   materials/MaterialTweens
   materials/ShadedArt.qml
+
+  springs/SpringBoneAssigner
+  springs/SpringBoneInstance
+
   targets/StreakCoinTarget
   targets/TargetList
   targets/TargetTracker

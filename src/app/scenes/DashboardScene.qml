@@ -46,6 +46,16 @@ Item {
                 scrollSpeed: Qt.point(0.02, 0.012)
             }
         }
+        // Shades the strip under the notch and the system bar, so that their icons stay readable over the pattern.
+        Rectangle {
+            objectName: "Notch Shade"
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.shade }
+                GradientStop { position: 1; color: "transparent" }
+            }
+
+            SafeAreaInverted {}
+        }
     }
 
     Item {

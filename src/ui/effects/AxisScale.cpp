@@ -6,6 +6,12 @@ AxisScale::AxisScale(QQuickItem* item) : QQuickTransform(item), _item(item) {
   appendToItem(item);
 }
 
+AxisScale* AxisScale::Of(QQuickItem* item) {
+  if (!item) return nullptr;
+  auto* scale = item->findChild<AxisScale*>({}, Qt::FindDirectChildrenOnly);
+  return scale ? scale : new AxisScale(item);
+}
+
 void AxisScale::SetScale(QVector3D scale) {
   if (std::exchange(_scale, scale) != scale) update();
 }

@@ -12,6 +12,8 @@ class AxisScale final : public QQuickTransform {
  public:
   /// The item owns it.
   explicit AxisScale(QQuickItem* item);
+  /// The item's own, made on first use: an item has one local scale, whoever sets it. Null for a null item.
+  static AxisScale* Of(QQuickItem* item);
 
   QVector3D Scale() const { return _scale; }
   void SetScale(QVector3D scale);

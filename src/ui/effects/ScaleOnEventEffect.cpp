@@ -9,13 +9,6 @@
 
 namespace {
 
-/// The scale of its own that an item carries for this effect, made on first use.
-AxisScale* ScaleOf(QQuickItem* item) {
-  if (!item) return nullptr;
-  auto* scale = item->findChild<AxisScale*>({}, Qt::FindDirectChildrenOnly);
-  return scale ? scale : new AxisScale(item);
-}
-
 /// Per axis: how far `scale` has gone from `low` to `high`, from 0 to 1; 0 on an axis where the two meet.
 QVector3D ShareOfTheWay(QVector3D scale, QVector3D low, QVector3D high) {
   QVector3D share;
@@ -29,7 +22,7 @@ QVector3D ShareOfTheWay(QVector3D scale, QVector3D low, QVector3D high) {
 }  // namespace
 
 void ScaleOnEventEffect::OnCreate() {
-  _scale = ScaleOf(Item());
+  _scale = AxisScale::Of(Item());
 }
 
 QVector3D ScaleOnEventEffect::LocalScale() const {
@@ -88,7 +81,7 @@ void ScaleOnEventEffect::ApplyScale(QVector3D scale) {
   for (const AdditionalScaleTarget* companion : _additionalTargets) {
     if (!companion || !companion->target) continue;
     const QVector3D base = companion->baseScale;
-    ScaleOf(companion->target)->SetScale(base + (base * _maxScaleFactor - base) * share);
+    AxisScale::Of(companion->target)->SetScale(base + (base * _maxScaleFactor - base) * share);
   }
 }
 

@@ -1,4 +1,6 @@
 #include "backend/auth/IProxyUser.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Stage.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "platform/BackendError.h"
 #include "shell/dashboard/DashboardApp.h"
@@ -285,6 +287,21 @@ TEST(DashboardSetup, APlayerWhoChangesDuringTheFirstSetupIsShownAfterASecondRun)
   EXPECT_EQ(dashboard.TextOf("Party Power Total"), "5/5") << "the new player's, not the guest's";
   EXPECT_TRUE(dashboard.IsShown("Cash Out Card"));
   EXPECT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }, 1));
+}
+
+TEST(DashboardSetup, TheStripUnderANotchIsShadedWithinItsBounds) {
+  DashboardApp dashboard;
+  dashboard.Open();
+  Driver& app = dashboard.app;
+  ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }, 1));
+  QQuickItem* shade = Find::Named("Notch Shade");
+  ASSERT_TRUE(shade);
+  EXPECT_NEAR(shade->height(), 16, 1e-9) << "no notch: the least strip";
+  Stage::Get()->SetSafeArea({0, 90, 540, 870});
+  EXPECT_NEAR(shade->height(), 90, 1e-9);
+  app.Screenshot("dashboard-notch");
+  Stage::Get()->SetSafeArea({0, 300, 540, 660});
+  EXPECT_NEAR(shade->height(), 128, 1e-9) << "a deep cutout: the greatest strip";
 }
 
 }  // namespace
