@@ -13,6 +13,7 @@
 #include "data/config/GameConfig.h"
 #include "data/identifiers/UserTrackingManager.h"
 #include "data/user_data/UserDataManager.h"
+#include "devtools/scenarios/DeviceTestScenarios.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
 #include "engine/net/NetworkGate.h"
@@ -84,6 +85,7 @@ App::App(const Settings& settings)
   // Whatever makes the player's data makes the identifiers that its requests carry.
   RootSingleton::Link<UserTrackingManager, UserDataManager>();
   Catalogue::Register();
+  DeviceTestScenarios::Register();
   RootSingleton::Link<AppRedirect, RootSingleton>();
   RootSingleton::Link<SolitaireAdMediatorConfiguration, AdMediator>();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);

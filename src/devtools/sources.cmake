@@ -1,5 +1,15 @@
 keltrum_sources(
   autoplay/SolitaireBot
 
+  scenarios/BaseScenario
+  scenarios/DashboardTestScenario
+  scenarios/DeviceTestScenarios
+  scenarios/EnterGameSceneScenario
+  scenarios/LevelRolloverScenario
+  scenarios/LoadToDashboardScenario
+  scenarios/LoginEmailScenario
+  scenarios/LogoutScenario
+  scenarios/SkipScenarioAttribute
+
   test_loops/TestLoops
 )

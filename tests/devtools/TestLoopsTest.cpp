@@ -1,5 +1,6 @@
 #include <QProcess>
 
+#include "devtools/scenarios/LoginEmailScenario.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "support/Driver.h"
 #include "support/FakeTestLab.h"
@@ -29,16 +30,16 @@ TEST(TestLoops, AnOrdinaryLaunchIsNoLoopAndItsObjectGoes) {
 TEST(TestLoops, ALoopGetsTheScenarioOfItsNumber) {
   Driver app;
   const FakeTestLab lab(2, FakeTestLab::Scenario::OfItsOwn);
-  TestLoops::RegisterScenario<LoginProbe>(2);
   app.Boot();
   app.Step();
 
   EXPECT_TRUE(TestLoops::IsTestScenario());
   EXPECT_EQ(TestLoops::ScenarioNum(), 2);
-  ASSERT_THAT(Probes(), SizeIs(1));
-  EXPECT_EQ(Probes()[0]->Name(), "TestLoops");
+  const auto scenarios = Find::AllOn<LoginEmailScenario>(Find::Everything(Find::Inactive::Include));
+  ASSERT_THAT(scenarios, SizeIs(1));
+  EXPECT_EQ(scenarios[0]->Name(), "TestLoops");
   EXPECT_TRUE(Find::Named("TestLoops"));
-  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("creating scenario LoginProbe")));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("creating scenario LoginEmailScenario")));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("in a test scenario")));
 }
 

@@ -21,11 +21,11 @@ class FakeTestLab final : public TestLab {
   Q_DISABLE_COPY_MOVE(FakeTestLab)
 
   QStringList results;
-  bool isComplete = false;
+  std::optional<Outcome> outcome;
 
   int ScenarioNumber() const override { return _scenario; }
   void AppendToResultsLog(const QString& text) override { results << text; }
-  void ReportCompletion() override { isComplete = true; }
+  void ReportCompletion(Outcome reported) override { outcome = reported; }
 
  private:
   int _scenario;

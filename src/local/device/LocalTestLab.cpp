@@ -17,7 +17,8 @@ void LocalTestLab::AppendToResultsLog(const QString& text) {
   _results.flush();
 }
 
-void LocalTestLab::ReportCompletion() {
-  _journal.Record("test_loop_completed", {{"scenario", _scenario}});
-  Application::Quit();
+void LocalTestLab::ReportCompletion(Outcome outcome) {
+  const bool passed = outcome == Outcome::Passed;
+  _journal.Record("test_loop_completed", {{"scenario", _scenario}, {"passed", passed}});
+  Application::Quit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
 }

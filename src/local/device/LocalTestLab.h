@@ -13,7 +13,8 @@ class LocalTestLab final : public TestLab {
 
   int ScenarioNumber() const override { return _scenario; }
   void AppendToResultsLog(const QString& text) override;
-  void ReportCompletion() override;
+  /// The program's exit code tells the outcome: 0 when passed, 1 when failed.
+  void ReportCompletion(Outcome outcome) override;
 
  private:
   Journal& _journal;

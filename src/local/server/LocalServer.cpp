@@ -162,6 +162,17 @@ void CheckSettings(const ServerSettings& settings) {
   CheckCashoutSettings(settings);
 }
 
+/// The device lab's QA account exists only where the lab's settings name it; no address or password is built in.
+void CreateQaAccountIfSet(const ServerContext& server) {
+  const QString email = Accounts::NormalEmail(qEnvironmentVariable("ZORVO_QA_EMAIL"));
+  const QString password = qEnvironmentVariable("ZORVO_QA_PASSWORD");
+  if (email.isEmpty() || password.isEmpty()) return;
+  Accounts accounts = server.AccountStore();
+  // An account that exists keeps what its player has made of it since, its password included.
+  if (accounts.IsEmailTakenByAnother(email, {})) return;
+  accounts.CreateStandard(server.nowMs, email, Accounts::HashPassword(password));
+}
+
 }  // namespace
 
 struct LocalServer::State {
@@ -203,6 +214,7 @@ LocalServer::LocalServer(Options options, QObject* parent) : QObject(parent) {
   _state = std::make_unique<State>(options);
   CheckSettings(_state->settings);
   ServerSchema::Prepare(_state->database);
+  CreateQaAccountIfSet(_state->ContextNow());
 
   _http = std::make_unique<QHttpServer>();
   _http->route("/functions/<arg>",
