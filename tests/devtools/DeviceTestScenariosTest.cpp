@@ -8,6 +8,7 @@
 #include "support/Driver.h"
 #include "support/FakeTestLab.h"
 #include "support/Matchers.h"
+#include "support/ScenarioProgram.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -152,10 +153,7 @@ TEST(DeviceTestScenarios, TheLevelRolloverScenarioEntersThisGameWithoutLevels) {
 TEST(DeviceTestScenarios, TheProgramExitsWithTheOutcomeAndLeavesTheResultsFile) {
   const QTemporaryDir folder;
   QProcess program;
-  program.setEnvironment({"HOME=/nonexistent", "QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
-                          "XDG_RUNTIME_DIR=" + folder.path()});
-  program.start(KELTRUM_PROGRAM, {"--profile", folder.filePath("profile"), "--scenario", "3", "--results",
-                                  folder.filePath("results.txt")});
+  StartOnScenario(program, folder, 3);
   ASSERT_TRUE(program.waitForFinished(120'000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 1);

@@ -5,6 +5,7 @@
 #include "support/Driver.h"
 #include "support/FakeTestLab.h"
 #include "support/Matchers.h"
+#include "support/ScenarioProgram.h"
 
 using testing::Contains;
 using testing::SizeIs;
@@ -59,10 +60,7 @@ TEST(TestLoops, AScenarioThatASceneHoldsIsNotMadeAgain) {
 TEST(TestLoops, ANumberThatNoScenarioCarriesEndsTheApp) {
   const QTemporaryDir folder;
   QProcess program;
-  program.setEnvironment({"HOME=/nonexistent", "QT_QPA_PLATFORM=offscreen", "QT_QUICK_BACKEND=software",
-                          "XDG_RUNTIME_DIR=" + folder.path()});
-  program.start(KELTRUM_PROGRAM, {"--profile", folder.filePath("profile"), "--scenario", "9", "--results",
-                                  folder.filePath("results.txt")});
+  StartOnScenario(program, folder, 9);
   ASSERT_TRUE(program.waitForFinished(60'000));
   EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
   EXPECT_THAT(QString(program.readAllStandardError()), HasText("could not find scenario 9 to create"));
