@@ -150,7 +150,10 @@ void Accounts::Erase(const QString& uid) {
         "DELETE FROM password_resets WHERE uid = ?1", "DELETE FROM refresh_tokens WHERE uid = ?1",
         "DELETE FROM provider_links WHERE uid = ?1", "DELETE FROM terms WHERE uid = ?1",
         "DELETE FROM guest_links WHERE uid = ?1 OR luid = ?1", "DELETE FROM quest_claims WHERE uid = ?1",
-        "DELETE FROM quest_visits WHERE uid = ?1", "DELETE FROM players WHERE uid = ?1",
+        "DELETE FROM quest_visits WHERE uid = ?1", "DELETE FROM follows WHERE uid = ?1",
+        "DELETE FROM code_redemptions WHERE uid = ?1", "DELETE FROM referral_codes WHERE uid = ?1",
+        // A referral names both players, so it goes with either; the points it gave stay in the ledger.
+        "DELETE FROM referrals WHERE referred_uid = ?1 OR referrer_uid = ?1", "DELETE FROM players WHERE uid = ?1",
         "DELETE FROM accounts WHERE uid = ?1"}) {
     _database.Execute(statement, {uid});
   }
