@@ -29,14 +29,18 @@ void LoadToDashboardScenario::Begin() {
 }
 
 Routine LoadToDashboardScenario::RunScenario() {
-  SplashHandler* splash = nullptr;
-  co_await Wait::Until([&splash] { return (splash = Find::OfType<SplashHandler>()) != nullptr; });
-  splash->ContinueToGame();
-  FirstOpenTermsAcknowledged = true;
+  co_await WaitForSplash();
   co_await Wait::Until([] { return BackendManager::IsReady(true); });
   co_await Wait::Until(IsDashboardTheActiveScene);
   DashboardWasReached = true;
   OnReachedDashboard();
+}
+
+Routine LoadToDashboardScenario::WaitForSplash() {
+  SplashHandler* splash = nullptr;
+  co_await Wait::Until([&splash] { return (splash = Find::OfType<SplashHandler>()) != nullptr; });
+  splash->ContinueToGame();
+  FirstOpenTermsAcknowledged = true;
 }
 
 double LoadToDashboardScenario::MaxTime() const {

@@ -23,5 +23,7 @@ class LoadToDashboardScenario : public BaseScenario {
   bool DashboardWasReached = false;
 
  private:
+  /// Takes the player past the splash screen as soon as it shows.
+  Routine WaitForSplash();
   void FailForMissingDashboard();
 };
