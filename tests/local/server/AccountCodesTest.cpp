@@ -251,22 +251,20 @@ TEST_F(AccountCodes, DeletingAnAccountRemovesItsProvidersSessionsPointsAndGuests
   server.Call("zorvosdk-submitCountry", {{"countryCode", "FR"}}, &ann.session);
   // What an account does beside its games: a follow, a promo code, its referral code and a friend it referred.
   server.Call("userFollowed", {{"followNetwork", "instagram"}}, &ann.session);
-  ASSERT_EQ(server.Call("zorvosdk-resolveBuid", {{"buid", "WELCOME100"}}, &ann.session).Result()["code"],
-            "SUCCESS");
+  ASSERT_EQ(server.Call("zorvosdk-resolveBuid", {{"buid", "WELCOME100"}}, &ann.session).Result()["code"], "SUCCESS");
   const std::string referralUrl = server.Call("zorvosdk-createReferral", Json::object(), &ann.session).Result()["url"];
   const QString referralCode = QUrlQuery(QUrl(QString::fromStdString(referralUrl))).queryItemValue("zorvo_code");
   const Player bob = NewPlayer("bob");
-  ASSERT_EQ(server.Call("zorvosdk-resolveBuid", {{"buid", referralCode}}, &bob.session).Result()["code"],
-            "SUCCESS");
+  ASSERT_EQ(server.Call("zorvosdk-resolveBuid", {{"buid", referralCode}}, &bob.session).Result()["code"], "SUCCESS");
 
   ASSERT_EQ(Delete(ann), "zorvoEmailVerification");
   ASSERT_EQ(ConfirmDeletion(ann, LatestCode(ann.email)), "accountDeleted");
   EXPECT_EQ(last.value("verifyEmail", QString()), ann.email);
 
   SqliteDatabase database(QDir(server.Folder()).filePath("server.sqlite3"));
-  for (const char* table : {"accounts", "provider_links", "refresh_tokens", "players", "terms", "one_time_codes",
-                            "codes_sent", "email_changes", "password_resets", "follows", "code_redemptions",
-                            "referral_codes"}) {
+  for (const char* table :
+       {"accounts", "provider_links", "refresh_tokens", "players", "terms", "one_time_codes", "codes_sent",
+        "email_changes", "password_resets", "follows", "code_redemptions", "referral_codes"}) {
     EXPECT_EQ(
         database.QueryOne(("SELECT COUNT(*) FROM " + std::string(table) + " WHERE uid = ?").c_str(), {ann.session.uid})
             ->Integer(0),
