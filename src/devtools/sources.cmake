@@ -1,6 +1,10 @@
 keltrum_sources(
   autoplay/SolitaireBot
 
+  hooks/CrashTester
+  hooks/EmulatorConfigHandler
+  hooks/SignatureTestingHelper
+
   scenarios/BaseScenario
   scenarios/DashboardTestScenario
   scenarios/DeviceTestScenarios
