@@ -1,6 +1,9 @@
 keltrum_sources(
   autoplay/SolitaireBot
 
+  cheats/LevelCompleteCheatButton
+  cheats/ZorvoSdkCheats
+
   hooks/CrashTester
   hooks/EmulatorConfigHandler
   hooks/SignatureTestingHelper
