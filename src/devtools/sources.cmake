@@ -8,6 +8,13 @@ keltrum_sources(
   hooks/EmulatorConfigHandler
   hooks/SignatureTestingHelper
 
+  menu/DeveloperMenu
+  menu/DeveloperMenuKey
+  menu/DeveloperMenuOpener
+  menu/DeveloperTools
+  menu/DeveloperMenuOpener.qml
+  menu/DeveloperMenuPanel.qml
+
   scenarios/BaseScenario
   scenarios/DashboardTestScenario
   scenarios/DeviceTestScenarios
