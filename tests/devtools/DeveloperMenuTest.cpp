@@ -116,6 +116,12 @@ TEST(DeveloperMenu, EntriesAreAddedInOneLineAndKeepToTheirScene) {
   ScrollTo(app, "Print a line");
   app.Tap("Print a line");
   EXPECT_EQ(Outcome(), "printed");
+
+  // No scene of the app holds a spring-bone assigner, so its commands say so.
+  ScrollTo(app, "Remove all springs");
+  app.Tap("Remove all springs");
+  EXPECT_EQ(Outcome(), "Remove all springs failed: No scene holds a spring bone assigner");
+  EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("No scene holds a spring bone assigner")));
 }
 
 TEST(DeveloperMenu, ACrashFromItEndsTheProcessAndTheNextStartReportsItOnce) {
