@@ -13,6 +13,8 @@
 #include "data/config/GameConfig.h"
 #include "data/identifiers/UserTrackingManager.h"
 #include "data/user_data/UserDataManager.h"
+#include "devtools/menu/DeveloperMenu.h"
+#include "devtools/menu/DeveloperTools.h"
 #include "devtools/scenarios/DeviceTestScenarios.h"
 #include "devtools/test_loops/TestLoops.h"
 #include "engine/core/Console.h"
@@ -86,9 +88,11 @@ App::App(const Settings& settings)
   RootSingleton::Link<UserTrackingManager, UserDataManager>();
   Catalogue::Register();
   DeviceTestScenarios::Register();
+  DeveloperTools::Register();
   RootSingleton::Link<AppRedirect, RootSingleton>();
   RootSingleton::Link<SolitaireAdMediatorConfiguration, AdMediator>();
   Application::BeforeFirstScene.Subscribe(Constants::Prefs::SetFirstRunValue);
   Application::BeforeFirstScene.Subscribe(TimeEx::Install);
   Application::AfterFirstScene.Subscribe(ThreadHelper::Poller::EnsureCreated);
+  Application::AfterFirstScene.Subscribe(DeveloperMenu::AttachOpener);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/DevicePanelKey.h"
+#include "devtools/menu/DeveloperMenuKey.h"
 #include "engine/Engine.h"
 #include "local/LocalPlatform.h"
 
@@ -42,4 +43,5 @@ class App {
   LocalPlatform _platform;
   Engine _engine;
   DevicePanelKey _devicePanelKey{_engine.Window(), _platform.Device()};
+  DeveloperMenuKey _developerMenuKey{_engine.Window()};
 };

@@ -4,6 +4,7 @@
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
 #include "data/config/SerializedGameConfig.h"
+#include "devtools/menu/DeveloperMenu.h"
 #include "engagement/streak_claim/StreakPointClaimButton.h"
 #include "engagement/streak_panel/StreakTemplates.h"
 #include "engagement/streaks/StreakTheme.h"
@@ -112,6 +113,8 @@ void Catalogue::Register() {
                       Qml("messaging/chains/NotificationEventProcessorAsset.qml"));
   Resources::Register(RawImageUvScroller::kTileTemplate, Qml("ui/widgets/UvScrollerTile.qml"));
   Resources::Register(DevicePanel::kTemplate, Qml("local/device/DeviceOverlay.qml"));
+  Resources::Register(DeveloperMenu::kTemplate, Qml("devtools/menu/DeveloperMenuPanel.qml"));
+  Resources::Register(DeveloperMenu::kOpenerTemplate, Qml("devtools/menu/DeveloperMenuOpener.qml"));
   Resources::Register(AdScreens::kTemplate, Qml("local/ads/AdOverlay.qml"));
   Resources::Register(GameCanvasLoader::kTemplate, Qml("game/rewards/GameCanvas.qml"));
   for (const RewardTiers::Tier& tier : RewardTiers::kTiers) {

@@ -1,6 +1,20 @@
 keltrum_sources(
   autoplay/SolitaireBot
 
+  cheats/LevelCompleteCheatButton
+  cheats/ZorvoSdkCheats
+
+  hooks/CrashTester
+  hooks/EmulatorConfigHandler
+  hooks/SignatureTestingHelper
+
+  menu/DeveloperMenu
+  menu/DeveloperMenuKey
+  menu/DeveloperMenuOpener
+  menu/DeveloperTools
+  menu/DeveloperMenuOpener.qml
+  menu/DeveloperMenuPanel.qml
+
   scenarios/BaseScenario
   scenarios/DashboardTestScenario
   scenarios/DeviceTestScenarios

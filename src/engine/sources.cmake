@@ -9,6 +9,7 @@ keltrum_sources(
   core/Console
   core/Errors
   core/Event
+  core/ForcedCrash
   core/Json
   core/Lifetime
   core/Numbers

@@ -10,16 +10,6 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-/// Keys compare by their UTF-16 code units, whatever the device's language.
-std::vector<std::string> OrdinalKeys(const Json& map) {
-  std::vector<std::pair<QString, std::string>> keys;
-  for (const auto& [key, value] : map.items()) keys.emplace_back(QString::fromStdString(key), key);
-  std::ranges::sort(keys, [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-  std::vector<std::string> sorted;
-  for (auto& [text, key] : keys) sorted.push_back(std::move(key));
-  return sorted;
-}
-
 QString ScalarText(const std::string& key, const Json& value) {
   if (value.is_string()) return value.get<QString>();
   if (value.is_number_integer()) return QString::number(value.get<qint64>());
@@ -40,6 +30,15 @@ QString ValueText(const std::string& key, const Json& value) {
 }
 
 }  // namespace
+
+std::vector<std::string> OrdinalKeys(const Json& map) {
+  std::vector<std::pair<QString, std::string>> keys;
+  for (const auto& [key, value] : map.items()) keys.emplace_back(QString::fromStdString(key), key);
+  std::ranges::sort(keys, [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+  std::vector<std::string> sorted;
+  for (auto& [text, key] : keys) sorted.push_back(std::move(key));
+  return sorted;
+}
 
 QString NumberText(double number) {
   // Rounded exactly, as the C library's "%.15g" is and Qt's own conversion is not, and free of the locale.

@@ -76,6 +76,8 @@ class UserDataManager : public Singleton<UserDataManager>, public IPlayerStatus 
   void UpdateUserCashoutConfigFireAndForget();
 
   std::shared_ptr<LevelCompletedResult> GetLastLevelCompletedResult() const;
+  /// Reports one finished game and raises `OnLevelComplete` with the server's answer; throws when the report fails.
+  Task<> ReportLevel(std::optional<int> earnedZorvoPoints);
   bool IsFetchingLevelComplete() const { return _isFetchingLevelComplete; }
   void ClearUser();
   static void RaiseUserRewardUpdatedEvent();
@@ -92,7 +94,6 @@ class UserDataManager : public Singleton<UserDataManager>, public IPlayerStatus 
   class DefaultUserDataConfig;
 
   Task<> ReportLevelCompleted(std::optional<int> earnedZorvoPoints = {});
-  Task<> ReportLevel(std::optional<int> earnedZorvoPoints);
   Task<> FetchUserRewardConfig(Auth::IProxyUser* user);
   Task<CallableResult> ReloadUserThen(Auth::IProxyUser* user, Task<CallableResult> call);
   Task<> WaitForExistingUserRewardConfigUpdateAsync(UserRewardConfigExceptionHandler handler);

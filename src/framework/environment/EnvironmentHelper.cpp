@@ -40,6 +40,10 @@ void SetDesiredEmulationState(EmulationState state) {
   }
 }
 
+EmulationState DesiredEmulationState() {
+  return desiredEmulationState;
+}
+
 QString WebViewPackageName() {
   static const QString name = ZorvoUtility::GetWebViewPackageName();
   return name;

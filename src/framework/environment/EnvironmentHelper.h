@@ -57,6 +57,7 @@ QString EmulatorIPAddress();
 void SetEmulatorIPAddress(const QString& address);
 /// A request that cannot be met is refused on the console.
 void SetDesiredEmulationState(EmulationState state);
+EmulationState DesiredEmulationState();
 
 /// The first answer is kept for the run, even when it is "unknown".
 QString WebViewPackageName();

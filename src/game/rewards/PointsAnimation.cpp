@@ -20,6 +20,7 @@
 #include "framework/logging/ULog.h"
 #include "framework/scenes/SceneChecker.h"
 #include "framework/tasks/ComponentExtensions.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rewards/CashOutProgressDisplay.h"
 #include "game/rewards/PartyPower.h"
@@ -154,6 +155,10 @@ void PointsAnimation::OverridePoints(int newPointsValue) {
 
 void PointsAnimation::SetNumPoints(double value) {
   SetText(_numPoints, Formatting::FormatZorvoPoints(static_cast<int>(std::trunc(value))));
+}
+
+void PointsAnimation::Present(std::shared_ptr<LevelCompletedResult> result) {
+  TaskExtensions::FireAndForget(OnLevelComplete(std::move(result)));
 }
 
 Task<> PointsAnimation::OnLevelComplete(std::shared_ptr<LevelCompletedResult> completedResult) {

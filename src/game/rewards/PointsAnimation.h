@@ -81,6 +81,9 @@ class PointsAnimation : public Singleton<PointsAnimation> {
   const std::shared_ptr<UserRewardConfig>& CurrentUserRewardConfig() const { return _currentConfig; }
   const std::shared_ptr<UserRewardConfig>& PreviousUserRewardConfig() const { return _previousConfig; }
 
+  /// Presents a result as a reported game's is presented, after the one that is showing.
+  void Present(std::shared_ptr<LevelCompletedResult> result);
+
   /// Slides the bar out once nothing runs any more.
   Q_INVOKABLE void HidePoints();
   Q_INVOKABLE void PlayPanelAnimation();

@@ -1,0 +1,3 @@
+#include "devtools/menu/DeveloperMenuOpener.h"
+
+#include "moc_DeveloperMenuOpener.cpp"
