@@ -20,6 +20,7 @@ keltrum_sources(
   core/TypeName
   core/WeakListProperty
 
+  graphics/ColorGradient
   graphics/Sprite
   graphics/Texture
   graphics/TextureProvider
@@ -70,6 +71,7 @@ keltrum_sources(
   tasks/AsyncLock
   tasks/Cancellation
   tasks/Coroutine
+  tasks/JobHandle
   tasks/Routine
   tasks/Task
   tasks/TaskSource

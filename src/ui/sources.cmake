@@ -115,6 +115,8 @@ keltrum_sources(
   widgets/FirstRunLoginPrompt
   widgets/FlexibleSpriteImage
   widgets/GameVersionDisplay
+  widgets/GradientImage
+  widgets/GradientJob
   widgets/IFillAnimation
   widgets/LegacyDeltaAnimation
   widgets/LightningBolt
