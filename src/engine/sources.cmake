@@ -80,6 +80,8 @@ keltrum_sources(
   tasks/Wait
   tasks/Worker
 
+  text/TextMesh
+
   time/AnimationClock
   time/Clock
   time/Scheduler

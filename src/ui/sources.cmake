@@ -136,6 +136,7 @@ keltrum_sources(
   widgets/SpinningRays.qml
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/TextAnimateCurve
   widgets/TwinkleStar.qml
   widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml
