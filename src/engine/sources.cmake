@@ -38,6 +38,7 @@ keltrum_sources(
   motion/AnimatorState
   motion/AnimatorTransition
   motion/CatmullRomPath
+  motion/StateMachineBehaviour
   motion/Tween
   motion/TweenState
   motion/Tweens

@@ -1,4 +1,13 @@
 keltrum_sources(
+  animation/AnimatorEventChannel
+  animation/AnimatorStateChangedBehaviour
+  animation/AnimatorStateChangedBehaviourDeprecated
+  animation/ClipEvent
+  animation/DisableObjectAfterAnimationBehaviour
+  animation/IClipEventAction
+  animation/SignalClipEventAction
+  animation/ToggleComponentPlayableAsset
+
   cache/DownloadHandlerFileHash
   cache/ImageLoader
   cache/Sha256Hash

@@ -188,7 +188,8 @@ TEST_F(GradientImages, WhatRunsOnTheWorkerIsJoinedBeforeItsPixelsAreFreed) {
 
 TEST_F(GradientImages, DisablingDropsTheTextureUnlessItIsToBeKept) {
   for (const bool preserve : {false, true}) {
-    GradientImage& gradient = Make("width: 8; height: 8", QString("preserveTextureOnDisable: %1").arg(preserve ? "true" : "false"));
+    GradientImage& gradient =
+        Make("width: 8; height: 8", QString("preserveTextureOnDisable: %1").arg(preserve ? "true" : "false"));
     app.Step();
     gradient.SetEnabled(false);
     EXPECT_EQ(gradient.GeneratedTexture().IsNull(), !preserve);

@@ -178,7 +178,6 @@ TEST_F(WavingText, PlayingFollowsTheSwitchAndNothingIsWavedWithoutWidth) {
   EXPECT_TRUE(app.TakeUncaught().isEmpty());
 }
 
-
 TEST_F(WavingText, TheBiggestCelebrationsWordWaves) {
   root = app.Instantiate(R"(
     Rectangle {
