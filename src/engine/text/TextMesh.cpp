@@ -92,6 +92,8 @@ void TextMesh::SetWraps(bool wraps) {
 
 void TextMesh::componentComplete() {
   QQuickItem::componentComplete();
+  // Its glyphs are drawn for the stage's pixels, and drawn again when those change.
+  if (const Stage* stage = Stage::Get()) connect(stage, &Stage::pixelRatioChanged, this, &TextMesh::PropertiesChanged);
   ForceMeshUpdate();
 }
 
