@@ -159,11 +159,16 @@ Item {
 
         // Nothing of the dashboard takes a press through the view.
         InputBlocker {}
-        Rectangle {
+        // One column of pixels, from the dark felt at the bottom to the light at the top, stretched across.
+        Image {
+            objectName: "Cash Out Backdrop"
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.felt }
-                GradientStop { position: 1; color: Theme.feltDark }
+
+            GradientImage {
+                style: GradientImage.Vertical
+                verticalGradient: ColorGradient {
+                    colorKeys: [{ time: 0, color: Theme.feltDark }, { time: 1, color: Theme.felt }]
+                }
             }
         }
         Image {

@@ -21,6 +21,7 @@ keltrum_sources(
   core/TypeName
   core/WeakListProperty
 
+  graphics/ColorGradient
   graphics/Sprite
   graphics/Texture
   graphics/TextureProvider
@@ -38,6 +39,7 @@ keltrum_sources(
   motion/AnimatorState
   motion/AnimatorTransition
   motion/CatmullRomPath
+  motion/StateMachineBehaviour
   motion/Tween
   motion/TweenState
   motion/Tweens
@@ -71,6 +73,7 @@ keltrum_sources(
   tasks/AsyncLock
   tasks/Cancellation
   tasks/Coroutine
+  tasks/JobHandle
   tasks/Routine
   tasks/Task
   tasks/TaskSource
@@ -78,6 +81,8 @@ keltrum_sources(
   tasks/Tasks
   tasks/Wait
   tasks/Worker
+
+  text/TextMesh
 
   time/AnimationClock
   time/Clock

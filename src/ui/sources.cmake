@@ -1,4 +1,13 @@
 keltrum_sources(
+  animation/AnimatorEventChannel
+  animation/AnimatorStateChangedBehaviour
+  animation/AnimatorStateChangedBehaviourDeprecated
+  animation/ClipEvent
+  animation/DisableObjectAfterAnimationBehaviour
+  animation/IClipEventAction
+  animation/SignalClipEventAction
+  animation/ToggleComponentPlayableAsset
+
   cache/DownloadHandlerFileHash
   cache/ImageLoader
   cache/Sha256Hash
@@ -115,6 +124,8 @@ keltrum_sources(
   widgets/FirstRunLoginPrompt
   widgets/FlexibleSpriteImage
   widgets/GameVersionDisplay
+  widgets/GradientImage
+  widgets/GradientJob
   widgets/IFillAnimation
   widgets/LegacyDeltaAnimation
   widgets/LightningBolt
@@ -134,6 +145,7 @@ keltrum_sources(
   widgets/SpinningRays.qml
   widgets/Spinner.qml
   widgets/StageBackdrop
+  widgets/TextAnimateCurve
   widgets/TwinkleStar.qml
   widgets/TwinkleStarEffect
   widgets/UvScrollerTile.qml

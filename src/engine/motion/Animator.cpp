@@ -86,7 +86,7 @@ void Animator::Enter(AnimatorState& state, double normalizedTime) {
   if (!IsActiveAndEnabled() || _current.contains(state.Layer)) return;
   _current[state.Layer] = &state;
   emit stateChanged();
-  state.Enter(normalizedTime);
+  state.Enter(*this, normalizedTime);
 }
 
 #include "moc_Animator.cpp"

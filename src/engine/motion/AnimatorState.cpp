@@ -2,13 +2,16 @@
 
 #include <private/qquickanimation_p.h>
 
+#include "engine/core/Console.h"
+#include "engine/motion/Animator.h"
 #include "engine/time/Time.h"
 
 AnimatorState::AnimatorState() = default;
 
 AnimatorState::~AnimatorState() = default;
 
-void AnimatorState::Enter(double normalizedTime) {
+void AnimatorState::Enter(Animator& animator, double normalizedTime) {
+  _animator = &animator;
   _time = 0;
   _loopsDone = 0;
   _length = 0;
@@ -16,6 +19,7 @@ void AnimatorState::Enter(double normalizedTime) {
   emit entered();
   if (visit != _visit) return;
   StartClip();
+  TellBehaviours(&StateMachineBehaviour::OnStateEnter, visit);
   if (visit == _visit && normalizedTime > 0) Advance(normalizedTime * _length);
 }
 
@@ -29,13 +33,27 @@ void AnimatorState::Advance(double seconds) {
     if (_job) StartClip();
   }
   ShowClipAt(_time - _loopsDone * _length);
+  const int visit = _visit;
   emit updated();
+  TellBehaviours(&StateMachineBehaviour::OnStateUpdate, visit);
 }
 
 void AnimatorState::Leave() {
-  ++_visit;
+  const int visit = ++_visit;
   _job.reset();
   emit exited();
+  TellBehaviours(&StateMachineBehaviour::OnStateExit, visit);
+}
+
+template <class Hook>
+void AnimatorState::TellBehaviours(Hook hook, int visit) {
+  // A snapshot by weak handle: a behaviour may leave the state, or end what holds it.
+  QList<QPointer<StateMachineBehaviour>> behaviours;
+  for (auto* behaviour : std::as_const(_behaviours)) behaviours << behaviour;
+  for (const auto& behaviour : behaviours) {
+    if (!behaviour || !_animator || visit != _visit) return;
+    Console::Guarded([&] { (behaviour->*hook)(*_animator, Info(), Layer); });
+  }
 }
 
 // The clip is wound by hand, as QML's AnimationController does, so that it follows the animator's time.

@@ -1,11 +1,12 @@
 // One state of an animator, and the clip it plays: any QML animation, in which a ScriptAction is a clip event.
 #pragma once
 
-#include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
+#include <QQmlListProperty>
 
 #include <memory>
+
+#include "engine/motion/StateMachineBehaviour.h"
 
 class QAbstractAnimationJob;
 
@@ -17,6 +18,7 @@ class AnimatorState : public QObject {
   Q_PROPERTY(int layer MEMBER Layer)
   Q_PROPERTY(bool loop MEMBER Loop)
   Q_PROPERTY(QObject* clip MEMBER _clip)
+  Q_PROPERTY(QQmlListProperty<StateMachineBehaviour> behaviours READ Behaviours)
   Q_CLASSINFO("DefaultProperty", "clip")
 
  public:
@@ -31,8 +33,12 @@ class AnimatorState : public QObject {
   /// How many times the clip has played through, with the fraction. A state without a clip has always finished.
   double NormalizedTime() const { return _length > 0 ? _time / _length : 1; }
 
+  AnimatorStateInfo Info() const { return {Name, Tag, NormalizedTime(), Loop}; }
+
+  QQmlListProperty<StateMachineBehaviour> Behaviours() { return {this, &_behaviours}; }
+
   /// For the animator.
-  void Enter(double normalizedTime);
+  void Enter(Animator& animator, double normalizedTime);
   void Advance(double seconds);
   void Leave();
 
@@ -44,6 +50,12 @@ class AnimatorState : public QObject {
  private:
   void StartClip();
   void ShowClipAt(double seconds);
+  /// Tells each behaviour, for as long as this visit lasts.
+  template <class Hook>
+  void TellBehaviours(Hook hook, int visit);
+
+  QPointer<Animator> _animator;
+  QList<StateMachineBehaviour*> _behaviours;
 
   QPointer<QObject> _clip;
   std::shared_ptr<QAbstractAnimationJob> _job;

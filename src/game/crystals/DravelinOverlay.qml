@@ -46,14 +46,12 @@ Item {
             }
             AnimatorState {
                 name: "Out"
+                // Gone once it is out of sight; shown again, it slides in afresh.
+                behaviours: DisableObjectAfterAnimationBehaviour {}
 
-                SequentialAnimation {
-                    NumberAnimation {
-                        target: card; property: "y"; to: -container.height - Theme.gap
-                        duration: Theme.smooth; easing.type: Easing.InBack
-                    }
-                    // Shown again, it slides in afresh.
-                    ScriptAction { script: container.visible = false }
+                NumberAnimation {
+                    target: card; property: "y"; to: -container.height - Theme.gap
+                    duration: Theme.smooth; easing.type: Easing.InBack
                 }
             }
             AnimatorTransition { from: "In"; to: "Out"; trigger: "Hide" }

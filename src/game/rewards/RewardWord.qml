@@ -1,8 +1,9 @@
 import QtQuick
 import Keltrum
 
-// A celebration's word over the balance: it pops in, holds a moment, and drifts up as it fades, and then it goes.
-Label {
+// A celebration's word over the balance: it pops in, holds a moment, and drifts up as it fades, and then it goes. It is
+// drawn character by character, so that a word may wave.
+TextMesh {
     id: word
 
     // How long it holds, in milliseconds, and how far it drifts.
@@ -11,10 +12,12 @@ Label {
 
     anchors.centerIn: parent
     color: Theme.light
-    style: Text.Raised
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.textBody
+    font.weight: Font.Bold
+    style: TextMesh.Raised
     styleColor: Theme.feltDark
-    wrapMode: Text.NoWrap
-    horizontalAlignment: Text.AlignHCenter
+    horizontalAlignment: Qt.AlignHCenter
     scale: 0.3
     opacity: 0
     transform: Translate { id: rise }
