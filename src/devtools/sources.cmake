@@ -1,5 +1,10 @@
 keltrum_sources(
+  autoplay/SolitaireAutoplay
   autoplay/SolitaireBot
+
+  replay/GameReplay
+  replay/ReplayTable
+  replay/SolitaireReplay
 
   scenarios/BaseScenario
   scenarios/DashboardTestScenario
@@ -9,6 +14,7 @@ keltrum_sources(
   scenarios/LoadToDashboardScenario
   scenarios/LoginEmailScenario
   scenarios/LogoutScenario
+  scenarios/PlaySolitaireScenario
   scenarios/SkipScenarioAttribute
 
   test_loops/TestLoops
