@@ -65,7 +65,9 @@ Routine SolitaireAutoplay::ReportFailure(Routine routine, QString what) {
 
 void SolitaireAutoplay::Fail(const QString& what, const QString& reason) {
   Console::Error(Format("{0} failed: {1}", what, reason));
-  Alert(what + " failed", reason).SetPositiveButton(Alert::kDEFAULT_OKAY_BUTTON).Show();
+  QString message = reason;
+  if (!message.isEmpty()) message[0] = message[0].toUpper();
+  Alert(what + " failed", message).SetPositiveButton(Alert::kDEFAULT_OKAY_BUTTON).Show();
 }
 
 #include "moc_SolitaireAutoplay.cpp"
