@@ -1,4 +1,5 @@
 keltrum_sources(
+  autoplay/SolitaireAutoplay
   autoplay/SolitaireBot
 
   cheats/LevelCompleteCheatButton
@@ -15,6 +16,10 @@ keltrum_sources(
   menu/DeveloperMenuOpener.qml
   menu/DeveloperMenuPanel.qml
 
+  replay/GameReplay
+  replay/ReplayTable
+  replay/SolitaireReplay
+
   scenarios/BaseScenario
   scenarios/DashboardTestScenario
   scenarios/DeviceTestScenarios
@@ -23,6 +28,7 @@ keltrum_sources(
   scenarios/LoadToDashboardScenario
   scenarios/LoginEmailScenario
   scenarios/LogoutScenario
+  scenarios/PlaySolitaireScenario
   scenarios/SkipScenarioAttribute
 
   test_loops/TestLoops

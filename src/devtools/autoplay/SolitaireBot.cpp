@@ -1,5 +1,6 @@
 #include "devtools/autoplay/SolitaireBot.h"
 
+#include "devtools/replay/ReplayTable.h"
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/tasks/Wait.h"
@@ -26,12 +27,6 @@ bool AreCardsInFlight() {
          Table::Instance()->GetNumCardsInFlightFromTouch() > 0;
 }
 
-QString Describe(const CardList& cards) {
-  QStringList names;
-  for (const int value : cards) names << CardValue::GetDisplayString(value);
-  return names.join(',');
-}
-
 RecordedMove FirstMoveOf(const QList<Hint>& hints) {
   if (hints.isEmpty()) return {.Index = -1, .Column = Column::kDrawRecord};
   const Hint& hint = hints.first();
@@ -50,8 +45,8 @@ Routine WatchHints(double pressedAt) {
 }  // namespace
 
 Routine PlayMove(RecordedMove move, double timeToHoldTap) {
-  if (move.Column == Column::kDrawRecord || move.Index < 0) {
-    Console::Log("[replay] Draw card(s): " + Describe(move.ListCard));
+  if (IsStockDraw(move)) {
+    Console::Log("[replay] Draw card(s): " + DescribeCards(move.ListCard));
     GameData::MODEDRAW = move.DrawMode;
     Table::Instance()->DrawCard();
     co_return;
@@ -60,7 +55,8 @@ Routine PlayMove(RecordedMove move, double timeToHoldTap) {
   Compute::Instance()->HandleOnTouch(move.Column, move.Index, move.ListCard.first(),
                                      GameData::GetPositionColumn(move.Column));
   Compute::Instance()->HandleOnDrag(destination);
-  Console::Log(Format("[replay] Move to col {0} from {1}: {2}", move.ColumnDes, move.Column, Describe(move.ListCard)));
+  Console::Log(
+      Format("[replay] Move to col {0} from {1}: {2}", move.ColumnDes, move.Column, DescribeCards(move.ListCard)));
   co_await Wait::Seconds(timeToHoldTap);
   Compute::Instance()->HandleEndDrag(destination);
 }
@@ -85,21 +81,6 @@ Routine BlindlyFollowHints(bool useTap, bool randomizeUsingDragTap, int tapRando
     co_await Wait::Seconds(hints.isEmpty() ? kRestAfterDraw : kRestAfterMove);
   }
   Console::Log("Game finished");
-}
-
-void PlayUsingHintsTap() {
-  Compute::Instance()->StartRoutine(BlindlyFollowHints(true, false, 0));
-}
-
-void PlayUsingHintsDrag() {
-  Compute::Instance()->StartRoutine(BlindlyFollowHints(false, false, 0));
-}
-
-void PrintCardsInFlight() {
-  const Table& table = *Table::Instance();
-  Console::Log(Format("There are {0} cards in flight from draw and {1} from touch",
-                      table.GetNumCardsInFlightFromDrawing(), table.GetNumCardsInFlightFromTouch()));
-  table.PrintCardsInFlight();
 }
 
 }  // namespace SolitaireBot

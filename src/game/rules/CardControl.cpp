@@ -35,6 +35,12 @@ void CheckColumn(CardList& order, int column) {
   order.swapItemsAt(bottom, Random::Range(bottom + 2, bottom + column - 1));
 }
 
+bool IsDealOrder(const CardList& order) {
+  CardList sorted = order;
+  std::ranges::sort(sorted);
+  return sorted == InitCardValue();
+}
+
 Board LayOut(const CardList& order) {
   Board board;
   for (const int column : Column::kTableau) {

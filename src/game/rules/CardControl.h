@@ -24,6 +24,9 @@ void ShuffleColumn(CardList& order, int column);
 /// Lifts an Ace or a Two off the bottom of a column.
 void CheckColumn(CardList& order, int column);
 
+/// Each of the 52 cards once.
+bool IsDealOrder(const CardList& order);
+
 Board LayOut(const CardList& order);
 /// The last card is drawn first.
 CardList StockOf(const CardList& order);

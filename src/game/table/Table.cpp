@@ -92,8 +92,13 @@ void Table::Restart() {
   sortingIntoTableaus = true;
   _areAllCardsBlocked = false;
   CardColumnRatios.fill(GameData::CARD_RATIO);
-  CardControl::ShuffleCards(CardValues);
-  CardControl::Shape(CardValues);
+  if (_nextDeal) {
+    CardValues = *std::exchange(_nextDeal, std::nullopt);
+  } else {
+    CardControl::ShuffleCards(CardValues);
+    CardControl::Shape(CardValues);
+  }
+  _dealtOrder = CardValues;
   Compute::Instance()->InitData(CardControl::LayOut(CardValues));
   ::DrawCard::Instance()->InitCardDraw(CardControl::StockOf(CardValues));
 }

@@ -25,6 +25,12 @@ class Table : public SingleInstance<Table> {
   void SortOrderDescending();
   /// Gone at the next deal, or with the table.
   Owner ThisDeal() const { return _thisDeal; }
+  /// The order of this game's deal, as `CardControl::LayOut` and `StockOf` read it.
+  const CardList& DealtOrder() const { return _dealtOrder; }
+  /// Has the next deal lay out that order rather than shuffle; none takes that back. `CardControl::IsDealOrder` must
+  /// hold for it.
+  void SetNextDeal(std::optional<CardList> order) { _nextDeal = std::move(order); }
+  bool IsDealing() const { return sortingIntoTableaus; }
 
   Card& GetCard(int value) const { return *Cards.at(value); }
   const QList<Card*>& AllCards() const { return Cards; }
@@ -84,6 +90,8 @@ class Table : public SingleInstance<Table> {
   QList<Card*> Cards;
   /// The deal order. Each deal shuffles the order that the last one left.
   CardList CardValues;
+  CardList _dealtOrder;
+  std::optional<CardList> _nextDeal;
   std::array<double, Column::kTableauCount> CardColumnRatios{};
   int cardBackIndex = 0;
   Lifetime _thisDeal;
