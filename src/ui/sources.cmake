@@ -41,6 +41,13 @@ keltrum_sources(
   effects/ScaleOnEventEffect
 
   events/ComponentEvents
+  events/DelayedEvent
+  events/DestroyTrigger
+  events/ParticleSystemEventTrampoline
+  events/PauseTimeControl
+  events/RandomizedEvent
+  events/SpawnTrigger
+  events/TriggeredEvent
 
   extensions/CanvasExtensions
   extensions/Color24
