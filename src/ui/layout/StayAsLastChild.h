@@ -6,8 +6,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Qt Quick draws siblings of one `z` in child order, so the item moves to the end whenever its size changes and
-/// whenever its parent gains a child.
+/// Qt Quick draws siblings of one `z` in child order, so the item moves to the end whenever its size changes, whenever
+/// its parent gains a child and whenever it moves to another parent.
 class StayAsLastChild : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -17,7 +17,9 @@ class StayAsLastChild : public Component {
   void OnDisable() override;
 
  private:
+  void FollowParent();
   void MoveToEnd();
 
   QList<QMetaObject::Connection> _followed;
+  QMetaObject::Connection _parent;
 };

@@ -294,6 +294,13 @@ TEST_F(LayoutWidgetsOnAScreen, AnItemStaysLastAmongItsSiblingsAsOthersArrive) {
   Named("Badge")->setWidth(80);
   EXPECT_EQ(last(), "Badge");
   app.Screenshot("stay-as-last-child");
+
+  QQuickItem* badge = Named("Badge");
+  QQuickItem* other = app.Instantiate(R"(Item { Item {} })");
+  badge->setParentItem(other);
+  EXPECT_EQ(other->childItems().last(), badge) << "last in its new parent";
+  app.Instantiate(R"(Item {})")->setParentItem(other);
+  EXPECT_EQ(other->childItems().last(), badge);
 }
 
 }  // namespace
