@@ -50,6 +50,13 @@ keltrum_sources(
   effects/ScaleOnEventEffect
 
   events/ComponentEvents
+  events/DelayedEvent
+  events/DestroyTrigger
+  events/ParticleSystemEventTrampoline
+  events/PauseTimeControl
+  events/RandomizedEvent
+  events/SpawnTrigger
+  events/TriggeredEvent
 
   extensions/CanvasExtensions
   extensions/Color24
@@ -58,13 +65,16 @@ keltrum_sources(
   extensions/MathExtensions
   extensions/RequiredArgument
   extensions/SceneObjectExtensions
+  extensions/SelectableImplementation
   extensions/StringExtensions
   extensions/Tags
+  extensions/TextNote
   extensions/TimeExtensions
   extensions/TransformExtensions
   extensions/TypeExtensions
 
   gestures/BuildPermission
+  gestures/ClickHandler
   gestures/DragEventForwarder
   gestures/DragEventForwarderList
   gestures/DragEvents
@@ -78,14 +88,20 @@ keltrum_sources(
   gestures/ScrollViewDrag
   gestures/SwipeDown
   gestures/SwipeDownListener
+  gestures/SwipeListener
 
   layout/InputFieldOutline
+  layout/LayoutElementSafePadding
+  layout/LayoutElementSwitcher
   layout/MaintainRelativeSizeToParentConstraint
   layout/MatchVisibleSizeInScrollView
   layout/SafeAreaInverted
   layout/SafeAreaListener
+  layout/ScaleToFitInsideParent
+  layout/ScrollRectDragEnabler
   layout/ScrollViewContentFitter
   layout/SelfLayoutController
+  layout/StayAsLastChild
   layout/TabletScaler
   layout/WindowDisplay
 
@@ -142,6 +158,7 @@ keltrum_sources(
   widgets/SortingLayerFixer
   widgets/SortingLayers
   widgets/SortingModifier
+  widgets/SpawnTemplatesInsideRect
   widgets/SpinningRays.qml
   widgets/Spinner.qml
   widgets/StageBackdrop

@@ -70,7 +70,7 @@ Item {
 
         // Behind everything else on the dashboard, around the logo.
         Art {
-            anchors.centerIn: title
+            anchors.centerIn: hero
             width: 460
             height: 460
             name: "dashboard/glow"
@@ -141,40 +141,47 @@ Item {
             }
         }
 
-        // The logo stands in the middle of whatever room the panels below leave it.
+        // The logo stands in the middle of whatever room the panels below leave it, and shrinks into that room when
+        // many panels take the rest.
         Item {
             id: hero
             anchors { left: parent.left; right: parent.right; top: statusRow.bottom; bottom: lower.top }
-        }
-        Column {
-            id: title
-            anchors.centerIn: hero
-            // The carousel takes the logo's room while it shows; with many panels below, the logo shrinks into its room.
-            visible: !carousel.showing
-            scale: Math.min(1, (hero.height - 2 * Theme.gap) / Math.max(1, implicitHeight))
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 180
-                source: "qrc:/art/logo.svg"
-                sourceSize.width: Math.ceil(width * Stage.pixelRatio)
+            Item {
+                anchors { fill: parent; margins: Theme.gap }
 
-                FlexibleSpriteImage {}
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Keltrum"
-                color: Theme.gold
-                font.pixelSize: Theme.textDisplay - 6
-                style: Text.Raised
-                styleColor: Theme.feltDark
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "SOLITAIRE"
-                color: Theme.light
-                font.pixelSize: Theme.textBody
-                font.letterSpacing: Theme.gapSmall
+                Column {
+                    id: title
+                    objectName: "Logo"
+                    // The carousel takes the logo's room while it shows.
+                    visible: !carousel.showing
+
+                    ScaleToFitInsideParent { maxScale: 1 }
+
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 180
+                        source: "qrc:/art/logo.svg"
+                        sourceSize.width: Math.ceil(width * Stage.pixelRatio)
+
+                        FlexibleSpriteImage {}
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "Keltrum"
+                        color: Theme.gold
+                        font.pixelSize: Theme.textDisplay - 6
+                        style: Text.Raised
+                        styleColor: Theme.feltDark
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "SOLITAIRE"
+                        color: Theme.light
+                        font.pixelSize: Theme.textBody
+                        font.letterSpacing: Theme.gapSmall
+                    }
+                }
             }
         }
 

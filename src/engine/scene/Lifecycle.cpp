@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include "engine/Application.h"
@@ -19,6 +20,8 @@ struct State {
   Components held;
   std::vector<std::pair<QPointer<const QQuickItem>, qint64>> heldRoots;
   std::vector<QPointer<QObject>> doomed;
+  /// What `DestroyNow` is destroying, outermost first.
+  std::vector<QPointer<QObject>> dying;
   /// Collects the components to refresh while `ChangeActivity` runs.
   QList<Component*>* affected = nullptr;
   bool isDeleting = false;
@@ -108,8 +111,17 @@ void Lifecycle::Doom(QObject* componentOrItem) {
   if (componentOrItem) TheState().doomed.emplace_back(componentOrItem);
 }
 
+bool Lifecycle::IsGoing(const QQuickItem* item) {
+  const auto holds = [item](const QPointer<QObject>& going) {
+    return SceneObject::IsWithin(item, qobject_cast<QQuickItem*>(going.data()));
+  };
+  return item && (std::ranges::any_of(TheState().doomed, holds) || std::ranges::any_of(TheState().dying, holds));
+}
+
 void Lifecycle::DestroyNow(QObject* componentOrItem) {
   const QPointer victim = componentOrItem;
+  TheState().dying.emplace_back(victim);
+  const auto gone = qScopeGuard([] { TheState().dying.pop_back(); });
   // A destroy hook may add components to the very object that is going.
   while (victim) {
     auto* alone = qobject_cast<Component*>(victim);

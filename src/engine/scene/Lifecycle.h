@@ -24,6 +24,8 @@ class Lifecycle {
   static void ChangeActivity(const std::function<void()>& change);
 
   static void Doom(QObject* componentOrItem);
+  /// True for an item that is doomed, or is being destroyed now, alone or within another.
+  static bool IsGoing(const QQuickItem* item);
   /// Only where no code of the app is on the stack.
   static void DestroyNow(QObject* componentOrItem);
 

@@ -33,6 +33,8 @@ class SceneObject : public QObject {
   /// Destroys a component, or an item with all below it, at the end of the frame. Until then nothing of it is newly
   /// enabled or started. Null is ignored.
   static void Destroy(QObject* componentOrItem) { Lifecycle::Doom(componentOrItem); }
+  /// Doomed, or being destroyed now, alone or with an object above it. Null is not going.
+  static bool IsGoing(const QQuickItem* item) { return Lifecycle::IsGoing(item); }
 
   /// Null is ignored.
   static void SetActive(QQuickItem* item, bool isActive);

@@ -65,6 +65,7 @@ Item {
             }
         }
         Flickable {
+            id: gamesView
             anchors { left: parent.left; right: parent.right; top: subtitle.bottom; bottom: parent.bottom; margins: Theme.gap }
             clip: true
             contentHeight: games.implicitHeight
@@ -75,6 +76,9 @@ Item {
                 objectName: "Zorvo Games"
                 width: parent.width
                 spacing: Theme.gapLarge
+
+                // A few games that fit are tapped at once, with no scroll to tell a tap from.
+                ScrollRectDragEnabler { scrollRect: gamesView }
             }
         }
     }

@@ -31,11 +31,7 @@ Item {
             // Far enough down to start off the screen.
             readonly property real offScreen: invitation.height - y
 
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            // A gap above the game's tool bar, below the card's raised edge; the tool bar keeps to the safe area, which
-            // a banner shortens.
-            anchors.bottomMargin: Theme.toolbarHeight + 2 * Theme.gap + Theme.buttonDepth
-                                  + parent.height - Stage.safeArea.y - Stage.safeArea.height
+            anchors { left: parent.left; right: parent.right; bottom: toolBarClearance.top; margins: Theme.gap }
             height: card.height
             visible: false
 
@@ -194,6 +190,19 @@ Item {
                         }
                     }
                 }
+            }
+        }
+        // The game's tool bar with a gap above it, below the card's raised edge; the tool bar keeps to the safe area,
+        // which a banner shortens. It comes after the card, which anchors to it, so that it goes after the card.
+        Item {
+            id: toolBarClearance
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: clearance.minHeight
+
+            LayoutElementSafePadding {
+                id: clearance
+                minHeight: Theme.toolbarHeight + Theme.gap + Theme.buttonDepth
+                paddingType: LayoutElementSafePadding.AddBottomSafeAreaVertical
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "support/Matchers.h"
 #include "ui/extensions/CanvasExtensions.h"
 #include "ui/extensions/SceneObjectExtensions.h"
+#include "ui/extensions/SelectableImplementation.h"
 #include "ui/extensions/TransformExtensions.h"
 
 using namespace CanvasExtensions;
@@ -67,6 +68,11 @@ TEST(SceneExtensions, WalksReachEveryDescendantAndDestructionOnlyDirectChildren)
   app.Step();
   EXPECT_EQ(Outline(root), "0Root");
   EXPECT_THAT([] { Outline(nullptr); }, Fails<ArgumentNullError>("go"));
+}
+
+TEST(SceneExtensions, AFieldMarkedForImplementationsNamesItsType) {
+  EXPECT_EQ(&SelectableImplementation(&QQuickItem::staticMetaObject).FieldType(), &QQuickItem::staticMetaObject);
+  EXPECT_THAT([] { SelectableImplementation(nullptr); }, Fails<ArgumentNullError>("fieldType"));
 }
 
 TEST(SceneExtensions, CanvasesAndRectanglesAreResolvedThroughEnclosingCanvases) {

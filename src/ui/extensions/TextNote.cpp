@@ -1,0 +1,3 @@
+#include "ui/extensions/TextNote.h"
+
+#include "moc_TextNote.cpp"
