@@ -5,6 +5,7 @@
 
 #include "devtools/menu/DeveloperMenu.h"
 #include "devtools/menu/DeveloperMenuKey.h"
+#include "game/GameDriver.h"
 #include "game/rewards/PointsAnimation.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -18,20 +19,29 @@ QString Outcome() {
   return line ? line->property("text").toString() : QString();
 }
 
-/// Drags the menu's list up until the entry lies wholly inside it, as a player would.
-void ScrollTo(Driver& app, const QString& label) {
-  for (int drag = 0; drag < 10; ++drag) {
-    QQuickItem* list = Find::Named("Developer Menu Entries");
-    QQuickItem* entry = app.Shown(label);
-    ASSERT_TRUE(list);
-    if (entry) {
-      const QRectF place = entry->mapRectToItem(list, entry->boundingRect());
-      if (place.top() >= 0 && place.bottom() <= list->height()) return;
-    }
-    app.Drag({270, 650}, {270, 450}, 16);
-    app.Step(30);
+/// The menu's entry of that label, in view or not.
+QQuickItem* EntryOf(QQuickItem* item, const QString& label) {
+  if (item->property("text") == label) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* entry = EntryOf(child, label)) return entry;
   }
-  FAIL() << label.toStdString() << " never came into view";
+  return nullptr;
+}
+
+/// Scrolls the menu's list until the entry lies in its middle, where a player's scrolling would leave it; the taps
+/// that follow are real. A drag of the test's pointer would flick the list to its end.
+void ScrollTo(Driver& app, const QString& label) {
+  app.Screenshot();
+  QQuickItem* list = Find::Named("Developer Menu Entries");
+  ASSERT_TRUE(list);
+  QQuickItem* entry = EntryOf(list, label);
+  ASSERT_TRUE(entry) << label.toStdString();
+  const double y = entry->mapToItem(list, entry->boundingRect().center()).y();
+  const double most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+  const double contentY = list->property("contentY").toDouble() + y - list->height() / 2;
+  list->setProperty("contentY", std::clamp(contentY, 0.0, most));
+  app.Advance(0.2);
+  ASSERT_TRUE(app.Shown(label)) << label.toStdString();
 }
 
 /// How a process that runs `run` ended, as `waitpid` tells it: for a run that is to end itself.
@@ -122,6 +132,30 @@ TEST(DeveloperMenu, EntriesAreAddedInOneLineAndKeepToTheirScene) {
   app.Tap("Remove all springs");
   EXPECT_EQ(Outcome(), "Remove all springs failed: No scene holds a spring bone assigner");
   EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("No scene holds a spring bone assigner")));
+}
+
+TEST(DeveloperMenu, InTheGameItRunsTheReplaysAndTheBot) {
+  GameDriver game({.build = {.isStaging = true}, .draws = true});
+  game.Begin({.seed = 4});
+  OpenMenu(game);
+  ScrollTo(game, "Run to auto-win");
+  game.Screenshot("developer-menu-replays");
+  game.Tap("Run to auto-win");
+  EXPECT_EQ(Outcome(), "A game plays to its automatic finish");
+  game.Tap("Close Developer Menu");
+  // The shipped file's deal is dealt afresh and played move by move, until the game offers to finish itself.
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Finish for me"); }, 3600));
+  EXPECT_TRUE(Compute::Instance()->CheckAutoWin());
+  EXPECT_TRUE(game.IsModelSound());
+  EXPECT_THAT(game.ConsoleLines().filter("[replay] Move to col "), Not(IsEmpty()));
+  EXPECT_THAT(game.ConsoleLines(Console::Level::Error), IsEmpty());
+  game.Tap("I'll play it out");
+
+  OpenMenu(game);
+  ScrollTo(game, "Save replay");
+  game.Tap("Save replay");
+  EXPECT_EQ(Outcome(), "The game's moves are in the data folder's replay.json");
+  EXPECT_TRUE(QFile::exists(QDir(Application::DataPath()).filePath("replay.json")));
 }
 
 TEST(DeveloperMenu, ACrashFromItEndsTheProcessAndTheNextStartReportsItOnce) {

@@ -212,7 +212,8 @@ Item {
                 id: emulator
                 ipAddressField: address
                 configPopup: emulatorWindow
-                onConfigFinished: menu.ShowLine("The emulator setting is made")
+                // It also finishes on its first frame, hidden, before anyone has chosen.
+                onConfigFinished: if (emulatorWindow.visible) menu.ShowLine("The emulator setting is made")
             }
             Dialog {
                 visible: true

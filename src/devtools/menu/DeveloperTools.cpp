@@ -1,5 +1,9 @@
 #include "devtools/menu/DeveloperTools.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "devtools/autoplay/SolitaireAutoplay.h"
 #include "devtools/cheats/ZorvoSdkCheats.h"
 #include "devtools/hooks/CrashTester.h"
 #include "devtools/hooks/EmulatorConfigHandler.h"
@@ -16,6 +20,7 @@ constexpr auto kCheats = "Cheats";
 constexpr auto kCrashes = "Crash hooks";
 constexpr auto kEmulator = "Backend emulator";
 constexpr auto kSprings = "Spring bones";
+constexpr auto kReplays = "Replays and the bot";
 constexpr int kJankFrameMs = 700;
 
 template <class T>
@@ -100,6 +105,32 @@ void AddSpringCommands() {
                       }});
 }
 
+/// One for the run, so that a routine started from the menu goes on after it closes, and the next one stops it.
+SolitaireAutoplay& Autoplay() {
+  static QPointer<SolitaireAutoplay> autoplay;
+  if (!autoplay) autoplay = new SolitaireAutoplay(QCoreApplication::instance());
+  return *autoplay;
+}
+
+void AddReplay(const QString& label, bool (SolitaireAutoplay::*operation)(), const QString& outcome) {
+  DeveloperMenu::Add({kReplays, label,
+                      [=] {
+                        // What went wrong is in the operation's alert.
+                        return (Autoplay().*operation)() ? outcome : label + " failed";
+                      },
+                      DeveloperMenu::Where::GameScene});
+}
+
+void AddReplays() {
+  AddReplay("Save replay", &SolitaireAutoplay::SaveReplay, "The game's moves are in the data folder's replay.json");
+  AddReplay("Run last replay", &SolitaireAutoplay::RunLastReplay, "The last replay plays");
+  AddReplay("Run to almost win", &SolitaireAutoplay::RunToAlmostWin, "A game plays to nearly won");
+  AddReplay("Run to auto-win", &SolitaireAutoplay::RunToAutoWin, "A game plays to its automatic finish");
+  AddReplay("Play using hints (tap)", &SolitaireAutoplay::PlayUsingHintsTap, "The bot plays by taps");
+  AddReplay("Play using hints (drag)", &SolitaireAutoplay::PlayUsingHintsDrag, "The bot plays by drags");
+  AddReplay("Print cards in flight", &SolitaireAutoplay::PrintCardsInFlight, "The cards in flight are on the console");
+}
+
 }  // namespace
 
 void Register() {
@@ -108,6 +139,7 @@ void Register() {
   AddCrashHooks();
   AddEmulator();
   AddSpringCommands();
+  AddReplays();
 }
 
 }  // namespace DeveloperTools
