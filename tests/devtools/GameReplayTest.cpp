@@ -67,7 +67,6 @@ TEST(GameReplay, ATextThatIsNoReplayIsRefusedWithWhatIsWrong) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"{\"Deal\": [1, 2", "the text is not JSON"},
       {"[]", "the text is not one object"},
-      {"{\"Moves\": []}", "the replay has no \"Deal\""},
       {"{\"Deal\": [0, 1, 2], \"Moves\": []}", "\"Deal\" does not hold each of the 52 cards once"},
       {"{\"Deal\": " + deal + "}", "the replay has no \"Moves\""},
       {"{\"Deal\": " + deal + ", \"Moves\": {}}", "\"Moves\" is not a list"},
@@ -85,6 +84,8 @@ TEST(GameReplay, ATextThatIsNoReplayIsRefusedWithWhatIsWrong) {
                 AllOf(HasSubstr("not a replay: "), HasSubstr(reason)));
   }
   EXPECT_NO_THROW(GameReplay::FromJson(QByteArray::fromStdString(withMove(good))));
+  // A file of moves alone is played on the game in hand.
+  EXPECT_TRUE(GameReplay::FromJson("{\"Moves\": [" + QByteArray::fromStdString(good) + "]}").Deal.isEmpty());
 }
 
 TEST(GameReplay, AMissingFileIsNamedInItsError) {

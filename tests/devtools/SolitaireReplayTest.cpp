@@ -153,6 +153,16 @@ TEST_F(Replays, ASavedGamePlaysBackOnItsOwnDealToTheSameTable) {
   EXPECT_TRUE(game.DoViewsMatchModel());
   EXPECT_THAT(Errors(), IsEmpty());
   game.Screenshot("replay-played-back");
+
+  // The same moves without their deal, started in a game of that deal, start it again and bring the same table.
+  GameReplay movesAlone = saved;
+  movesAlone.Deal.clear();
+  WriteReplayFile("replay.json", movesAlone.ToJson());
+  autoplay.RunLastReplay();
+  ASSERT_TRUE(WaitForAutoplay());
+  game.Settle();
+  EXPECT_EQ(TableNow(), played);
+  EXPECT_THAT(Errors(), IsEmpty());
 }
 
 TEST_F(Replays, ABadReplayFileIsReportedAndLeavesTheGameAsItWas) {
@@ -164,11 +174,13 @@ TEST_F(Replays, ABadReplayFileIsReportedAndLeavesTheGameAsItWas) {
   misfit.Moves[3].ListCard = {misfit.Moves[3].ListCard.first() == 0 ? 1 : 0};
   GameReplay otherDeal = good;
   std::ranges::reverse(otherDeal.Deal);
+  // Moves alone are checked against the deal of the game in hand.
+  GameReplay misfitMovesAlone = misfit;
+  misfitMovesAlone.Deal.clear();
 
   const std::vector<std::pair<QByteArray, QString>> cases = {
-      {"", "is not a replay: the text is not JSON"},
-      {R"({"Moves": []})", "is not a replay: the replay has no \"Deal\""},
-      {misfit.ToJson(), "move 4 of 6 does not fit: "},
+      {"", "is not a replay: the text is not JSON"},   {R"({"Moves": [7]})", "is not a replay: move 1 is not a record"},
+      {misfit.ToJson(), "move 4 of 6 does not fit: "}, {misfitMovesAlone.ToJson(), "move 4 of 6 does not fit: "},
       {otherDeal.ToJson(), "does not fit: "},
   };
   for (const auto& [text, reason] : cases) {

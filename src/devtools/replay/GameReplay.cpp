@@ -86,8 +86,10 @@ GameReplay GameReplay::FromJson(const QByteArray& text) {
   if (!json.is_object()) Refuse("the text is not one object");
 
   GameReplay replay;
-  replay.Deal = CardsField(json, "Deal", "the replay");
-  if (!CardControl::IsDealOrder(replay.Deal)) Refuse("\"Deal\" does not hold each of the 52 cards once");
+  if (json.contains("Deal")) {
+    replay.Deal = CardsField(json, "Deal", "the replay");
+    if (!CardControl::IsDealOrder(replay.Deal)) Refuse("\"Deal\" does not hold each of the 52 cards once");
+  }
   const Json& moves = Field(json, "Moves", "the replay");
   if (!moves.is_array()) Refuse("\"Moves\" is not a list");
   for (std::size_t i = 0; i < moves.size(); ++i) replay.Moves << MoveFrom(moves[i], Format("move {0}", i + 1));
@@ -97,7 +99,9 @@ GameReplay GameReplay::FromJson(const QByteArray& text) {
 QByteArray GameReplay::ToJson() const {
   Json moves = Json::array();
   for (const RecordedMove& move : Moves) moves.push_back(::ToJson(move));
-  const Json json = {{"Deal", std::vector<int>(Deal.begin(), Deal.end())}, {"Moves", std::move(moves)}};
+  Json json = Json::object();
+  if (!Deal.isEmpty()) json["Deal"] = std::vector<int>(Deal.begin(), Deal.end());
+  json["Moves"] = std::move(moves);
   return QByteArray::fromStdString(json.dump(kIndent)) + '\n';
 }
 

@@ -7,9 +7,10 @@
 
 #include "game/table/RecordedMove.h"
 
-/// The deal is part of the file because a replay fits no other: the same moves on another deal are nonsense.
+/// The deal is part of the files this app writes because a replay fits no other: the same moves on another deal are
+/// nonsense. A file of moves alone is played on the deal of the game in hand.
 struct GameReplay {
-  /// The 52 cards in the order that `CardControl::LayOut` and `StockOf` read.
+  /// The 52 cards in the order that `CardControl::LayOut` and `StockOf` read; empty when the file names none.
   CardList Deal;
   QList<RecordedMove> Moves;
 

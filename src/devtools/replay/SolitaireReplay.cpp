@@ -39,8 +39,8 @@ QString AtMove(qsizetype number, qsizetype count, const QString& reason) {
 }
 
 /// The whole replay on a table of its own, so that a bad move stops it before anything is played.
-void CheckAllMoves(const GameReplay& replay) {
-  ReplayTable table(replay.Deal);
+void CheckAllMoves(const GameReplay& replay, const CardList& deal) {
+  ReplayTable table(deal);
   for (qsizetype i = 0; i < replay.Moves.size(); ++i) {
     try {
       table.Play(replay.Moves[i]);
@@ -86,10 +86,11 @@ void SaveReplay() {
 Routine PlayOutGame(QString replayPath) {
   GameModel();
   const GameReplay replay = GameReplay::Read(replayPath);
-  CheckAllMoves(replay);
-  co_await DealAgain(replay.Deal);
+  const CardList deal = replay.Deal.isEmpty() ? Table::Instance()->DealtOrder() : replay.Deal;
+  CheckAllMoves(replay, deal);
+  co_await DealAgain(deal);
 
-  ReplayTable expected(replay.Deal);
+  ReplayTable expected(deal);
   const qsizetype count = replay.Moves.size();
   for (qsizetype i = 0; i < count; ++i) {
     const RecordedMove& move = replay.Moves[i];
