@@ -1,5 +1,6 @@
 #include "accounts/signin/AuthHandler.h"
 #include "cashout/CashOut.h"
+#include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engine/time/Time.h"
 #include "roads/AccountRoad.h"
 
@@ -75,6 +76,12 @@ TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
       << "the flow goes on after the sign-in";
   EXPECT_TRUE(Auth::User().IsStandardAccount());
   EXPECT_FALSE(app.Shown("Sign In Gate"));
+  EXPECT_TRUE(app.Shown("Step Platform Current")) << "the steps move on with the flow";
+
+  app.Tap("Cash Out Close");
+  ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown(DashboardPanelLoader::kPanelName); }, 10))
+      << "the new account's streak panel";
 }
 
 TEST_F(CashOutRoad, AGuestWhoLeavesTheSignInLeavesTheFlow) {
