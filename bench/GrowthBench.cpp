@@ -25,11 +25,20 @@ constexpr int kLastCounted = 200;
 constexpr double kFastForward = 8;
 constexpr double kLongestGameSeconds = 600;
 
-/// What a player presses between two games: the phone's question, the offer to finish, the rating question, the
-/// popups of the centre and the streak window, and on to the next game.
-const QStringList kOnwards = {"Allow Notifications", "Finish for me",       "Not now", "Collect",
-                              "Claim All Quests",    "Close Streak Window", "Close",   "OK",
-                              "Keep playing",        "Play again",          "Play"};
+/// What a player presses between two games, by preference: the phone's question, the offer to finish, the rating
+/// question, the popups of the centre and the streak window, and on to the next game.
+const QStringList kOnwards = {"Allow Notifications",
+                              "Finish for me",
+                              "Not now",
+                              "Close Streak Window",
+                              "Claim All Quests",
+                              "Collect Streak Points To Continue",
+                              "Collect",
+                              "Close",
+                              "OK",
+                              "Keep playing",
+                              "Play again",
+                              "Play"};
 
 int gamesStarted = 0;
 
@@ -67,6 +76,8 @@ Task<> MeasureMemoryGrowth(BenchClock* clock) {
   for (int game = 1; game <= kLastCounted; ++game) {
     co_await PlayToTheEnd(game);
     if (game == kFirstCounted) atFirst = MemoryNow();
+    // For the log: this figure takes many minutes.
+    if (game % kFirstCounted == 0) fmt::print(stderr, "game {} of {} played\n", game, kLastCounted);
   }
   const double growth = MemoryNow() - atFirst;
   Figures::Report(fmt::format("memory growth from game {} to game {}", kFirstCounted, kLastCounted), growth, "MiB", 5);

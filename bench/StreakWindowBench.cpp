@@ -1,8 +1,13 @@
 #include "StreakWindowBench.h"
 
+#include <fmt/format.h>
+
+#include <QElapsedTimer>
+
 #include "Figures.h"
 #include "Taps.h"
 #include "engagement/streak_window/StreakWindow.h"
+#include "engine/core/Errors.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Wait.h"
@@ -11,6 +16,7 @@ namespace {
 
 /// What the window plays after it has built: its heading fades in and the tier track settles.
 constexpr double kEntrySeconds = 1.5;
+constexpr qint64 kLongestCloseMs = 30'000;
 
 /// Built and faded in: the heading has its text and the tier track shows.
 bool IsWindowReady() {
@@ -20,10 +26,22 @@ bool IsWindowReady() {
          SceneObject::IsActiveInHierarchy(track);
 }
 
+const QStringList kWaysOut = {"Close Streak Window", "Claim All Quests", "Collect Streak Points To Continue",
+                              "Collect Streak Points"};
+
 /// Collects what holds the player inside, and closes the window.
 Task<> CollectAndClose() {
-  while (Find::OfType<StreakWindow>()) {
-    if (QQuickItem* button = Taps::Shown({"Close Streak Window", "Claim All Quests", "Collect"})) Taps::Tap(*button);
+  QElapsedTimer wall;
+  wall.start();
+  while (const StreakWindow* window = Find::OfType<StreakWindow>()) {
+    if (wall.elapsed() > kLongestCloseMs) {
+      throw Error(QString("the streak window stays: held for its points %1, for its quests %2")
+                      .arg(window->IsLockedUntilStreakPointsClaimed())
+                      .arg(window->IsLockedUntilQuestsClaimed()));
+    }
+    if (QQuickItem* button = Taps::Shown(kWaysOut)) {
+      Taps::Tap(*button);
+    }
     co_await Wait::Seconds(0.5, TimeBase::Real);
   }
 }

@@ -43,10 +43,12 @@ void Taps::Tap(const QQuickItem& item) {
 QQuickItem* Taps::Shown(const QStringList& namesOrTexts) {
   QList<QQuickItem*> items;
   CollectShown(Stage::Get(), items);
-  const auto found = std::find_if(items.rbegin(), items.rend(), [&](const QQuickItem* item) {
-    const bool matches =
-        namesOrTexts.contains(item->objectName()) || namesOrTexts.contains(item->property("text").toString());
-    return matches && Stage::Get()->contains(Middle(*item));
-  });
-  return found == items.rend() ? nullptr : *found;
+  for (const QString& wanted : namesOrTexts) {
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const QQuickItem* item) {
+      const bool matches = item->objectName() == wanted || item->property("text").toString() == wanted;
+      return matches && Stage::Get()->contains(Middle(*item));
+    });
+    if (found != items.rend()) return *found;
+  }
+  return nullptr;
 }

@@ -14,7 +14,7 @@ void Tap(QPointF point);
 /// In the middle of the item.
 void Tap(const QQuickItem& item);
 
-/// The frontmost item shown on the stage whose name or text is one of these, or null.
+/// The frontmost item shown on the stage whose name or text is the first of these that any has, or null.
 QQuickItem* Shown(const QStringList& namesOrTexts);
 
 }  // namespace Taps
