@@ -25,10 +25,12 @@ constexpr int kLastCounted = 200;
 constexpr double kFastForward = 8;
 constexpr double kLongestGameSeconds = 600;
 
-/// What a player presses between two games, by preference: the phone's question, the offer to finish, the rating
-/// question, the popups of the centre and the streak window, and on to the next game.
+/// What a player presses between two games, by preference: the phone's question, the offer to finish and the
+/// button that finishes once the offer is gone, the rating question, the popups of the centre and the streak
+/// window, and on to the next game.
 const QStringList kOnwards = {"Allow Notifications",
                               "Finish for me",
+                              "Auto",
                               "Not now",
                               "Close Streak Window",
                               "Claim All Quests",
