@@ -85,7 +85,8 @@ void DashboardManager::OnMessage(const QString& message) {
 Task<> DashboardManager::ReloadUserThenAskForRating() {
   const Task<> reload = co_await Auth::User().ReloadAsync().Settled();
   RateHandler::PossiblyPromptForRating(RateHandler::RateContext::EnteredDashboard);
-  reload.Result();
+  // Without a connection every visit fails to reload; that is an outcome to note, not an uncaught error.
+  if (reload.Failed()) ULog::LogError("DashboardManager: reloading the user failed: " + MessageOf(reload.Failure()));
 }
 
 Task<> DashboardManager::WaitForUIConfiguredAsync(CancellationToken cancelToken, double delaySeconds) {

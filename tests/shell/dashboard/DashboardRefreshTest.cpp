@@ -1,4 +1,5 @@
 #include "backend/auth/IProxyUser.h"
+#include "local/backend/LocalAuth.h"
 #include "shell/dashboard/DashboardApp.h"
 
 using testing::Contains;
@@ -124,6 +125,21 @@ TEST(DashboardRefresh, WaitingForTheScreenEndsWithTheNextSetupOrItsTimeOut) {
   dashboard.Manager().RefreshUI(false);
   app.Await(next);
   EXPECT_EQ(dashboard.setups, 2);
+}
+
+TEST(DashboardRefresh, AVisitWhoseReloadOfTheUserFailsLogsItAndRaisesNoUncaughtError) {
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+  dashboard.StartServices();
+  dashboard.LoadDashboard();
+  app.Await(DashboardManager::WaitForUIConfiguredAsync({}, 10));
+  app.ClearConsole();
+
+  dynamic_cast<LocalAuth&>(AuthService::Get()).Link().FailNextCalls(1);
+  UIMessages::Received.Raise(DashboardManager::kDashboardViewEvent);
+  EXPECT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines(Console::Level::Error).isEmpty(); }, 5));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("reloading the user failed")));
+  EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
 }
 
 }  // namespace
