@@ -17,6 +17,7 @@
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/Application.h"
+#include "engine/core/Text.h"
 #include "engine/input/AbstractButton.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Time.h"
@@ -44,7 +45,7 @@ constexpr double kIdleFrameSeconds = 0.05;
 
 /// Buttons that a player presses to leave what is in front: by their text, or by a name such as "Cash Out Close".
 const QRegularExpression kWayBackText(
-    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|retry|try again|)"
+    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|retry|try again|collect|)"
     R"(leave|dismiss|i'll play it out)\b)",
     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kWayBackName(R"( (Close|Back)( Button)?$)");
@@ -137,10 +138,13 @@ class PressMap {
  private:
   void Collect(QQuickItem* item) {
     if (!item->isVisible() || item->opacity() == 0) return;
+    // What the web engine puts inside a page is its own, and takes every press on the page.
+    if (WebView::IsPageItem(item)) {
+      _takers << item;
+      return;
+    }
     if (TakesPresses(item)) _takers << item;
     if (IsTextInput(item)) _textInputs << item;
-    // What the web engine puts inside a page is its own, and takes the page's presses.
-    if (WebView::IsPageItem(item)) return;
     std::multimap<double, QQuickItem*> byDepth;
     for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
     for (const auto& [z, child] : byDepth) Collect(child);
@@ -368,7 +372,7 @@ class Monkey {
       if (isOver()) {
         _app.Screenshot(QString("monkey-stuck-%1").arg(_seed));
         ADD_FAILURE() << "seed " << _seed << " step " << _step << ": no way back to the dashboard from "
-                      << qPrintable(ShownTargets());
+                      << qPrintable(DescribeStuck());
         return false;
       }
       std::vector<PressMap::Target> wayBack;
@@ -386,10 +390,23 @@ class Monkey {
     return true;
   }
 
-  QString ShownTargets() const {
-    QStringList labels;
-    for (const auto& target : PressMap().Targets()) labels << target.label;
-    return labels.join(", ");
+  /// What a player sees and can reach, whether each button there takes a real press, and what the app said last.
+  QString DescribeStuck() {
+    QStringList lines = {Format("focus {0}, paused {1}, front app '{2}', covered {3}", Application::HasFocus(),
+                                Application::IsPaused(), TheDevice().FrontApp(), TheDevice().IsCovered())};
+    for (const auto& target : PressMap().Targets()) {
+      _app.Press(target.point);
+      const auto* button = qobject_cast<AbstractButton*>(target.item);
+      lines << Format("{0}: {1}", target.label,
+                      !button               ? "no button"
+                      : button->IsPressed() ? "takes a press"
+                                            : "misses it");
+      _app.MoveTo({-1, -1});
+      _app.Release({-1, -1});
+    }
+    const QStringList console = _app.ConsoleLines();
+    lines << "after" << console.last(std::min<qsizetype>(console.size(), 120));
+    return lines.join('\n');
   }
 
   /// The server's rows add up to its balance, and the dashboard shows that balance once it has fetched it again.
