@@ -37,6 +37,10 @@ namespace {
 constexpr int kShortSeeds[] = {11, 12, 13};
 constexpr int kShortRounds = 2;
 constexpr int kActionsPerRound = 120;
+/// The longest that the server's answers are held back, in seconds of app time.
+constexpr int kLeastLatency = 35;
+constexpr int kLatencyRange = 60;
+constexpr double kLongestLatency = kLeastLatency + kLatencyRange;
 /// App time in which the dashboard must be reached once the faults stop: longer than any of the app's time-outs.
 constexpr double kWayBackSeconds = 240;
 constexpr double kStartUpSeconds = 60;
@@ -185,7 +189,7 @@ class Faults {
         return QString("fail %1 calls").arg(count);
       }
       case 1: {
-        const double seconds = 35 + Below(60);
+        const double seconds = kLeastLatency + Below(kLatencyRange);
         link.SetLatency(seconds);
         _ends.push_back({_step + 10 + Below(60), [&link] { link.SetLatency(0); }});
         return QString("latency %1 s").arg(seconds);
@@ -411,12 +415,13 @@ class Monkey {
 
   /// The server's rows add up to its balance, and the dashboard shows that balance once it has fetched it again.
   void CheckTheBalance() {
-    const QString uid = _app.Await(Auth::User().GetUidAsync());
+    // An answer that was held back before the faults stopped may still be on its way.
+    const QString uid = _app.Await(Auth::User().GetUidAsync(), kLongestLatency);
     ASSERT_FALSE(uid.isEmpty());
+    const auto config = _app.Await(UserDataManager::Instance()->GetUserRewardConfig(true), 2 * kLongestLatency);
+    ASSERT_TRUE(config) << "seed " << _seed << " step " << _step;
     const std::int64_t balance = ServerLedger(_app.Profile())->BalanceOf(uid);
     EXPECT_TRUE(ServerLedger(_app.Profile())->IsBalanced(uid)) << "seed " << _seed << " step " << _step;
-    const auto config = _app.Await(UserDataManager::Instance()->GetUserRewardConfig(true));
-    ASSERT_TRUE(config) << "seed " << _seed << " step " << _step;
     EXPECT_EQ(config->ZorvoPoints(), balance) << "seed " << _seed << " step " << _step;
     EXPECT_TRUE(_app.WaitUntil([&] { return _app.Shown(Formatting::FormatZorvoPoints(int(balance))); }, 5))
         << "seed " << _seed << " step " << _step << ": the dashboard does not show " << balance;

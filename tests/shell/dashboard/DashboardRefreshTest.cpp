@@ -135,11 +135,18 @@ TEST(DashboardRefresh, AVisitWhoseReloadOfTheUserFailsLogsItAndRaisesNoUncaughtE
   app.Await(DashboardManager::WaitForUIConfiguredAsync({}, 10));
   app.ClearConsole();
 
-  dynamic_cast<LocalAuth&>(AuthService::Get()).Link().FailNextCalls(1);
-  UIMessages::Received.Raise(DashboardManager::kDashboardViewEvent);
-  EXPECT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines(Console::Level::Error).isEmpty(); }, 5));
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("reloading the user failed")));
-  EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
+  ServerLink& link = dynamic_cast<LocalAuth&>(AuthService::Get()).Link();
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "the dashboard goes while the reload is under way" : "the dashboard stays");
+    app.ClearConsole();
+    link.FailNextCalls(1);
+    link.SetLatency(leaves ? 2 : 0);
+    UIMessages::Received.Raise(DashboardManager::kDashboardViewEvent);
+    if (leaves) app.Await(Scenes::Unload("dashboard"));
+    EXPECT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines(Console::Level::Error).isEmpty(); }, 5));
+    EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("reloading the user failed")));
+    EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
+  }
 }
 
 }  // namespace
