@@ -37,7 +37,7 @@ Item {
                     art: "icons/ad"
                     title: "Before you play"
                     message: "This game is free because it shows ads. By tapping Agree you accept the terms and the "
-                             + "privacy policy under which ads are chosen and measured.\nSimulated ad SDK"
+                             + "privacy policy under which ads are chosen and measured."
 
                     RowLayout {
                         Layout.fillWidth: true
@@ -63,6 +63,13 @@ Item {
                         Layout.fillWidth: true
                         text: "Agree"
                         onClicked: mediation.AgreeToConsent()
+                    }
+                    // Set apart, so that the player reads it as the stand-in's mark rather than the terms.
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Simulated ad SDK"
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.textCaption
                     }
                 }
                 AdToolSheet {

@@ -28,6 +28,10 @@ button, a.button { font: inherit; font-weight: bold; color: #ffffff; background-
   border-bottom: 5px solid #127650; border-radius: 16px; padding: 12px 22px; margin-right: 8px; min-height: 48px; }
 a.button { display: inline-block; box-sizing: border-box; text-decoration: none; line-height: 24px; }
 button.secondary, a.button.secondary { color: #21343b; background-color: #efe5cf; border-bottom-color: #cdbf9f; }
+.popup { min-height: 70vh; display: flex; flex-direction: column; justify-content: center; text-align: center; }
+.popup .message { padding: 20px 16px; }
+.popup .picture { font-size: 84px; line-height: 1; margin-bottom: 8px; }
+.popup .actions button { margin: 4px; }
 </style>)";
 
 QString Attribute(const QString& text) {
@@ -58,6 +62,13 @@ QString Card(const Messages::Message& message) {
       .arg(message.id)
       .arg(message.title.toHtmlEscaped(), message.body.toHtmlEscaped(),
            offer.isEmpty() ? QString() : "<div class=\"actions\">" + offer + "</div>");
+}
+
+/// A popup has its window to itself, so its message stands in the middle under a picture of its kind.
+QString Popup(const Messages::Message& message, const QString& buttons) {
+  const char* picture = message.kind == "gift" ? "&#x1F381;" : message.kind == "multiplier" ? "&#x26A1;" : "&#x1F44B;";
+  return QString(R"(<div class="popup"><div class="picture">%1</div>%2<div class="actions">%3</div></div>)")
+      .arg(picture, Card(message), buttons);
 }
 
 QString Body(const QString& cards, const QString& buttons, const QString& onLoad) {
@@ -95,8 +106,11 @@ QHttpServerResponse One(const ServerContext& server, const Account& player, cons
   const bool seen = kind == "popup" && query.queryItemValue("popupSeen") == "true";
   if (seen) messages.MarkPopupSeen(player.uid, id);
   const QString buttons = QString(R"(<button class="secondary" data-action="close">Close</button>)");
-  return WebPages::Respond(kind == "popup" ? "News" : "Message",
-                           Body(Card(*message), buttons, seen ? kRefreshTheApp : ""));
+  const QString onLoad = seen ? kRefreshTheApp : "";
+  if (kind == "popup") {
+    return WebPages::Respond("News", QString(kMessageStyle) + Popup(*message, buttons) + QString(kScript).arg(onLoad));
+  }
+  return WebPages::Respond("Message", Body(Card(*message), buttons, onLoad));
 }
 
 QHttpServerResponse Refused() {

@@ -22,7 +22,8 @@ TEST_F(ConsentFirst, TheSdkReportsItsStartOnlyOnceThePlayerHasAgreed) {
   ASSERT_TRUE(app.Shown("Ad Consent"));
   EXPECT_TRUE(
       app.Shown("This game is free because it shows ads. By tapping Agree you accept the terms and the "
-                "privacy policy under which ads are chosen and measured.\nSimulated ad SDK"));
+                "privacy policy under which ads are chosen and measured."));
+  EXPECT_TRUE(app.Shown("Simulated ad SDK"));
   EXPECT_THAT(heard, IsEmpty());
   app.Screenshot("ad-consent");
 
