@@ -66,7 +66,8 @@ QQmlListProperty<QObject> SortingCanvas::ContentData() {
 }
 
 void SortingCanvas::FollowAll() {
-  for (qsizetype i = 0; i < AllCanvases().size(); ++i) AllCanvases()[i]->Follow();
+  // By index: a change of visibility runs the content's bindings, which may make canvases meanwhile.
+  for (qsizetype i = 0; i < AllCanvases().size(); ++i) AllCanvases()[i]->Follow();  // NOLINT(modernize-loop-convert)
 }
 
 void SortingCanvas::ApplySorting() {

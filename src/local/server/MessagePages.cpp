@@ -64,11 +64,17 @@ QString Card(const Messages::Message& message) {
            offer.isEmpty() ? QString() : "<div class=\"actions\">" + offer + "</div>");
 }
 
+/// An emoji for the kind of a message, as an HTML entity.
+const char* PictureOf(const QString& kind) {
+  if (kind == "gift") return "&#x1F381;";
+  if (kind == "multiplier") return "&#x26A1;";
+  return "&#x1F44B;";
+}
+
 /// A popup has its window to itself, so its message stands in the middle under a picture of its kind.
 QString Popup(const Messages::Message& message, const QString& buttons) {
-  const char* picture = message.kind == "gift" ? "&#x1F381;" : message.kind == "multiplier" ? "&#x26A1;" : "&#x1F44B;";
   return QString(R"(<div class="popup"><div class="picture">%1</div>%2<div class="actions">%3</div></div>)")
-      .arg(picture, Card(message), buttons);
+      .arg(PictureOf(message.kind), Card(message), buttons);
 }
 
 QString Body(const QString& cards, const QString& buttons, const QString& onLoad) {
@@ -100,8 +106,7 @@ QHttpServerResponse One(const ServerContext& server, const Account& player, cons
   Messages messages(server);
   const auto message = isNumber ? messages.Find(player.uid, id) : std::nullopt;
   if (!message) {
-    return QHttpServerResponse("text/html; charset=utf-8", "<p>There is no such message.</p>",
-                               QHttpServerResponse::StatusCode::NotFound);
+    return {"text/html; charset=utf-8", "<p>There is no such message.</p>", QHttpServerResponse::StatusCode::NotFound};
   }
   const bool seen = kind == "popup" && query.queryItemValue("popupSeen") == "true";
   if (seen) messages.MarkPopupSeen(player.uid, id);
@@ -114,8 +119,8 @@ QHttpServerResponse One(const ServerContext& server, const Account& player, cons
 }
 
 QHttpServerResponse Refused() {
-  return QHttpServerResponse("text/html; charset=utf-8", "<p>Sign in to the app to see your messages.</p>",
-                             QHttpServerResponse::StatusCode::Unauthorized);
+  return {"text/html; charset=utf-8", "<p>Sign in to the app to see your messages.</p>",
+          QHttpServerResponse::StatusCode::Unauthorized};
 }
 
 }  // namespace MessagePages
