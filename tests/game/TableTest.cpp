@@ -4,6 +4,7 @@
 #include "engine/scene/Stage.h"
 #include "game/GameDriver.h"
 #include "game/screen/PlayGameController.h"
+#include "game/table/Config.h"
 #include "game/table/Finale.h"
 #include "game/table/HintDisplay.h"
 #include "shell/alerts/Alert.h"
@@ -178,8 +179,15 @@ TEST_F(AtTheTable, HintsAreShownInTurnOrLightTheStock) {
   game.Arrange({{"JS"_card, "QS"_card}}, {1}, {"KS"_card});
   game.Tap("Hint");
   EXPECT_TRUE(game.Shown("Stock hint"));
-  game.TapStock();
+  game.Tap(GameDriver::PointOfColumn(Column::kDRAW_STACK_COL_INDEX));
   EXPECT_FALSE(game.Shown("Stock hint"));
+
+  // The King it turned up is a hint only once it shows its face.
+  const Card& drawn = Table::Instance()->GetCard("KS"_card);
+  ASSERT_TRUE(game.WaitUntil([&] { return drawn.IsFlipping() && !drawn.IsBeingDrawn(); }));
+  EXPECT_FALSE(Config::CanUseHint());
+  game.Settle();
+  EXPECT_TRUE(Config::CanUseHint());
 }
 
 TEST_F(AtTheTable, TheLastKingWinsOnceEvenAfterTappingAnEmptyStock) {

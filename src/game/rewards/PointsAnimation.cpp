@@ -104,6 +104,8 @@ Task<> PointsAnimation::OnUserIdentityChanged() {
   co_await Wait::While([this] { return IsBusyPlayingAnimation(); });
   _currentConfig.reset();
   _previousConfig.reset();
+  // Also the balance it shows: should the new player's fetch fail, the last one's must not stand in for it.
+  _userRewardConfig.reset();
   SetUpUIForUser(true);
 }
 

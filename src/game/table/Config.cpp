@@ -5,6 +5,6 @@
 
 bool Config::CanUseHint() {
   const Table* table = Table::Instance();
-  return CanClickCards && table && !table->IsBusy() && !Compute::Instance()->IsDragging() &&
-         table->GetNumCardsInFlightFromDrawing() == 0 && table->GetNumCardsInFlightFromTouch() == 0;
+  return CanClickCards && table && !table->IsBusy() && !Compute::Instance()->IsDragging() && !table->IsDrawingCards() &&
+         table->GetNumCardsInFlightFromTouch() == 0;
 }

@@ -235,6 +235,11 @@ bool Table::IsStill() const {
   return !IsBusy() && !Compute::Instance()->IsDragging() && GetNumCardsInFlightFromTouch() == 0 && !AreCardsFlipping();
 }
 
+bool Table::IsDrawingCards() const {
+  const auto isTurningUp = [this](int value) { return GetCard(value).IsFlipping(); };
+  return GetNumCardsInFlightFromDrawing() > 0 || std::ranges::any_of(::DrawCard::Instance()->Waste(), isTurningUp);
+}
+
 bool Table::AreCardsFlipping() const {
   return std::ranges::any_of(Cards, &Card::IsFlipping);
 }

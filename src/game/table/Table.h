@@ -59,7 +59,8 @@ class Table : public SingleInstance<Table> {
   /// Nothing is held, flying or turning, and the table is not busy.
   bool IsStill() const;
 
-  bool IsDrawingCards() const { return GetNumCardsInFlightFromDrawing() > 0; }
+  /// A drawn card is still on its way to the waste, or still turning face up there.
+  bool IsDrawingCards() const;
   bool AreCardsFlipping() const;
   int GetNumCardsInFlightFromDrawing() const;
   int GetNumCardsInFlightFromTouch() const;

@@ -1,5 +1,7 @@
 // The points panel after a game: what it says for each kind of answer, results that come close together, a report
-// that fails, and a game scene that goes at any moment of the presentation.
+// that fails, another player signing in, and a game scene that goes at any moment of the presentation.
+#include "backend/auth/Auth.h"
+#include "backend/auth/IProxyUser.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/motion/Animator.h"
 #include "framework/helpers/Formatting.h"
@@ -205,6 +207,26 @@ TEST_F(APresentedGame, WhoseReportFailedLetsThePlayerGoOn) {
   game.Settle();
   game.TapStock();
   EXPECT_EQ(GameDriver::Pile().Waste().size(), 1) << "the next game takes the player's taps";
+}
+
+TEST_F(APresentedGame, ShowsNothingOfThePlayerBeforeWhenTheNextOnesBalanceCannotBeFetched) {
+  const auto setUps = [&] { return game.ConsoleLines().filter("PointsAnimation: GetCurrentPoints()").size(); };
+  game.WinAtOnce();
+  ASSERT_TRUE(game.WaitUntil([] { return !IsPresenting(); }, 30));
+  // The next game scene takes the balance from the server.
+  auto setUpsBefore = setUps();
+  game.ReloadGameScene();
+  ASSERT_TRUE(game.WaitUntil([&] { return setUps() > setUpsBefore; }, 10));
+  ASSERT_EQ(TextOf("Points Bar Balance"), "100");
+
+  const Auth::UserSnapshot before = Auth::User().Snapshot();
+  setUpsBefore = setUps();
+  dynamic_cast<LocalFunctions&>(FunctionsService::Get())
+      .GarbleNextAnswer(UserDataManager::UserRewardConfigFunc, Json::array());
+  game.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("next.player@example.com", "a long secret 42"));
+  ASSERT_FALSE(Auth::User().IsSame(before));
+  ASSERT_TRUE(game.WaitUntil([&] { return setUps() > setUpsBefore; }, 10));
+  EXPECT_EQ(TextOf("Points Bar Balance"), "0") << "not the balance of the player before";
 }
 
 TEST_F(APresentedGame, LosesItsSceneAtAnyMomentOfThePresentationAndStillEndsOnTheServersBalance) {
