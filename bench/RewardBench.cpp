@@ -1,7 +1,6 @@
 #include "RewardBench.h"
 
-#include <fmt/format.h>
-
+#include "Figures.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
@@ -60,18 +59,15 @@ Task<> FlyOnce(Stand stand) {
 
 }  // namespace
 
-Task<> MeasureRewardFlight(WorkFunction workIn, ReportWorkFunction reportWork, ReportFunction report) {
+Task<> MeasureRewardFlight(TimedApplication* qt) {
   const Stand stand = MakeStand();
   // A fresh frame, so that the work of the figures before is not counted as this one's.
   co_await Wait::NextFrame();
-  for (const char* figure :
-       {"main-thread work per frame, tier 3, 99th percentile", "the same for the next tier 3, 99th percentile"}) {
+  // A first flight draws its pictures as its particles first show.
+  for (const char* figure : {"reward, first tier 3", "reward, next tier 3"}) {
     const qint64 first = Time::FrameCount();
     co_await FlyOnce(stand);
-    const std::vector<double> work = workIn(first, Time::FrameCount());
-    reportWork(figure, work);
-    // A first flight draws its pictures as its particles first show.
-    report("of which the most in one frame", fmt::format("{:.1f} ms", work.back()), "");
+    Figures::ReportWork(figure, qt->WorkIn(first, Time::FrameCount()));
     co_await Wait::NextFrame();
   }
   SceneObject::Destroy(stand.root);

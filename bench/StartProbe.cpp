@@ -1,18 +1,18 @@
 #include "StartProbe.h"
 
-#include <fmt/format.h>
-
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "Figures.h"
 #include "app/App.h"
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Wait.h"
+#include "engine/web/WebEngine.h"
 #include "shell/consent/TermsAgreement.h"
 
 namespace {
@@ -81,6 +81,8 @@ bool IsStartProbe(int argc, char** argv) {
 }
 
 int RunStartProbe(int argc, char** argv) {
+  // As the program does: a dashboard may open a page.
+  WebEngine::PrepareProcess();
   QGuiApplication qt(argc, argv);
   App app({.profile = QString::fromLocal8Bit(argv[2]),
            .clock = std::make_shared<SystemClock>(),
@@ -100,7 +102,7 @@ int RunStartProbe(int argc, char** argv) {
   return engine.Run();
 }
 
-void MeasureStart(const QString& program, const ReportFunction& report) {
+void MeasureStart(const QString& program) {
   const QTemporaryDir profile;
   // The first run makes a returning player's profile; the second warms the disk cache.
   RunProbe(program, profile.path());
@@ -113,6 +115,6 @@ void MeasureStart(const QString& program, const ReportFunction& report) {
     firstFrames.push_back(timings.firstFrame);
     dashboards.push_back(timings.usable);
   }
-  report("start to first frame, median of 5", fmt::format("{:.0f} ms", Median(firstFrames)), "under 400 ms");
-  report("start to a usable dashboard, returning player", fmt::format("{:.0f} ms", Median(dashboards)), "under 3 s");
+  Figures::Report("start to first frame, median of 5", Median(firstFrames), "ms", 400);
+  Figures::Report("start to a usable dashboard, returning player", Median(dashboards) / 1000, "s", 3);
 }

@@ -3,14 +3,9 @@
 
 #include <QString>
 
-#include <functional>
-#include <string>
-
-using ReportFunction = std::function<void(const char* figure, const std::string& value, const char* target)>;
-
 /// Whether this process was started as a probe, and then its whole run.
 bool IsStartProbe(int argc, char** argv);
 int RunStartProbe(int argc, char** argv);
 
 /// Starts `program` as a probe several times on one profile and reports the medians.
-void MeasureStart(const QString& program, const ReportFunction& report);
+void MeasureStart(const QString& program);

@@ -126,7 +126,9 @@ void CashOutAuth::OnSignInViewGone() {
 }
 
 void CashOutAuth::GoToCashOut() {
-  // The screens start over, which loads the configuration, and come in a moment later.
+  // The screens start over on the platform page, which loads the configuration, and come in a moment later; the
+  // steps show that page, also after the account step of a guest who has just signed in.
+  if (progressUi) progressUi->SetChoosePlatform();
   if (!cashOutUI) return;
   cashOutUI->ResetAnimator(true);
   StartRoutine(cashOutUI->WaitAndShow());

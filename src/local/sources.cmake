@@ -27,6 +27,7 @@ keltrum_sources(
   device/DeviceWebPage
   device/DeviceThread
   device/ExitRecords
+  backend/AnswerDamage
   backend/LocalAuth
   backend/LocalAuthUser
   backend/LocalBackendSdk

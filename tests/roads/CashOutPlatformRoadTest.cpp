@@ -1,3 +1,4 @@
+#include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "roads/CashOutPlatformRoad.h"
 
 namespace {
@@ -79,6 +80,7 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   EXPECT_EQ(CallsOf("recordFeedback").front()["request"]["stars"], 4);
   EXPECT_TRUE(app.WaitUntil([&] { return Card() == "Cash Out Processing"; }));
   app.Screenshot("cashout-road-dashboard-processing");
+  EXPECT_TRUE(app.Shown(DashboardPanelLoader::kPanelName)) << "the streak panel stays";
 
   // The server completes it after its processing time; the next visit celebrates it.
   app.Advance(kProcessingSeconds);

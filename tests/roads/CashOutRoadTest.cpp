@@ -1,5 +1,7 @@
+#include "accounts/Typing.h"
 #include "accounts/signin/AuthHandler.h"
 #include "cashout/CashOut.h"
+#include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engine/time/Time.h"
 #include "roads/AccountRoad.h"
 
@@ -70,11 +72,28 @@ TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
 
   app.Tap("Cash Out Sign In");
   ASSERT_TRUE(app.WaitUntil([] { return IsShowing(UIController::View::Auth); }));
-  CredentialHandler::Instance()->SignUp("gate@keltrum.example", kPassword);
+  // As the player does it, through the steps of the sign-in view.
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Button"); }));
+  app.Advance(0.5);
+  app.Tap("Email Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Email Field"); }));
+  app.Advance(0.5);
+  Fill(app, "Email Field", "gate@keltrum.example");
+  app.Tap("Email Continue");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Create Account Button") && !app.Shown("Sign-In Busy"); }));
+  app.Advance(0.5);
+  Fill(app, "Password Field", kPassword);
+  app.Tap("Create Account Button");
   ASSERT_TRUE(app.WaitUntil([&] { return ViewIs(UIView::Visibility::Visible) && app.Shown("Platform Page"); }, 20))
       << "the flow goes on after the sign-in";
   EXPECT_TRUE(Auth::User().IsStandardAccount());
   EXPECT_FALSE(app.Shown("Sign In Gate"));
+  EXPECT_TRUE(app.Shown("Step Platform Current")) << "the steps move on with the flow";
+
+  app.Tap("Cash Out Close");
+  ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown(DashboardPanelLoader::kPanelName); }, 10))
+      << "the new account's streak panel";
 }
 
 TEST_F(CashOutRoad, AGuestWhoLeavesTheSignInLeavesTheFlow) {

@@ -5,6 +5,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
 #include "data/user_data/UserDataManager.h"
+#include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engine/storage/Preferences.h"
 #include "local/backend/LocalAuth.h"
 #include "local/backend/LocalFunctions.h"
@@ -144,6 +145,8 @@ TEST_F(ReturningGuest, WithPointsSignsUpByEmailAndKeepsThem) {
   EXPECT_EQ(Auth::User().Email(), "nell@keltrum.example");
   EXPECT_EQ(Points(), points);
   EXPECT_FALSE(app.Shown("Sign In Button"));
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown(DashboardPanelLoader::kPanelName); }, 10))
+      << "the new account's streak panel";
   EXPECT_EQ(CredentialHandler::LastEmailSignedIn(), "nell@keltrum.example");
   std::string journal;
   for (const Json& entry : app.Journal("server_call")) journal += entry.dump();

@@ -190,14 +190,14 @@ TEST(StreakFromAPushRoad, ATappedPushOpensTheWindowOnceTheLoadingScreenIsGone) {
   }));
 
   Driver app({.profile = profile.path(), .draws = true});
-  bool loadingWhenShown = true;
+  std::optional<bool> loadingWhenShown;
   Lifetime watching;
   StreakWindow::VisibilityChanged.Subscribe(watching, [&](bool visible) {
     if (visible) loadingWhenShown = SceneChecker::IsLoading() || SceneChecker::IsSplash();
   });
   app.Start();
-  ASSERT_TRUE(app.WaitUntil([&] { return IsWindowShown(app); }, 20));
-  EXPECT_FALSE(loadingWhenShown);
+  ASSERT_TRUE(app.WaitUntil([&] { return IsWindowShown(app) && loadingWhenShown; }, 20));
+  EXPECT_FALSE(*loadingWhenShown);
   EXPECT_TRUE(SceneChecker::IsInDashboard());
   app.Advance(3);
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("OpenStreakWindowFromPushHandler: success")));

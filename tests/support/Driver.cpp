@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
+#include <thread>
+
 #include "app/Profile.h"
 #include "engine/Application.h"
 #include "engine/core/PendingIo.h"
@@ -33,6 +36,8 @@ constexpr std::chrono::seconds kLongestIo{120};
 /// Of app time, from the first scene to the player's arrival.
 constexpr double kLongestStart = 60;
 constexpr auto kTermsVersionKey = "termsAgreementVersion";
+/// `TextInput.Normal`: a field whose text shows as typed.
+constexpr int kShownEcho = 0;
 
 /// What a test or an earlier run wrote for the server of this profile; an empty object when nothing is there.
 Json ReadServerSettings(const QString& profile) {
@@ -48,8 +53,21 @@ bool IsOfTheEnginesErrorPage(const QMessageLogContext& context) {
          std::string_view(context.file).starts_with("chrome-error://");
 }
 
+/// What Qt printed besides the engine console, which is console output too.
+struct Printed {
+  std::mutex mutex;
+  QStringList lines;
+};
+
+Printed& ThePrinted() {
+  static Printed printed;
+  return printed;
+}
+
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg || IsOfTheEnginesErrorPage(context)) {
+    const std::scoped_lock lock(ThePrinted().mutex);
+    ThePrinted().lines << message;
     return void(std::puts(qPrintable(message)));
   }
   ADD_FAILURE() << "Qt warned: " << message.toStdString();
@@ -121,6 +139,15 @@ void CollectShown(QQuickItem* item, QList<QQuickItem*>& backToFront) {
   for (const auto& [z, child] : byDepth) CollectShown(child, backToFront);
 }
 
+/// From another thread, so that the kill may come in the middle of whatever the main thread and the workers do.
+void KillSoon(std::chrono::microseconds delay) {
+  std::fflush(nullptr);
+  std::thread([delay] {
+    std::this_thread::sleep_for(delay);
+    kill(getpid(), SIGKILL);
+  }).detach();
+}
+
 QPoint InWindow(QPointF point) {
   return Stage::Get()->mapToScene(point).toPoint();
 }
@@ -162,6 +189,7 @@ Driver::Driver(const Options& options)
                                              .server = options.server,
                                              .launchLink = options.launchLink});
   _hasAgreedToTerms = options.hasAgreedToTerms;
+  _killedAt = options.killedAt;
   qmlRegisterType<BootServices>("Fixtures", 1, 0, "BootServices");
   DefineScene(kEmptyScene, "Item {}");
   Window().installEventFilter(new DrawingFilter(&Window(), options.draws));
@@ -173,6 +201,7 @@ Driver::Driver(const Options& options)
 Driver::~Driver() {
   Quit();
   Console::SetOutput({});
+  EXPECT_THAT(Leaks(), testing::IsEmpty()) << "secrets stand in the console or the journal";
   EXPECT_THAT(_uncaught, testing::IsEmpty());
   EXPECT_THAT(_speaker->missing, testing::IsEmpty());
   if (!testing::Test::HasFailure()) return;
@@ -243,6 +272,7 @@ void Driver::Step(int frames) {
 }
 
 void Driver::StepBy(double seconds) {
+  if (++_frames == (_killedAt ? _killedAt->frame : 0)) KillSoon(std::chrono::microseconds(_killedAt->microseconds));
   SettleEvents();
   _clock->Advance(seconds);
   _app->GetEngine().RunFrame();
@@ -314,6 +344,10 @@ void Driver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Driver::Type(const QString& text) {
+  if (const QQuickItem* field = Window().activeFocusItem();
+      field && field->property("echoMode").isValid() && field->property("echoMode").toInt() != kShownEcho) {
+    _secrets.Typed(text);
+  }
   for (const QChar character : text) QTest::keyClick(&Window(), character.toLatin1());
   Step();
 }
@@ -360,8 +394,22 @@ QStringList Driver::ConsoleLines(std::optional<Console::Level> level) const {
 }
 
 void Driver::ClearConsole() {
-  const std::scoped_lock lock(_consoleMutex);
-  _console.clear();
+  {
+    const std::scoped_lock lock(_consoleMutex);
+    _console.clear();
+  }
+  const std::scoped_lock lock(ThePrinted().mutex);
+  ThePrinted().lines.clear();
+}
+
+QStringList Driver::Leaks() {
+  _secrets.CollectFrom(_profile);
+  QStringList lines = ConsoleLines();
+  {
+    const std::scoped_lock lock(ThePrinted().mutex);
+    lines << ThePrinted().lines;
+  }
+  return _secrets.LeaksIn(lines) + _secrets.LeaksInJournal(_profile);
 }
 
 QStringList Driver::TakeUncaught() {

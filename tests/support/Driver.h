@@ -14,11 +14,19 @@
 #include "engine/scene/Find.h"
 #include "support/Printers.h"
 #include "support/RecordingSpeaker.h"
+#include "support/SecretWatch.h"
 #include "support/TestClock.h"
 
-/// The test fails on any Qt or QML warning, any uncaught error that it did not take, and any missing sound.
+/// The test fails on any Qt or QML warning, any uncaught error that it did not take, any missing sound, and any secret
+/// of its run in the console or the journal.
 class Driver {
  public:
+  /// As many frames into the run, and then as many microseconds of real time, wherever the app is by then.
+  struct KillMoment {
+    int frame = 0;
+    int microseconds = 0;
+  };
+
   struct Options {
     /// Empty for a new one.
     QString profile;
@@ -40,6 +48,8 @@ class Driver {
     QString launchLink;
     /// How much later than usual the clock starts: a later run on the same profile, after time away.
     double startsLater = 0;
+    /// When the process is killed, as a phone's system ends an app: no destructor, quit hook or save runs.
+    std::optional<KillMoment> killedAt;
   };
 
   /// A scene with nothing in it, for tests of what lies below the features.
@@ -105,6 +115,11 @@ class Driver {
   QStringList TakeUncaught();
   /// The journal's entries of one kind.
   std::vector<Json> Journal(const std::string& kind) const;
+  /// The lines of the console and of the journal that give a secret away, as the end of the test finds them.
+  QStringList Leaks();
+
+  /// How many frames have run.
+  int Frames() const { return _frames; }
 
   RecordingSpeaker& Speaker() { return *_speaker; }
   QQuickWindow& Window() { return _app->GetEngine().Window(); }
@@ -120,10 +135,13 @@ class Driver {
   QString _profile;
   bool _hasAgreedToTerms = true;
   int _qmlFileCount = 0;
+  int _frames = 0;
+  std::optional<KillMoment> _killedAt;
 
   mutable std::mutex _consoleMutex;
   std::vector<Console::Line> _console;
   QStringList _uncaught;
+  SecretWatch _secrets;
 
   std::shared_ptr<TestClock> _clock = std::make_shared<TestClock>();
   std::shared_ptr<RecordingSpeaker> _speaker = std::make_shared<RecordingSpeaker>();

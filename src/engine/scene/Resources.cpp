@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/TaskSource.h"
+#include "engine/tasks/Wait.h"
 
 namespace Resources {
 namespace {
@@ -52,7 +53,16 @@ QQmlComponent* LoadTemplate(const QString& path) {
 Task<QQmlComponent*> LoadTemplateAsync(QString path) {
   const QUrl source = TheState().sources.value(path);
   if (source.isEmpty()) co_return nullptr;
-  co_return co_await CompileAsync(source);
+  QQmlComponent* component = TheState().compiled.value(source);
+  if (!component || component->isLoading()) {
+    // Templates are small and compiled ahead of time, so this is quick on the main thread, and what waits goes on
+    // from the frame loop, as after a scene's compilation. Instances made inside the signal of an asynchronous
+    // compilation crashed inside Qt now and then under load.
+    component = Compile(source, QQmlComponent::PreferSynchronous);
+    co_await Wait::NextFrame();
+  }
+  if (!component->isReady()) ThrowBroken(*component);
+  co_return component;
 }
 
 QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const std::function<void(QQuickItem&)>& configure) {

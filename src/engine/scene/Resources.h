@@ -15,7 +15,7 @@ void Register(const QString& path, const QUrl& source);
 /// Null when nothing is registered under `path`.
 QQmlComponent* LoadTemplate(const QString& path);
 
-/// The same, compiled off the main thread; it completes at once for a template compiled before.
+/// The same, completing in a later frame, or at once for a template compiled before.
 Task<QQmlComponent*> LoadTemplateAsync(QString path);
 
 /// A new instance of a template under `parent`, or at the top of the active scene. `configure` runs first; then its

@@ -90,7 +90,8 @@ Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QStr
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 0) co_return Answer{.transportError = "The server could not be reached: " + reply->errorString()};
-  Json parsed = Json::parse(reply->readAll().toStdString(), nullptr, /*allow_exceptions=*/false);
+  const QByteArray bytes = _damage.Apply(reply->readAll());
+  Json parsed = Json::parse(bytes.toStdString(), nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) {
     co_return Answer{.transportError = QString("The server's answer with status %1 is no JSON object").arg(status)};
   }

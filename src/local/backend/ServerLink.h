@@ -1,5 +1,5 @@
 // One client service's road to the server: JSON over HTTP, each answer handed over in a later frame, with switches
-// that make the server seem unreachable or slow.
+// that make the server seem unreachable, slow or broken.
 #pragma once
 
 #include <QNetworkAccessManager>
@@ -8,6 +8,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/tasks/Task.h"
+#include "local/backend/AnswerDamage.h"
 
 class ServerLink final : public QObject {
   Q_OBJECT
@@ -46,6 +47,9 @@ class ServerLink final : public QObject {
   void FailNextCalls(int count) { _failuresToCome = count; }
   /// Every answer comes this many seconds of the app's clock later.
   void SetLatency(double seconds) { _latencySeconds = seconds; }
+  /// The next `count` answers that arrive are damaged: cut short, garbled, with values of the wrong types, or with
+  /// fields missing. The seed chooses how, so that a run repeats.
+  void DamageNextAnswers(int count, std::uint32_t seed) { _damage.DamageNext(count, seed); }
   const QUrl& Server() const { return _server; }
 
   /// A copy for the journal: "sig" left out, and tokens, passwords, codes and secrets hidden, however deep, also
@@ -59,4 +63,5 @@ class ServerLink final : public QObject {
   QUrl _server;
   int _failuresToCome = 0;
   double _latencySeconds = 0;
+  AnswerDamage _damage;
 };

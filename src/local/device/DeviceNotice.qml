@@ -31,6 +31,8 @@ Item {
         width: parent.width - 2 * Theme.gapSmall
         height: notice.body ? 84 : 76
         text: notice.shows ? notice.title : ""
+        // While it slides away its notification is gone already.
+        interactable: notice.shows
         onClicked: notice.tapped()
 
         Behavior on y { NumberAnimation { duration: Theme.smooth; easing.type: Easing.OutCubic } }

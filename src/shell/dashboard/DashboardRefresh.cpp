@@ -3,6 +3,7 @@
 #include "backend/auth/IProxyUser.h"
 #include "engine/core/Console.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Owner.h"
 #include "engine/views/UIMessages.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskUtil.h"
@@ -83,9 +84,15 @@ void DashboardManager::OnMessage(const QString& message) {
 }
 
 Task<> DashboardManager::ReloadUserThenAskForRating() {
-  const Task<> reload = co_await Auth::User().ReloadAsync().Settled();
+  // Without a connection every visit fails to reload; that is an outcome to note, not an uncaught error. The note is
+  // the app's, because the dashboard may be gone before the reload ends.
+  const Task<> reload = Auth::User().ReloadAsync();
+  reload.OnFinished(Owner::App(), [](const Task<>& finished) {
+    if (finished.Failed())
+      ULog::LogError("DashboardManager: reloading the user failed: " + MessageOf(finished.Failure()));
+  });
+  co_await reload.Settled();
   RateHandler::PossiblyPromptForRating(RateHandler::RateContext::EnteredDashboard);
-  reload.Result();
 }
 
 Task<> DashboardManager::WaitForUIConfiguredAsync(CancellationToken cancelToken, double delaySeconds) {

@@ -1,4 +1,5 @@
 #include "backend/auth/IProxyUser.h"
+#include "local/backend/LocalAuth.h"
 #include "shell/dashboard/DashboardApp.h"
 
 using testing::Contains;
@@ -124,6 +125,28 @@ TEST(DashboardRefresh, WaitingForTheScreenEndsWithTheNextSetupOrItsTimeOut) {
   dashboard.Manager().RefreshUI(false);
   app.Await(next);
   EXPECT_EQ(dashboard.setups, 2);
+}
+
+TEST(DashboardRefresh, AVisitWhoseReloadOfTheUserFailsLogsItAndRaisesNoUncaughtError) {
+  DashboardApp dashboard;
+  Driver& app = dashboard.app;
+  dashboard.StartServices();
+  dashboard.LoadDashboard();
+  app.Await(DashboardManager::WaitForUIConfiguredAsync({}, 10));
+  app.ClearConsole();
+
+  ServerLink& link = dynamic_cast<LocalAuth&>(AuthService::Get()).Link();
+  for (const bool leaves : {false, true}) {
+    SCOPED_TRACE(leaves ? "the dashboard goes while the reload is under way" : "the dashboard stays");
+    app.ClearConsole();
+    link.FailNextCalls(1);
+    link.SetLatency(leaves ? 2 : 0);
+    UIMessages::Received.Raise(DashboardManager::kDashboardViewEvent);
+    if (leaves) app.Await(Scenes::Unload("dashboard"));
+    EXPECT_TRUE(app.WaitUntil([&] { return !app.ConsoleLines(Console::Level::Error).isEmpty(); }, 5));
+    EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("reloading the user failed")));
+    EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The application of the bench: it adds up the main thread's work in each frame and notes when each picture shows.
+#pragma once
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+/// The work of a frame is the time spent on the app's events and on preparing the picture, but not on drawing it.
+class TimedApplication final : public QGuiApplication {
+ public:
+  using QGuiApplication::QGuiApplication;
+
+  void Watch(QQuickWindow& window);
+
+  /// The longest wait between two pictures on screen since `since`, in milliseconds of the real clock.
+  double LongestFrameSince(double since) const;
+
+  /// The work of the frames in a range, in ascending order.
+  std::vector<double> WorkIn(qint64 firstFrame, qint64 endFrame) const;
+
+  /// Forgets what was recorded and records no more, so that a long run's memory holds nothing of the bench's own.
+  void StopRecording();
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  std::map<qint64, double> _workByFrame;
+  std::vector<double> _swaps;
+  std::optional<double> _drawingSince;
+  bool _isInsideEvent = false;
+  bool _isRecording = true;
+};
+
+/// The real clock, in milliseconds.
+double Milliseconds();

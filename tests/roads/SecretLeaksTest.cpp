@@ -1,0 +1,84 @@
+// The check that every test makes at its end: no secret of its run stands in the console or the journal. These tests
+// leak on purpose, to show that the check finds it, and then take back what they leaked.
+#include <QDir>
+#include <QFile>
+
+#include "backend/functions/CloudFunctions.h"
+#include "backend/startup/BackendManager.h"
+#include "data/user_data/UserDataManager.h"
+#include "engine/core/Console.h"
+#include "engine/scene/Stage.h"
+#include "support/Driver.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string Joined(const QStringList& leaks) {
+  return leaks.join('\n').toStdString();
+}
+
+struct Line {
+  const char* text;
+  bool isLeak;
+};
+
+void PrintTo(const Line& line, std::ostream* out) {
+  *out << line.text;
+}
+
+struct SecretLines : testing::TestWithParam<Line> {};
+
+TEST_P(SecretLines, AreFoundAsWholeWordsAndByTheirShape) {
+  SecretWatch watch;
+  watch.Typed("Sturdy#Pass1");
+  watch.Typed("abc");
+  watch.Typed("452800");
+  const QStringList leaks = watch.LeaksIn({GetParam().text});
+  EXPECT_EQ(leaks.isEmpty(), !GetParam().isLeak) << leaks.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SecretLines,
+    testing::Values(Line{"Auth: signing in with Sturdy#Pass1", true}, Line{"Sturdy#Pass12 is another", false},
+                    Line{"a short one: abc", false},
+                    Line{"Bearer eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiJ4In0.c2ln", true},
+                    Line{"simulated.eyJpc3MiOiJnb29nbGUuY29tIiwic3ViIjoiMSJ9", true},
+                    Line{"wallet opens LNURL1DP68GURN8GHJ7MRWW4EXCTNXD9SHG6NPVCHXXMMD9AKXUATJDSKHQCTE", true},
+                    Line{"GET http://127.0.0.1:4000/lnurl/withdraw/k3Y9fQ2 answered", true},
+                    Line{"Handle LNURL of 98 characters for wallet voltpurse", false},
+                    Line{R"({"kind":"server_call","answer":{"lnurl":"<hidden>"}})", false},
+                    Line{"your code is 452800.", true}, Line{"agreed at 1772452800000", false}));
+
+TEST(SecretLeaks, InTheConsoleAndTheJournalAreFoundByTheDriver) {
+  Driver app;
+  app.Start();
+  ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }));
+
+  QQuickItem* field = app.Instantiate("InputField { objectName: 'Secret Field'; masked: true; width: 300 }");
+  field->setParentItem(Stage::Get());
+  field->setZ(1000);
+  app.Step();
+  app.Tap(field->mapToItem(Stage::Get(), field->boundingRect().center()));
+  app.Type("Hidden#Word9");
+  Console::Log("typed Hidden#Word9");
+  EXPECT_THAT(Joined(app.Leaks()), HasSubstr("Hidden#Word9: typed Hidden#Word9"));
+
+  app.ClearConsole();
+  EXPECT_THAT(app.Leaks(), IsEmpty()) << "a secret on the screen is fine";
+  Console::Warning("the code WELCOME100 is redeemed");
+  EXPECT_THAT(Joined(app.Leaks()), HasSubstr("WELCOME100: the code"));
+  app.ClearConsole();
+
+  QFile session(QDir(app.Profile()).filePath("backend/session.json"));
+  ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+  const QString refreshToken = Json::parse(session.readAll().toStdString())["refreshToken"].get<QString>();
+  app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::LevelCompleteFunc,
+                                                   std::make_shared<Json>(Json{{"note", refreshToken}})));
+  EXPECT_THAT(Joined(app.Leaks()), HasSubstr((refreshToken + ": {\"kind\":\"server_call\"").toStdString()));
+
+  ASSERT_TRUE(QFile::resize(QDir(app.Profile()).filePath("journal.jsonl"), 0)) << "takes back the journal's leak";
+}
+
+}  // namespace
