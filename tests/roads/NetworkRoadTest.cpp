@@ -1,7 +1,11 @@
 #include "backend/startup/BackendManager.h"
+#include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
+#include "roads/CentreSteps.h"
+#include "roads/ReturningPlayer.h"
 #include "shell/network/CheckNetworkHandler.h"
+#include "support/RealTime.h"
 #include "support/SimulatedDeviceSupport.h"
 
 namespace {
@@ -43,6 +47,28 @@ TEST(NetworkRoad, ANetworkLostMidGameStopsPlayWithAnAlertAndRetryWithTheNetworkB
 
   game.Advance(2 * CheckNetworkHandler::kINTERNET_CHECK_INTERVAL);
   EXPECT_FALSE(game.Shown("Network Status"));
+}
+
+TEST(NetworkRoad, TheAlertOfALostNetworkComesOverAnOpenWebPageAndTheDashboardIsReachedAfterItsRetry) {
+  const Json settings = {{"messages", {{"firstMessages", false}}}};
+  const ReturningPlayer player({.serverSettings = settings});
+  GameDriver app({.profile = player.profile.path(), .draws = true, .serverSettings = settings});
+  app.Start();
+  ASSERT_TRUE(SceneChecker::IsDashboardActive());
+  app.Tap("Notification Centre Button");
+  ASSERT_TRUE(WaitInRealTime(app, CentreSteps::ShowsItsPage));
+
+  TheDevice().SetOnline(false);
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Network Status"); }, kNoticeSeconds));
+  app.Advance(0.5);
+  app.Screenshot("network-lost-over-a-page");
+  TheDevice().SetOnline(true);
+  app.Tap("Retry");
+  ASSERT_TRUE(app.WaitUntil([&] { return IsConnected() && !app.Shown("Network Status"); }, 2));
+
+  app.Tap("Notification Centre Close");
+  EXPECT_TRUE(app.WaitUntil([] { return !CentreSteps::Centre().IsNotificationCenterVisible(); }, 5));
+  EXPECT_TRUE(SceneChecker::IsDashboardActive());
 }
 
 }  // namespace

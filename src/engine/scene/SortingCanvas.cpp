@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kLargestOrder = 32767;
-constexpr double kDepthPerLayer = 100'000;
 
 QList<SortingCanvas*>& AllCanvases() {
   static QList<SortingCanvas*> canvases;
@@ -72,7 +71,7 @@ void SortingCanvas::FollowAll() {
 
 void SortingCanvas::ApplySorting() {
   _content->setParentItem(_overridesSorting ? Stage::Get() : static_cast<QQuickItem*>(this));
-  _content->setZ(static_cast<int>(_layer) * kDepthPerLayer + _order);
+  _content->setZ(DepthOf(_layer, _order));
   Follow();
   emit sortingChanged();
 }

@@ -21,6 +21,11 @@ class SortingCanvas : public QQuickItem {
   enum class Layer { Default, UI, Overlay, Alert, System };
   Q_ENUM(Layer)
 
+  /// The depth among the stage's children of a layer's content at `order`.
+  static constexpr double DepthOf(Layer layer, int order = 0) {
+    return static_cast<int>(layer) * kDepthPerLayer + order;
+  }
+
   explicit SortingCanvas(QQuickItem* parent = nullptr);
   ~SortingCanvas() override;
 
@@ -42,6 +47,8 @@ class SortingCanvas : public QQuickItem {
   void sortingChanged();
 
  private:
+  static constexpr double kDepthPerLayer = 100'000;
+
   void ApplySorting();
   void Follow();
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SortingCanvas.h"
 #include "engine/web/WebEngineModule.h"
 
 /// The web engine is loaded by the first `Init` of the process. Until then, and once the component is destroyed, the
@@ -13,8 +14,9 @@ class WebView : public Component {
   Q_OBJECT
 
  public:
-  /// Pages draw over the whole app, below the device's own sheets.
-  static constexpr double kAboveApp = 399'999;
+  /// Pages draw over the app's screens and popups, as a phone's web view does, but below the app's alerts, whose
+  /// buttons must stay in reach while a page covers the screen, and below the device's own sheets.
+  static constexpr double kAboveApp = SortingCanvas::DepthOf(SortingCanvas::Layer::Alert) - 1;
 
   struct Setup {
     WebPageEvents events;

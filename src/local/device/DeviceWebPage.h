@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SortingCanvas.h"
 #include "local/device/DeviceWebBrowser.h"
 
 class WebView;
@@ -23,7 +24,7 @@ class DeviceWebPage : public Component {
 
  private:
   /// Above the sheet that holds it, which lies among the device's own things over the app.
-  static constexpr double kAboveSheet = 400'000.5;
+  static constexpr double kAboveSheet = SortingCanvas::DepthOf(SortingCanvas::Layer::System) + 0.5;
 
   WebView& EnsureView();
   void Carry(const DeviceWebBrowser::Request& request);
