@@ -73,7 +73,9 @@ keltrum_sources(
   tasks/AsyncLock
   tasks/Cancellation
   tasks/Coroutine
+  tasks/CrossThread
   tasks/JobHandle
+  tasks/LockedQueue
   tasks/Routine
   tasks/Task
   tasks/TaskSource

@@ -74,7 +74,6 @@ keltrum_sources(
   tasks/TaskExtensions
   tasks/TaskUtil
 
-  threading/LockedQueue
   threading/RoutineHost
   threading/ThreadDetect
   threading/ThreadHelper

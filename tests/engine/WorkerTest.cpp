@@ -1,6 +1,8 @@
+#include <future>
 #include <thread>
 
 #include "engine/core/PendingIo.h"
+#include "engine/tasks/CrossThread.h"
 #include "engine/tasks/Worker.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -23,6 +25,32 @@ TEST(Worker, RunsOffTheMainThreadAndEndsOnItInALaterEventCountedAsPendingIo) {
 
   const Task<> failing = Worker::Run([] { throw FormatError("no good"); });
   EXPECT_THAT([&] { app.Await(failing); }, Fails<FormatError>("no good"));
+}
+
+TEST(CrossThread, APoolsWorkWaitsForThatPoolAloneAndTheMainThreadTakesItsTurnsInOrder) {
+  Driver app;
+  QThreadPool single;
+  single.setMaxThreadCount(1);
+  std::atomic<bool> release = false;
+  std::promise<std::thread::id> first;
+  std::promise<std::thread::id> second;
+  std::promise<void> elsewhere;
+  CrossThread::Start(single, [&] {
+    while (!release) std::this_thread::yield();
+    first.set_value(std::this_thread::get_id());
+  });
+  CrossThread::Start(single, [&] { second.set_value(std::this_thread::get_id()); });
+  CrossThread::Start(*QThreadPool::globalInstance(), [&] { elsewhere.set_value(); });
+  EXPECT_EQ(elsewhere.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  release = true;
+  EXPECT_EQ(first.get_future().get(), second.get_future().get());
+
+  std::vector<int> ran;
+  std::jthread([&ran] {
+    for (const int number : {1, 2, 3}) CrossThread::PostToMainThread([&ran, number] { ran.push_back(number); });
+  }).join();
+  ASSERT_TRUE(app.WaitUntil([&] { return ran.size() == 3; }));
+  EXPECT_THAT(ran, testing::ElementsAre(1, 2, 3));
 }
 
 }  // namespace

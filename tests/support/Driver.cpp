@@ -1,6 +1,8 @@
 #include "support/Driver.h"
 
+#if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,8 +97,16 @@ std::unique_ptr<QGuiApplication> StartQt(const QString& scratch) {
   return qt;
 }
 
+#if __has_feature(address_sanitizer)
 /// Qt's software renderer does not free its textures at exit, so the leak checker overlooks what drawing allocates.
 using Drawing = __lsan::ScopedDisabler;
+#else
+/// The thread sanitizer has no leak checker to tell.
+struct Drawing {
+  Drawing() {}
+  ~Drawing() {}
+};
+#endif
 
 class DrawingFilter final : public QObject {
  public:

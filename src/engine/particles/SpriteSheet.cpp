@@ -10,6 +10,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
+#include "engine/tasks/CrossThread.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Get(const Layout& layout) {
   auto making = std::make_shared<Making>();
   making->layout = layout;
   made.push_back(making);
-  QThreadPool::globalInstance()->start([making] {
+  CrossThread::Start(*QThreadPool::globalInstance(), [making] {
     making->sheet = Make(making->layout);
     making->isDone.store(true, std::memory_order_release);
   });

@@ -3,6 +3,7 @@
 #include <QThreadPool>
 
 #include "engine/core/Console.h"
+#include "engine/tasks/CrossThread.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ JobHandle JobHandle::Schedule(std::function<void()> work) {
   // Shared, because the pool copies what it runs.
   auto promise = std::make_shared<std::promise<void>>();
   JobHandle handle(promise->get_future());
-  Jobs().start([work = std::move(work), promise] {
+  CrossThread::Start(Jobs(), [work = std::move(work), promise] {
     try {
       work();
       promise->set_value();

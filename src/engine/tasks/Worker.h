@@ -4,16 +4,10 @@
 #include <QThreadPool>
 
 #include "engine/core/PendingIo.h"
+#include "engine/tasks/CrossThread.h"
 #include "engine/tasks/TaskSource.h"
 
 namespace Worker {
-
-namespace detail {
-
-/// Queues `action` behind the main thread's other events. The app object outlives every task.
-void PostToMainThread(std::function<void()> action);
-
-}  // namespace detail
 
 /// The function runs on a thread of Qt's pool and must touch nothing that the main thread changes meanwhile. Its
 /// value or error reaches the task in a later event of the main thread; until then the work counts as pending I/O,
@@ -22,7 +16,7 @@ template <class Function, class T = std::invoke_result_t<Function&>>
 Task<T> Run(Function function) {
   const TaskSource<T> source;
   auto pending = std::make_shared<const PendingIo>();
-  QThreadPool::globalInstance()->start([source = source, pending, function = std::move(function)]() mutable {
+  auto work = [source = source, pending, function = std::move(function)]() mutable {
     std::optional<::detail::TaskValue<T>> value;
     std::exception_ptr error;
     try {
@@ -36,7 +30,7 @@ Task<T> Run(Function function) {
       error = std::current_exception();
     }
     // The task's state travels on whole, so that its last holder is always on the main thread.
-    detail::PostToMainThread(
+    CrossThread::PostToMainThread(
         [source = std::move(source), pending = std::move(pending), value = std::move(value), error]() mutable {
           if (error) {
             source.SetError(error);
@@ -44,7 +38,8 @@ Task<T> Run(Function function) {
             source.SetResult(std::move(*value));
           }
         });
-  });
+  };
+  CrossThread::Start(*QThreadPool::globalInstance(), std::move(work));
   return source.GetTask();
 }
 

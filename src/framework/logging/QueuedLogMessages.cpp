@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "engine/tasks/LockedQueue.h"
 #include "framework/environment/EnvironmentHelper.h"
-#include "framework/threading/LockedQueue.h"
 
 namespace {
 

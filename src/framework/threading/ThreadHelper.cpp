@@ -4,8 +4,8 @@
 #include "engine/core/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/LockedQueue.h"
 #include "framework/tasks/TaskUtil.h"
-#include "framework/threading/LockedQueue.h"
 #include "framework/threading/RoutineHost.h"
 
 namespace ThreadHelper {
