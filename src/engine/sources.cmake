@@ -32,6 +32,7 @@ keltrum_sources(
   net/DownloadHandler
   net/DownloadHandlerFile
   net/NetworkGate
+  net/ReplyFinished
   net/WebRequest
 
   motion/AnimationCurve

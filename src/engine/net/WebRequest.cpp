@@ -8,7 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/PendingIo.h"
 #include "engine/net/NetworkGate.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/net/ReplyFinished.h"
 #include "engine/tasks/Wait.h"
 
 namespace {
@@ -81,10 +81,8 @@ Task<> WebRequest::Transfer(std::shared_ptr<State> state) {
       }
     }
   };
-  const TaskSource<> finished;
   QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), pass);
-  QObject::connect(reply.get(), &QNetworkReply::finished, reply.get(), [finished] { finished.SetResult(); });
-  co_await finished.GetTask();
+  co_await ReplyFinished(*reply);
   pass();
 
   state->responseCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

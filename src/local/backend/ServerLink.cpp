@@ -8,7 +8,7 @@
 
 #include "engine/core/Owner.h"
 #include "engine/core/PendingIo.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/net/ReplyFinished.h"
 #include "engine/tasks/Wait.h"
 #include "platform/Network.h"
 
@@ -84,9 +84,7 @@ Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QStr
   const auto forget = qScopeGuard([reply] {
     if (reply) reply->deleteLater();
   });
-  const TaskSource<> finished;
-  connect(reply, &QNetworkReply::finished, this, [finished] { finished.SetResult(); });
-  co_await finished.GetTask();
+  co_await ReplyFinished(*reply);
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 0) co_return Answer{.transportError = "The server could not be reached: " + reply->errorString()};

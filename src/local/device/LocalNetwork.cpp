@@ -3,7 +3,7 @@
 #include <QNetworkReply>
 
 #include "engine/core/PendingIo.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/net/ReplyFinished.h"
 #include "engine/tasks/Wait.h"
 
 namespace {
@@ -32,9 +32,7 @@ Task<Network::Response> LocalNetwork::Request(QUrl url) {
       _manager->get(request), [](QNetworkReply* done) { done->deleteLater(); });
   {
     const PendingIo io;
-    const TaskSource<> finished;
-    QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
-    co_await finished.GetTask();
+    co_await ReplyFinished(*reply);
   }
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 0) co_return Response{.error = reply->errorString()};

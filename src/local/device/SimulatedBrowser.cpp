@@ -8,7 +8,7 @@
 #include "engine/core/Owner.h"
 #include "engine/core/PendingIo.h"
 #include "engine/core/Text.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/net/ReplyFinished.h"
 #include "local/device/SimulatedDevice.h"
 
 namespace {
@@ -188,9 +188,7 @@ Task<> SimulatedBrowser::FetchAsync(QUrl url, int visit, QByteArray form) {
       [](QNetworkReply* done) { done->deleteLater(); });
   {
     const PendingIo io;
-    const TaskSource<> finished;
-    QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
-    co_await finished.GetTask();
+    co_await ReplyFinished(*reply);
   }
   if (visit != _visit) co_return;
   _isLoading = false;

@@ -8,7 +8,7 @@
 #include "engine/core/Owner.h"
 #include "engine/core/PendingIo.h"
 #include "engine/core/Text.h"
-#include "engine/tasks/TaskSource.h"
+#include "engine/net/ReplyFinished.h"
 #include "local/device/Lnurl.h"
 #include "local/device/SimulatedDevice.h"
 
@@ -159,9 +159,7 @@ Task<WalletApp::Reply> WalletApp::GetAsync(QUrl url) {
       _network->get(request), [](QNetworkReply* done) { done->deleteLater(); });
   {
     const PendingIo io;
-    const TaskSource<> finished;
-    QObject::connect(reply.get(), &QNetworkReply::finished, [finished] { finished.SetResult(); });
-    co_await finished.GetTask();
+    co_await ReplyFinished(*reply);
   }
   Reply answer{.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
   answer.body = Json::parse(reply->readAll().toStdString(), nullptr, false);

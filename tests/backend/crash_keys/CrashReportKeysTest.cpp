@@ -1,4 +1,4 @@
-#include <QThread>
+#include <thread>
 
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "engine/scene/Scenes.h"
@@ -118,15 +118,14 @@ TEST(CrashReportKeys, CountServerCallsInFlightByName) {
 TEST(CrashReportKeys, RefuseOtherThreads) {
   Driver app;
   QString error;
-  const std::unique_ptr<QThread> other(QThread::create([&] {
+  // A thread of the standard library, whose join the thread sanitizer sees.
+  std::jthread([&] {
     try {
       CrashReportKeys::Set(Key::BannerVisible, "True");
     } catch (const InvalidOperationError& refusal) {
       error = refusal.Message();
     }
-  }));
-  other->start();
-  other->wait();
+  }).join();
   EXPECT_EQ(error, "must be executed on main thread");
 }
 
