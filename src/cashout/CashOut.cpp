@@ -92,6 +92,13 @@ void CashOut::RefreshUI() {
   TaskExtensions::FireAndForget(SetupUI());
 }
 
+void CashOut::StartOver() {
+  if (!cashOutUI) return RefreshUI();
+  // The screens keep the flags of the screen they show: only a restart lets them show another.
+  cashOutUI->ResetAnimator(true);
+  cashOutUI->StartRoutine(cashOutUI->WaitAndShow());
+}
+
 void CashOut::ResetAuth() {
   // A guest's configuration is never loaded: the sign-in gate stands in front of it.
   if (Auth::User().IsLimitedAccount()) return Log().Log("the view starts over for a guest; nothing is loaded");
@@ -348,7 +355,8 @@ QString CashOut::LastEmailOn(const QString& platformName) const {
 }
 
 QString CashOut::EnteredEmail() const {
-  return EmailInputField ? EmailInputField->property("text").toString() : QString();
+  // A phone's keyboard leaves a blank after a word it completed; the address is without it.
+  return EmailInputField ? EmailInputField->property("text").toString().trimmed() : QString();
 }
 
 void CashOut::SetEmailField(const QString& email) {

@@ -168,6 +168,8 @@ class CashOut : public SingleInstance<CashOut> {
   // Set-up and configuration.
   /// Starts the set-up without waiting for it.
   Q_INVOKABLE void RefreshUI();
+  /// Starts the screens over from the platform page, which sets the view up again for what the server says now.
+  void StartOver();
   /// Fails when no configuration could be loaded.
   Task<> InitCashoutData();
   Q_INVOKABLE void ToggleLoading(bool isShown);
@@ -269,4 +271,6 @@ class CashOut : public SingleInstance<CashOut> {
   std::vector<QString> currencyKeys;
   std::vector<CashoutCurrency> currencies;
   bool _isRedeeming = false;
+  /// The end of the wait that the countdown showed last, in milliseconds since the epoch; 0 when none.
+  qint64 _countingDownTo = 0;
 };

@@ -254,6 +254,8 @@ void CashOut::SendNotification() {
   if (!config) return;
   WriteOnItsWayTexts(config->LastCashOut().value_or(LastCashOut::Empty()));
   const QDateTime at = QDateTime::fromMSecsSinceEpoch(config->NextCashoutAvailableAt(), Qt::UTC).toLocalTime();
+  // A moment gone by would tell the player at once that they may cash out again, just after they did.
+  if (at <= Time::LocalNow()) return Log().LogWarning("the server names no moment ahead for the next cash-out");
   GameNotifications::Schedule(NotificationId::CashOutAvailable, at);
 }
 
@@ -345,7 +347,14 @@ void CashOut::UpdateNextCashoutTimer() {
   const QDateTime next =
       QDateTime::fromMSecsSinceEpoch(userCashoutConfig->NextCashoutAvailableAt(), Qt::UTC).toLocalTime();
   const QDateTime now = Time::LocalNow();
-  if (now > next) return;
+  if (now > next) {
+    // A countdown that the player watches reach its end would stand still on its last second: the view asks the
+    // server what may be done now, once for each wait that it counted down.
+    const bool counted = std::exchange(_countingDownTo, 0) == userCashoutConfig->NextCashoutAvailableAt();
+    if (counted && ResetTimer && ResetTimer->isVisible()) StartOver();
+    return;
+  }
+  _countingDownTo = userCashoutConfig->NextCashoutAvailableAt();
   SceneObject::SetActive(ResetTimer, true);
   const Countdown left = CountdownOf(now.msecsTo(next) / 1000);
   Days = left.days;

@@ -153,6 +153,28 @@ TEST(BackendRoad, AnAnswerThatArrivesAfterTheAccountChangedIsDropped) {
   EXPECT_TRUE(config->IsForCurrentUser());
 }
 
+TEST(BackendRoad, ACashOutConfigurationThatArrivesAfterTheAccountChangedIsDropped) {
+  Driver app;
+  app.Start();
+  ASSERT_TRUE(app.WaitUntil(BackendIsReady, kStartUpSeconds));
+  UserDataManager* userData = UserDataManager::Instance();
+  ASSERT_TRUE(app.Await(userData->UpdateUserCashoutConfig())) << "the guest has a configuration of its own";
+
+  // The guest's request leaves, and its answer is held back while the player signs in to a standard account.
+  Functions().Link().SetLatency(8);
+  const Task<std::shared_ptr<const UserCashoutConfig>> update = userData->UpdateUserCashoutConfig();
+  app.StepBy(0.5);
+  ASSERT_TRUE(app.WaitUntil([] { return !PendingIo::Any(); })) << "the server has answered, and the answer waits";
+  Functions().Link().SetLatency(0);
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+  ASSERT_TRUE(Auth::User().IsStandardAccount());
+  ASSERT_FALSE(update.IsFinished());
+
+  EXPECT_FALSE(app.Await(update)) << "the guest's answer is no answer for the new player";
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("UpdateUserCashoutConfig() => user mismatch")));
+  EXPECT_TRUE(app.Await(userData->UpdateUserCashoutConfig())) << "the new player's own fetch is kept";
+}
+
 TEST(BackendRoad, WhenTheServerCannotBeReachedAGuestIsTriedTenTimesAndThenThePlayerIsTold) {
   Driver app({.server = QUrl("http://127.0.0.1:9")});
   int identityChanges = 0;

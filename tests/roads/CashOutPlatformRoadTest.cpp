@@ -121,6 +121,12 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   app.Advance(21);
   EXPECT_TRUE(app.WaitUntil([&] { return reminders() == 1; }, 3)) << "the reminder lies in the tray when it ends";
   app.Screenshot("cashout-road-reminder");
+
+  // The view that counted the wait down moves on to what the server says now.
+  const QString afterTheWait = ExpectedFor(ServerConfig()).first;
+  EXPECT_NE(afterTheWait, "Too Soon Panel");
+  EXPECT_TRUE(app.WaitUntil([&] { return Screen() == afterTheWait; }, 5)) << "the countdown stood still";
+  app.Screenshot("cashout-road-after-the-wait");
 }
 
 }  // namespace

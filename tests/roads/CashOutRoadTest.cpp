@@ -3,6 +3,7 @@
 #include "cashout/CashOut.h"
 #include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engine/time/Time.h"
+#include "messaging/notifications/NotificationId.h"
 #include "roads/AccountRoad.h"
 
 namespace {
@@ -228,6 +229,41 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "ACCOUNT_FROZEN"}},
                        "Unavailable Panel"}),
     [](const auto& code) { return QString(code.param.name).remove('-').toStdString(); });
+
+TEST_F(CashOutRoad, TheBlankThatAKeyboardLeavesAfterTheAddressIsNoChangeOfAddress) {
+  SignUp("trail@keltrum.example");
+  AnswerConfig({{"isCashoutAvailable", true},
+                {"unavailableCashoutCode", "NONE"},
+                {"lastCashout",
+                 {{"status", "COMPLETE"}, {"userInAppNotified", true}, {"cashoutEmail", "trail@keltrum.example"}}}});
+  OpenCashOut("Platform Page");
+  ToEmailStep();
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
+  // The ordinary confirmation, not the question about an old and a new address.
+  SubmitEmail(" trail@keltrum.example ");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
+  const auto request =
+      std::ranges::find_if(functions.Answered(), [](const Json& call) { return call.contains("transferVia"); });
+  ASSERT_NE(request, functions.Answered().end());
+  EXPECT_EQ((*request)["email"], "trail@keltrum.example");
+}
+
+TEST_F(CashOutRoad, ACashOutWhoseNextMomentIsNotAheadLeavesNoReminder) {
+  SignUp("reminder@keltrum.example");
+  // The server names the epoch, as when it knows no moment.
+  AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}, {"nextCashoutAvailableAt", 0}});
+  OpenCashOut("Platform Page");
+  ToEmailStep();
+  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
+  SubmitEmail("reminder@keltrum.example");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
+  app.Advance(2);
+  const Json reminder = {{"kind", "device"},
+                         {"notification", "scheduled"},
+                         {"identifier", static_cast<int>(NotificationId::CashOutAvailable)}};
+  EXPECT_THAT(app.Journal("device"), testing::Not(testing::Contains(reminder)))
+      << "a reminder now would say the cash-out just made is possible";
+}
 
 TEST_F(CashOutRoad, TheSurveyFollowsACashOutWhenItIsSwitchedOn) {
   SignUp("survey@keltrum.example");

@@ -289,13 +289,8 @@ Task<> LightningCashOut::RestartCashOutViewAsync() {
   // A claim or a cancel changed the balance on the server: the view sets itself up with the fresh one, or, when it
   // cannot be had, with what it has.
   if (UserDataManager::IsCreated()) co_await UserDataManager::Instance()->UpdateUserRewardConfig(true).Settled();
-  // The screens keep the flags of the pending screen: only a restart lets them show the claimed or cancelled one.
-  if (cashOutUI) {
-    cashOutUI->ResetAnimator(true);
-    cashOutUI->StartRoutine(cashOutUI->WaitAndShow());
-  } else if (cashOutScript) {
-    cashOutScript->RefreshUI();
-  }
+  // The pending screen gives way to the claimed or cancelled one.
+  if (cashOutScript) cashOutScript->StartOver();
 }
 
 // The wallet list.

@@ -377,11 +377,17 @@ Task<> UserDataManager::ReportLevel(std::optional<int> earnedZorvoPoints) {
 }
 
 Task<std::shared_ptr<const UserCashoutConfig>> UserDataManager::UpdateUserCashoutConfig() {
+  // The answer is the requesting player's: kept for another, it would show them that player's minimum and cash-outs.
+  const Auth::UserSnapshot requestingUser = Auth::User().Snapshot();
   const Task<CallableResult> call =
       co_await TaskExtensions::MeasureTime(CloudFunctions::CallHttpsFunctionAsync(CashoutConfigFunc),
                                            "UpdateUserCashoutConfig")
           .Settled();
   if (call.IsCancelled()) call.Result();
+  if (!Auth::User().IsSame(&requestingUser)) {
+    Log().LogError("UpdateUserCashoutConfig() => user mismatch; ignoring");
+    co_return nullptr;
+  }
   try {
     auto config = UserCashoutConfig::From(call.Result());
     _lastUserCashoutConfig = config;
