@@ -1,7 +1,6 @@
 #include "accounts/Typing.h"
 #include "accounts/signin/AuthHandler.h"
 #include "cashout/CashOut.h"
-#include "engagement/streak_panel/DashboardPanelLoader.h"
 #include "engine/time/Time.h"
 #include "messaging/notifications/NotificationId.h"
 #include "roads/AccountRoad.h"
@@ -93,8 +92,8 @@ TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
 
   app.Tap("Cash Out Close");
   ASSERT_TRUE(app.WaitUntil([&] { return IsOnDashboard(); }));
-  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown(DashboardPanelLoader::kPanelName); }, 10))
-      << "the new account's streak panel";
+  // The panel itself, not only its holder: the dashboard was switched off under the flow.
+  EXPECT_TRUE(app.WaitUntil([&] { return app.Shown("Streak Panel"); }, 10)) << "the new account's streak panel";
 }
 
 TEST_F(CashOutRoad, AGuestWhoLeavesTheSignInLeavesTheFlow) {

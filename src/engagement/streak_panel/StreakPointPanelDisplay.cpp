@@ -45,6 +45,10 @@ void StreakPointPanelDisplay::OnCreate() {
 }
 
 void StreakPointPanelDisplay::OnEnable() {
+  if (_isShown && panelAnimator) {
+    panelAnimator->SetBool(kVisible, true);
+    panelAnimator->SetTrigger(kInstantlyVisible);
+  }
   if (auto urc = UserDataManager::Instance()->GetUserRewardConfigCachedValue()) {
     OnUserRewardConfigUpdated(urc);
   } else if (autoUpdateStreakPoints) {
@@ -98,11 +102,13 @@ void StreakPointPanelDisplay::SetInteractable(bool isInteractable) {
 }
 
 void StreakPointPanelDisplay::SlideIn() {
+  _isShown = true;
   if (!SceneObject::IsActiveInHierarchy(Item())) SceneObject::SetActive(Item(), true);
   if (panelAnimator) panelAnimator->SetBool(kVisible, true);
 }
 
 void StreakPointPanelDisplay::SlideOut() {
+  _isShown = false;
   if (!SceneObject::IsActiveInHierarchy(Item())) return;
   if (panelAnimator) {
     panelAnimator->ResetTrigger(kInstantlyVisible);
@@ -111,6 +117,7 @@ void StreakPointPanelDisplay::SlideOut() {
 }
 
 void StreakPointPanelDisplay::ShowInstantly() {
+  _isShown = true;
   if (!SceneObject::IsActiveInHierarchy(Item())) SceneObject::SetActive(Item(), true);
   if (panelAnimator) {
     panelAnimator->SetBool(kVisible, true);

@@ -76,4 +76,7 @@ class StreakPointPanelDisplay : public Component {
   void SetPointsText(const QString& text);
 
   std::shared_ptr<ICommand> _onCommandClicked;
+  /// Slid in or shown at once, and not slid out since. A panel whose view is switched off forgets its animator's
+  /// state, and shows again as it was when the view comes back.
+  bool _isShown = false;
 };
