@@ -16,9 +16,10 @@ more=(RoutineHost DownloadHandlerFileHash Sha256Hash ImageLoader TextureExtensio
   DevicePanelTest NotificationTray PushMessages IncomingLink BootLoader LoadingScreen AttributionRoad AccountRoad
   ReturningGuest LightningRoad RewardRoad CashOutRoad TheMoneyOfTwoRedeemRequestsAtOnce RandomPlay OneGame)
 
-# A program that Qt starts shares this process's memory until it runs (vfork), which the sanitizer's runtime cannot
-# survive, so the tests that start one run under ASan alone.
+# A program that Qt or the media stack (its plugin scanner) starts shares this process's memory until it runs (vfork),
+# which the sanitizer's runtime cannot survive, so the tests that start one run under ASan alone.
 starting=(Start.HelpAndVersionNeedNoDisplay Start.WhatPreventsItIsSaidInOneLine
+  CarouselOnScreen.PlaysTheFirstClipWhileTheButtonIsLocked
   ServerPersistence.TheProgramRefusesBadArguments
   PushMessages.ThePushWhoseNotificationStartedTheAppArrivesWithinAFrameOfTheFirstListener
   IncomingLinks.ALinkOfASecondStartGoesToTheRunningAppWhichComesToTheFront
