@@ -125,7 +125,7 @@ struct LargeTemplate {
 TEST_F(SceneTests, ALargeTemplateIsMadeOverSeveralFramesUndrawnAndAwakenedOnlyWhenWhole) {
   app.Start("one");
   const LargeTemplate large(app);
-  QQuickItem* parent = Find::Named("one");
+  QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
   Probe::Take();
   const int first = app.Frames();
   const Task<QQuickItem*> making = LargeTemplate::Make(parent);

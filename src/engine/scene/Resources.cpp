@@ -19,8 +19,10 @@ namespace Resources {
 namespace {
 
 /// What a frame may spend on making instances, counted from its start, and the slice checked against that: the rest
-/// of the frame is for the frame's own work and for drawing.
+/// of the frame is for the frame's own work and for drawing. A scene is made under the loading screen, where a frame
+/// may take longer, and a player waits for it.
 constexpr double kMakingShareOfFrameSeconds = 0.003;
+constexpr double kSceneMakingShareOfFrameSeconds = 0.010;
 constexpr int kMakingSliceMs = 1;
 
 /// Makes instances when the frame loop lets it.
@@ -30,6 +32,7 @@ struct State {
   QQmlEngine* engine = nullptr;
   std::unique_ptr<FrameIncubation> incubation;
   bool isMaking = false;
+  int scenesBeingMade = 0;
   QHash<QString, QUrl> sources;
   /// The parent of the compiled files and the assets.
   std::unique_ptr<QObject> store;
@@ -61,8 +64,12 @@ QQmlContext* CreationContext(const QQmlComponent& source) {
 /// so that nothing the file binds is overridden.
 class Incubation final : public QQmlIncubator {
  public:
-  Incubation(QQuickItem* parent, IncubationMode making) : QQmlIncubator(making), _parent(parent) {}
+  Incubation(QQuickItem* parent, IncubationMode making)
+      : QQmlIncubator(making), _parent(parent), _isScene(qobject_cast<Scene*>(parent) != nullptr) {
+    if (_isScene) ++TheState().scenesBeingMade;
+  }
   ~Incubation() override {
+    if (_isScene) --TheState().scenesBeingMade;
     if (_root) Lifecycle::ReleaseMade(_root);
   }
   Q_DISABLE_COPY_MOVE(Incubation)
@@ -91,6 +98,7 @@ class Incubation final : public QQmlIncubator {
 
  private:
   QPointer<QQuickItem> _parent;
+  const bool _isScene;
   QPointer<QQuickItem> _root;
 };
 
@@ -159,7 +167,8 @@ void MakeWithinFrame() {
   if (!state.incubation || state.isMaking) return;
   // A binding or hook that runs while instances are made may ask for another one.
   const QScopedValueRollback making(state.isMaking, true);
-  const double until = Time::Now(TimeBase::Unscaled) + kMakingShareOfFrameSeconds;
+  const double until = Time::Now(TimeBase::Unscaled) +
+                       (state.scenesBeingMade > 0 ? kSceneMakingShareOfFrameSeconds : kMakingShareOfFrameSeconds);
   while (state.incubation->incubatingObjectCount() > 0 && Time::Now(TimeBase::Real) < until)
     state.incubation->incubateFor(kMakingSliceMs);
 }
