@@ -96,13 +96,17 @@ Task<> MeasureDrag(TimedApplication* qt) {
   Taps::SendPointer(QTest::MouseRelease, home);
 }
 
-Task<> MeasureStillTable() {
+Task<> MeasureStillTable(TimedApplication* qt) {
   constexpr double kSeconds = 10;
   co_await ClearTheTable();
   const double before = ProcessorSeconds();
+  const double start = Milliseconds();
   co_await Wait::Seconds(kSeconds, TimeBase::Real);
   Figures::Report("CPU on a still table, its clock running", (ProcessorSeconds() - before) / kSeconds * 100,
                   "% of a core", 3);
+  // A still table needs no picture drawn; each one drawn is something that moves or thinks it does.
+  Figures::Note("pictures drawn meanwhile, each second",
+                Figures::Measured(double(qt->PicturesSince(start)) / kSeconds, "/s"));
 }
 
 /// The cost of what every server call and every finished game adds: the request's common fields with its signature,
@@ -165,7 +169,7 @@ Task<> Measure(TimedApplication* qt, BenchClock* clock) {
   ReportMemory();
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt);
-  co_await MeasureStillTable();
+  co_await MeasureStillTable(qt);
   co_await MeasureRequests();
   co_await MeasureRewardFlight(qt);
   co_await MeasureSceneMoves(qt);

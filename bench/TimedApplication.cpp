@@ -35,6 +35,10 @@ double TimedApplication::LongestFrameSince(double since) const {
   return longest;
 }
 
+qsizetype TimedApplication::PicturesSince(double since) const {
+  return std::ranges::count_if(_swaps, [since](double swap) { return swap >= since; });
+}
+
 std::vector<double> TimedApplication::WorkIn(qint64 firstFrame, qint64 endFrame) const {
   std::vector<double> work;
   for (qint64 frame = firstFrame; frame < endFrame; ++frame) {

@@ -17,6 +17,8 @@ class TimedApplication final : public QGuiApplication {
 
   /// The longest wait between two pictures on screen since `since`, in milliseconds of the real clock.
   double LongestFrameSince(double since) const;
+  /// How many pictures have shown since `since`.
+  qsizetype PicturesSince(double since) const;
 
   /// The work of the frames in a range, in ascending order.
   std::vector<double> WorkIn(qint64 firstFrame, qint64 endFrame) const;

@@ -85,6 +85,7 @@ void Engine::RunFrame() {
   if (Application::IsPaused()) return;
 
   Time::BeginFrame();
+  Resources::MakeWithinFrame();
   Lifecycle::StartNewcomers();
   Lifecycle::Update();
   Tweens::Update();

@@ -13,12 +13,17 @@ class Probe : public Component {
   static inline QStringList log;
   /// Runs after each hook has been logged.
   static inline std::function<void(Probe&, const QString& hook)> react;
+  /// Runs after each note from QML.
+  static inline std::function<void(const QString& what)> noted;
 
   /// The log so far, which then starts afresh.
   static QString Take() { return std::exchange(log, {}).join(' '); }
   static void Register() { qmlRegisterType<Probe>("Probes", 1, 0, "Probe"); }
 
-  Q_INVOKABLE void Note(const QString& what) { log << what; }
+  Q_INVOKABLE void Note(const QString& what) {
+    log << what;
+    if (noted) noted(what);
+  }
   Q_INVOKABLE void Fail() { throw Error("thrown into QML"); }
 
   using Component::ListenWhileEnabled;

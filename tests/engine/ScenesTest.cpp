@@ -1,6 +1,9 @@
+#include <QThread>
+
 #include "engine/Probe.h"
 #include "engine/core/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/SortingCanvas.h"
 #include "engine/scene/Stage.h"
@@ -95,6 +98,72 @@ TEST_F(SceneTests, ANewSceneIsMadeInOneFrameAndStartsAndShowsInTheNext) {
   EXPECT_EQ(seen[0].second, 0) << "made, it is not drawn";
   EXPECT_EQ(Scenes::Named("two")->opacity(), 1) << "started, it is";
   Probe::react = nullptr;
+}
+
+/// A template of many parts, each of which costs a millisecond to make, on the app's clock and on the real one.
+struct LargeTemplate {
+  explicit LargeTemplate(Driver& app) {
+    QString parts;
+    for (int part = 0; part < 30; ++part) parts += "Item { Component.onCompleted: probe.Note('part') }\n";
+    app.DefineResource("large",
+                       "import Probes\nRectangle { objectName: 'large'; color: '#ff00ff'; width: 540; height: 960\n"
+                       "Probe { id: probe }\n" +
+                           parts + "}");
+    Probe::noted = [&app](const QString&) {
+      app.Clock().Advance(0.001);
+      QThread::usleep(1000);
+    };
+  }
+  ~LargeTemplate() { Probe::noted = nullptr; }
+  Q_DISABLE_COPY_MOVE(LargeTemplate)
+
+  static Task<QQuickItem*> Make(QQuickItem* parent) {
+    return Resources::InstantiateAsync(Resources::LoadTemplate("large"), parent);
+  }
+};
+
+TEST_F(SceneTests, ALargeTemplateIsMadeOverSeveralFramesUndrawnAndAwakenedOnlyWhenWhole) {
+  app.Start("one");
+  const LargeTemplate large(app);
+  QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
+  Probe::Take();
+  const int first = app.Frames();
+  const Task<QQuickItem*> making = LargeTemplate::Make(parent);
+  const auto isDrawn = [&] { return app.Screenshot().pixelColor(270, 480) == QColor("#ff00ff"); };
+  app.Step(2);
+  ASSERT_FALSE(making.IsFinished());
+  ASSERT_NE(Find::Named("large"), nullptr) << "laid out in its place while it is made";
+  EXPECT_FALSE(isDrawn());
+  bool wasAwakenedEarly = false;
+  ASSERT_TRUE(app.WaitUntil([&] {
+    wasAwakenedEarly |= !making.IsFinished() && Probe::log.contains("large.create");
+    return making.IsFinished();
+  }));
+  EXPECT_GT(app.Frames() - first, 3) << "a few milliseconds of it a frame";
+  EXPECT_FALSE(wasAwakenedEarly);
+
+  QQuickItem* root = making.Result();
+  EXPECT_EQ(SceneObject::ParentOf(root), parent);
+  EXPECT_TRUE(isDrawn());
+  const QStringList log = Probe::log;
+  EXPECT_EQ(log.count("part"), 30);
+  EXPECT_GT(log.indexOf("large.create"), log.lastIndexOf("part")) << "awakened once every part is there";
+}
+
+TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {
+  app.Start("one");
+  const LargeTemplate large(app);
+  QQuickItem* holder = SceneObject::Create("holder", Find::Named("one"));
+  Probe::Take();
+  const Task<QQuickItem*> making = LargeTemplate::Make(holder);
+  app.Step();
+  ASSERT_FALSE(making.IsFinished());
+  SceneObject::Destroy(holder);
+  ASSERT_TRUE(app.WaitUntil([&] { return making.IsFinished(); }));
+  EXPECT_TRUE(making.IsCancelled());
+  app.Step(3);
+  EXPECT_FALSE(Probe::log.contains("large.create"));
+  EXPECT_EQ(Find::Named("large"), nullptr);
 }
 
 TEST_F(SceneTests, ASingleLoadReplacesAllButThePersistentScene) {

@@ -120,6 +120,8 @@ class Driver {
 
   /// How many frames have run.
   int Frames() const { return _frames; }
+  /// For a test that makes work cost time inside a frame.
+  TestClock& Clock() { return *_clock; }
 
   RecordingSpeaker& Speaker() { return *_speaker; }
   QQuickWindow& Window() { return _app->GetEngine().Window(); }

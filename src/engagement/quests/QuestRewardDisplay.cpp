@@ -64,7 +64,7 @@ QuestRewardDisplay* QuestRewardDisplay::CloneAndPrepareToMove(Component* recepta
   const qreal worldScale = WorldScaleOf(Item());
   // The earlier clones are their receptacle's to destroy; only the last one is held.
   _cloneHandle = AddressableHelper::InstantiateAsyncT<QuestRewardDisplay>(
-      _ourTemplateRef, SceneObject::WorldPosition(Item()), Item()->rotation(), target);
+      _ourTemplateRef, SceneObject::WorldPosition(Item()), Item()->rotation(), target, QQmlIncubator::Synchronous);
   QuestRewardDisplay* clone = _cloneHandle.WaitForCompletion();
   QQuickItem* cloneItem = clone->Item();
 

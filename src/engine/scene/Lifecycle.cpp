@@ -19,6 +19,7 @@ struct State {
   /// Newcomers under a held root, and those roots with the frame that holds them.
   Components held;
   std::vector<std::pair<QPointer<const QQuickItem>, qint64>> heldRoots;
+  std::vector<QPointer<const QQuickItem>> rootsBeingMade;
   std::vector<QPointer<QObject>> doomed;
   /// What `DestroyNow` is destroying, outermost first.
   std::vector<QPointer<QObject>> dying;
@@ -48,6 +49,11 @@ void ForEach(const Components& components, auto step) {
 bool IsHeld(const Component& component) {
   return std::ranges::any_of(TheState().heldRoots,
                              [&](const auto& held) { return SceneObject::IsWithin(component.Item(), held.first); });
+}
+
+bool IsBeingMade(const Component& component) {
+  return std::ranges::any_of(TheState().rootsBeingMade,
+                             [&](const auto& root) { return SceneObject::IsWithin(component.Item(), root); });
 }
 
 void ReleaseEarlierFramesHolds() {
@@ -156,9 +162,16 @@ void Lifecycle::DestroyTogether(QList<Component*> components) {
 void Lifecycle::StartNewcomers() {
   State& state = TheState();
   ReleaseEarlierFramesHolds();
+  Components unfinished;
   while (!state.expected.empty() || !state.awaitingStart.empty()) {
     QList<Component*> stragglers;
-    ForEach(std::exchange(state.expected, {}), [&](Component& component) { stragglers << &component; });
+    ForEach(std::exchange(state.expected, {}), [&](Component& component) {
+      if (IsBeingMade(component)) {
+        unfinished.emplace_back(&component);
+      } else {
+        stragglers << &component;
+      }
+    });
     Awaken(stragglers);
 
     QList<Component*> newcomers;
@@ -172,10 +185,19 @@ void Lifecycle::StartNewcomers() {
     SortByDeclaration(newcomers);
     ForEach({newcomers.begin(), newcomers.end()}, Start);
   }
+  state.expected = std::move(unfinished);
 }
 
 void Lifecycle::HoldStartsUntilNextFrame(const QQuickItem* root) {
   TheState().heldRoots.emplace_back(root, Time::FrameCount());
+}
+
+void Lifecycle::HoldWhileMade(const QQuickItem* root) {
+  TheState().rootsBeingMade.emplace_back(root);
+}
+
+void Lifecycle::ReleaseMade(const QQuickItem* root) {
+  std::erase_if(TheState().rootsBeingMade, [root](const auto& made) { return !made || made == root; });
 }
 
 void Lifecycle::Update() {

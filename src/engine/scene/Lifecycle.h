@@ -35,6 +35,10 @@ class Lifecycle {
   /// Keeps the components on `root` and below from starting until the next frame begins, so that a large tree can be
   /// made in one frame and started in the next.
   static void HoldStartsUntilNextFrame(const QQuickItem* root);
+  /// Keeps the frame from awakening the components on `root` and below while QML is still making the tree, over
+  /// several frames; whoever makes it awakens them once it is whole.
+  static void HoldWhileMade(const QQuickItem* root);
+  static void ReleaseMade(const QQuickItem* root);
 
   static void StartNewcomers();
   static void Update();

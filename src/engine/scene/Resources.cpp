@@ -4,18 +4,35 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QScopedValueRollback>
+#include <private/qquickitem_p.h>
 
 #include "engine/core/PendingIo.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/TaskSource.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Time.h"
 
 namespace Resources {
 namespace {
 
+/// What a frame may spend on making instances, counted from its start, and the slice checked against that: the rest
+/// of the frame is for the frame's own work and for drawing. A scene is made under the loading screen, where a frame
+/// may take longer, and a player waits for it.
+constexpr double kMakingShareOfFrameSeconds = 0.003;
+constexpr double kSceneMakingShareOfFrameSeconds = 0.010;
+constexpr int kMakingSliceMs = 1;
+
+/// Makes instances when the frame loop lets it.
+class FrameIncubation final : public QQmlIncubationController {};
+
 struct State {
   QQmlEngine* engine = nullptr;
+  std::unique_ptr<FrameIncubation> incubation;
+  bool isMaking = false;
+  int scenesBeingMade = 0;
   QHash<QString, QUrl> sources;
   /// The parent of the compiled files and the assets.
   std::unique_ptr<QObject> store;
@@ -38,6 +55,52 @@ QQmlComponent* Compile(const QUrl& source, QQmlComponent::CompilationMode mode) 
   const QString reason = source.errorString().trimmed();
   throw InvalidOperationError(reason.isEmpty() ? source.url().toString() + " cannot be instantiated" : reason);
 }
+
+QQmlContext* CreationContext(const QQmlComponent& source) {
+  return source.creationContext() ? source.creationContext() : TheState().engine->rootContext();
+}
+
+/// One instance in the making, laid out under its parent and not drawn until it is whole. Culled rather than hidden,
+/// so that nothing the file binds is overridden.
+class Incubation final : public QQmlIncubator {
+ public:
+  Incubation(QQuickItem* parent, IncubationMode making)
+      : QQmlIncubator(making), _parent(parent), _isScene(qobject_cast<Scene*>(parent) != nullptr) {
+    if (_isScene) ++TheState().scenesBeingMade;
+  }
+  ~Incubation() override {
+    if (_isScene) --TheState().scenesBeingMade;
+    if (_root) Lifecycle::ReleaseMade(_root);
+  }
+  Q_DISABLE_COPY_MOVE(Incubation)
+
+  /// The root, whole and drawn, or null when it could not be made.
+  std::unique_ptr<QQuickItem> TakeRoot() {
+    Lifecycle::ReleaseMade(_root);
+    _root = nullptr;
+    std::unique_ptr<QObject> made(isReady() ? object() : nullptr);
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    if (!root) return nullptr;
+    QQuickItemPrivate::get(root)->setCulled(false);
+    made.release();
+    return std::unique_ptr<QQuickItem>(root);
+  }
+
+ protected:
+  // Before the bindings run, so that they can use `parent`.
+  void setInitialState(QObject* object) override {
+    _root = qobject_cast<QQuickItem*>(object);
+    if (!_root) return;
+    Lifecycle::HoldWhileMade(_root);
+    QQuickItemPrivate::get(_root)->setCulled(true);
+    if (_parent) SceneObject::SetParent(_root, _parent, SceneObject::Placement::KeepLocal);
+  }
+
+ private:
+  QPointer<QQuickItem> _parent;
+  const bool _isScene;
+  QPointer<QQuickItem> _root;
+};
 
 }  // namespace
 
@@ -69,8 +132,7 @@ QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const std::fu
   if (!source) throw ArgumentNullError("source");
   if (!source->isReady()) ThrowBroken(*source);
 
-  QQmlContext* context = source->creationContext() ? source->creationContext() : TheState().engine->rootContext();
-  std::unique_ptr<QObject> object(source->beginCreate(context));
+  std::unique_ptr<QObject> object(source->beginCreate(CreationContext(*source)));
   auto* item = qobject_cast<QQuickItem*>(object.get());
   // Parented before its bindings run, so that they can use `parent`.
   if (item) SceneObject::SetParent(item, parent ? parent : Scenes::Active(), SceneObject::Placement::KeepLocal);
@@ -80,6 +142,35 @@ QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent, const std::fu
   if (configure) configure(*item);
   Lifecycle::Awaken(static_cast<QQuickItem*>(object.release()));
   return item;
+}
+
+Task<QQuickItem*> InstantiateAsync(QQmlComponent* source, QPointer<QQuickItem> parent,
+                                   std::function<void(QQuickItem&)> configure, QQmlIncubator::IncubationMode making) {
+  if (!source) throw ArgumentNullError("source");
+  if (!source->isReady()) ThrowBroken(*source);
+  const bool hasParent = parent != nullptr;
+  Incubation incubation(hasParent ? parent.data() : Scenes::Active(), making);
+  source->create(incubation, CreationContext(*source));
+  MakeWithinFrame();
+  co_await Wait::Until([&] { return !incubation.isLoading(); });
+
+  std::unique_ptr<QQuickItem> item = incubation.TakeRoot();
+  if (hasParent && !parent) throw CancelledError("the parent went before the instance was made");
+  if (!item) ThrowBroken(*source);
+  if (configure) configure(*item);
+  Lifecycle::Awaken(item.get());
+  co_return item.release();
+}
+
+void MakeWithinFrame() {
+  State& state = TheState();
+  if (!state.incubation || state.isMaking) return;
+  // A binding or hook that runs while instances are made may ask for another one.
+  const QScopedValueRollback making(state.isMaking, true);
+  const double until = Time::Now(TimeBase::Unscaled) +
+                       (state.scenesBeingMade > 0 ? kSceneMakingShareOfFrameSeconds : kMakingShareOfFrameSeconds);
+  while (state.incubation->incubatingObjectCount() > 0 && Time::Now(TimeBase::Real) < until)
+    state.incubation->incubateFor(kMakingSliceMs);
 }
 
 QObject* LoadAsset(const QString& path) {
@@ -121,6 +212,8 @@ QQmlEngine* Engine() {
 void Open(QQmlEngine* engine) {
   TheState().engine = engine;
   TheState().store = std::make_unique<QObject>();
+  TheState().incubation = std::make_unique<FrameIncubation>();
+  engine->setIncubationController(TheState().incubation.get());
 }
 
 void Close() {

@@ -1,9 +1,12 @@
 // The built-in resource store: templates, configuration assets and texts, each under a resource path.
 #pragma once
 
+#include <QPointer>
 #include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickItem>
 
+#include <functional>
 #include <optional>
 
 #include "engine/tasks/Task.h"
@@ -22,6 +25,17 @@ Task<QQmlComponent*> LoadTemplateAsync(QString path);
 /// components are created and enabled, inside this call.
 QQuickItem* Instantiate(QQmlComponent* source, QQuickItem* parent = nullptr,
                         const std::function<void(QQuickItem&)>& configure = {});
+
+/// The same, made a share of each frame's time at a time, so that a large template holds no frame for long. The
+/// instance is laid out under its parent, not drawn, while it is made; `configure` and the awakening of its components
+/// follow once it is whole. Cancelled when a parent that was given goes before that. `Synchronous` makes it within the
+/// call, for a caller that needs the instance at once.
+Task<QQuickItem*> InstantiateAsync(QQmlComponent* source, QPointer<QQuickItem> parent = {},
+                                   std::function<void(QQuickItem&)> configure = {},
+                                   QQmlIncubator::IncubationMode making = QQmlIncubator::Asynchronous);
+
+/// For the frame loop: goes on making what `InstantiateAsync` began, while the frame has time left for it.
+void MakeWithinFrame();
 
 /// The one object that the QML file under `path` declares, kept until the app ends. Null when there is none.
 QObject* LoadAsset(const QString& path);

@@ -37,14 +37,6 @@ Scene* FirstOpen(auto matches) {
   return found == TheState().open.end() ? nullptr : *found;
 }
 
-/// Makes and awakens the scene's objects in this frame but starts them in the next, so that neither frame holds all
-/// the work. Until they have started the scene is not drawn.
-void Build(Scene* scene, QQmlComponent* content) {
-  scene->setOpacity(0);
-  Lifecycle::HoldStartsUntilNextFrame(scene);
-  Resources::Instantiate(content, scene, [scene](QQuickItem& root) { root.setSize(scene->size()); });
-}
-
 void Announce(Event<const QString&>& event, const QString& name) {
   Console::Guarded([&] { event.Raise(name); });
 }
@@ -74,13 +66,20 @@ Task<> Scenes::Load(QString name, Mode mode) {
   // Resuming from the frame loop also means that no code of a scene about to go is on the stack.
   co_await Wait::NextFrame();
 
-  if (mode == Mode::Single) {
-    for (Scene* other : All()) {
-      if (other->IsLoaded()) Remove(other);
+  // The objects are made over as many frames as they take, while the scenes before stay; they are awakened in one
+  // frame and started in the next, so that no frame holds all the work. Until they have started the scene is not
+  // drawn.
+  scene->setOpacity(0);
+  co_await Resources::InstantiateAsync(content, scene.data(), [scene, mode](QQuickItem& root) {
+    if (mode == Mode::Single) {
+      for (Scene* other : All()) {
+        if (other->IsLoaded()) Remove(other);
+      }
+      TheState().active = scene;
     }
-    TheState().active = scene;
-  }
-  Build(scene, content);
+    Lifecycle::HoldStartsUntilNextFrame(scene);
+    root.setSize(scene->size());
+  });
   scene->_isLoaded = true;
   if (mode == Mode::Single) Announce(ActiveChanged, name);
   Announce(Loaded, name);

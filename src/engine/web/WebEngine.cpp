@@ -3,15 +3,22 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QPluginLoader>
 
 #include "engine/core/Errors.h"
+#include "engine/tasks/Worker.h"
 
 namespace {
 
 constexpr auto kLibraryName = "keltrum-web";
 
 WebEngineModule* module = nullptr;
+bool isMapping = false;
+
+QString LibraryPath() {
+  return QCoreApplication::applicationDirPath() + '/' + kLibraryName;
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ void PrepareProcess() {
 
 WebEngineModule& Module() {
   if (module) return *module;
-  const QString path = QCoreApplication::applicationDirPath() + '/' + kLibraryName;
+  const QString path = LibraryPath();
   // It stays loaded until the process ends: pages and the engine's threads may outlive any owner of the loader.
   static QPluginLoader library(path);
   auto* instance = qobject_cast<WebEngineModule*>(library.instance());
@@ -34,6 +41,12 @@ WebEngineModule& Module() {
     throw InvalidOperationError(QString("the web engine could not be loaded: %1").arg(library.errorString()));
   module = instance;
   return *module;
+}
+
+void MapInBackground() {
+  if (module || std::exchange(isMapping, true)) return;
+  // A library is mapped once per process: the loader of the first page finds this one in place. Nothing unloads it.
+  Worker::Run([path = LibraryPath()] { QLibrary(path).load(); });
 }
 
 bool IsLoaded() {

@@ -8,6 +8,10 @@ namespace WebEngine {
 /// What the web engine needs before the application object exists. It loads nothing.
 void PrepareProcess();
 
+/// Maps the library on a worker thread, so that the first page need not wait on the main thread while the system
+/// loads it. Creates nothing of the engine, and leaves any failure to the first page.
+void MapInBackground();
+
 /// Loads the library beside the program on the first call; throws when it cannot.
 WebEngineModule& Module();
 bool IsLoaded();

@@ -25,13 +25,14 @@ struct Placement {
   /// In the stage's pixels, and degrees relative to the parent.
   std::optional<QPointF> position;
   double rotation = 0;
+  QQmlIncubator::IncubationMode making = QQmlIncubator::Asynchronous;
 };
 
 namespace detail {
 
 void ThrowUnlessInstantiable(const AssetReference& assetReference);
-/// Null when the parent that was asked for has gone.
-QQuickItem* Instantiate(QQmlComponent* source, const Placement& placement);
+/// Made over the frames it takes; cancelled when the parent that was asked for goes meanwhile.
+Task<QQuickItem*> Instantiate(QQmlComponent* source, Placement placement);
 [[noreturn]] void ThrowMissingComponent(const QString& typeName, const QString& runtimeKey);
 
 template <class T>
@@ -40,8 +41,11 @@ Task<> Run(std::shared_ptr<typename InstantiationHandle<T>::State> state, QStrin
     QQmlComponent* source = co_await Resources::LoadTemplateAsync(runtimeKey);
     if (state->released) co_return;
     if (!source) throw InvalidOperationError("no template under the key " + runtimeKey);
-    QQuickItem* item = Instantiate(source, placement);
-    if (!item) throw CancelledError("the parent went before the instance came");
+    QQuickItem* item = co_await Instantiate(source, std::move(placement));
+    if (state->released) {
+      SceneObject::Destroy(item);
+      co_return;
+    }
     state->instance = item;
     T* component = Find::On<T>(item);
     if (!component) {
@@ -70,14 +74,17 @@ InstantiationHandle<T> InstantiateAsyncT(const AssetReference& assetReference, Q
   return InstantiationHandle<T>(state);
 }
 
-/// At `position` on the stage, turned by `rotation` degrees, under `parent`.
+/// At `position` on the stage, turned by `rotation` degrees, under `parent`. `Synchronous` makes the instance within
+/// the call when the template was loaded before.
 template <std::derived_from<Component> T>
 InstantiationHandle<T> InstantiateAsyncT(const AssetReference& assetReference, QPointF position, double rotation,
-                                         QQuickItem* parent) {
+                                         QQuickItem* parent,
+                                         QQmlIncubator::IncubationMode making = QQmlIncubator::Asynchronous) {
   detail::ThrowUnlessInstantiable(assetReference);
   auto state = std::make_shared<typename InstantiationHandle<T>::State>();
-  detail::Run<T>(state, assetReference.RuntimeKey(),
-                 {.parent = parent, .hasParent = parent != nullptr, .position = position, .rotation = rotation});
+  detail::Run<T>(
+      state, assetReference.RuntimeKey(),
+      {.parent = parent, .hasParent = parent != nullptr, .position = position, .rotation = rotation, .making = making});
   return InstantiationHandle<T>(state);
 }
 

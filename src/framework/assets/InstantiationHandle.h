@@ -44,7 +44,7 @@ class InstantiationHandle {
     return _state ? _state->done.GetTask() : Tasks::Failed<QPointer<T>>(std::make_exception_ptr(CancelledError()));
   }
   /// The component once the instantiation has finished within the call, which it does for a template that was
-  /// loaded before. Throws otherwise, and for a failure.
+  /// loaded before and made synchronously. Throws otherwise, and for a failure.
   T* WaitForCompletion() const {
     if (!IsDone()) throw InvalidOperationError("the template is not loaded yet");
     return GetTask().Result().data();

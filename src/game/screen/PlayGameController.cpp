@@ -230,6 +230,7 @@ void PlayGameController::ShowWin() {
 
 void PlayGameController::RunWin() {
   Console::Log("PlayGameController: RunWin()");
+  emit winCountersChanged();
   SaveGame();
   MapController::Instance()->NextLevel();
   PopupController::Instance()->HidePopup();

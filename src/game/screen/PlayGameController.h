@@ -21,8 +21,10 @@ class PlayGameController : public SingleInstance<PlayGameController> {
 
   Q_PROPERTY(QString moveText READ MoveText NOTIFY countersChanged)
   Q_PROPERTY(QString timeText READ TimeText NOTIFY countersChanged)
-  Q_PROPERTY(QString winMoveText READ WinMoveText NOTIFY countersChanged)
-  Q_PROPERTY(QString winTimeText READ WinTimeText NOTIFY countersChanged)
+  // Only as a game is won: the hidden win panel would otherwise lay itself out again, and draw the table, every
+  // second of play.
+  Q_PROPERTY(QString winMoveText READ WinMoveText NOTIFY winCountersChanged)
+  Q_PROPERTY(QString winTimeText READ WinTimeText NOTIFY winCountersChanged)
   Q_PROPERTY(QString undoText READ UndoText NOTIFY isAutoChanged)
   /// The undo button runs the automatic finish instead.
   Q_PROPERTY(bool isAuto MEMBER isAuto NOTIFY isAutoChanged)
@@ -67,6 +69,7 @@ class PlayGameController : public SingleInstance<PlayGameController> {
 
  signals:
   void countersChanged();
+  void winCountersChanged();
   void isAutoChanged();
 
  protected:

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Wait.h"
 #include "engine/views/UIMessages.h"
+#include "engine/web/WebEngine.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "messaging/notifications/GameNotifications.h"
@@ -86,6 +87,7 @@ Routine LoadingHandler::LoadSceneCor() {
       GameLoader->LoadSceneAsync();
     } else {
       Log().LogVerbose("First run not detected (first load only); taking user to dashboard");
+      WebEngine::MapInBackground();
       DashboardLoader->LoadSceneAsync();
     }
   } else {
@@ -102,6 +104,8 @@ Routine LoadingHandler::LoadSceneCor() {
 Routine LoadingHandler::StartLoading(QString scene) {
   if (SceneChecker::SceneLoaded(scene)) co_return;
   _destinationScene = scene;
+  // The dashboard's messages are web pages.
+  if (scene == SceneChecker::kDashboard) WebEngine::MapInBackground();
   co_await Wait::Seconds(TimeLeftForCloudsIn());
 
   const QString active = ActiveSceneName();
