@@ -58,7 +58,7 @@ constexpr int kGamesToCashOut = 4;
 /// Buttons that a player presses to leave what is in front: by their text, or by a name such as "Cash Out Close". A
 /// window that holds rewards, such as the streak window with quests to claim, is left by collecting them.
 const QRegularExpression kWayBackText(
-    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|retry|try again|collect|claim|)"
+    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|no|retry|try again|collect|claim|)"
     R"(leave|dismiss|i'll play it out)\b)",
     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kWayBackName(R"( (Close|Back)( Button)?$)");
