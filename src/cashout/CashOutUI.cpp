@@ -419,9 +419,7 @@ void CashOutUI::SetBackButtonStepOne() {
 }
 
 void CashOutUI::ToDashboardScene() {
-  if (QQuickItem* focused = Item() && Item()->window() ? Item()->window()->activeFocusItem() : nullptr) {
-    focused->setFocus(false);
-  }
+  SceneObject::ClearFocusWithin(Item());
   if (uiController)
     uiController->ChangeHideAnimation(UIController::View::CashOut, UIController::HideAnimation::ToBottom);
   SoundEffects::PlayIfPresent(&SoundEffects::uiButton1);

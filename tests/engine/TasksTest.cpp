@@ -67,6 +67,23 @@ TEST(Task, AFailureWhoseWaiterIsGoneIsStillLogged) {
   EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("nobody left")));
 }
 
+TEST(Task, AFailureMeantForACoroutineThatEndedWithItsOwnerIsOnlyAWarning) {
+  struct Panel : QObject {
+    Task<> Show(Task<int> request, QStringList* log) { *log << QString::number(co_await request); }
+  };
+  Driver app;
+  QStringList log;
+  const TaskSource<int> request;
+  auto panel = std::make_unique<Panel>();
+  const Task<> showing = panel->Show(request.GetTask(), &log);
+  panel.reset();
+  request.SetError(Error("offline"));
+  EXPECT_TRUE(showing.IsCancelled());
+  EXPECT_THAT(log, testing::IsEmpty());
+  EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), testing::Contains(HasText("offline")));
+}
+
 TEST(Task, ASharedObjectLivesUntilItsCoroutineEndsAndUnfinishedWorkIsReleasedAtExit) {
   struct Job : std::enable_shared_from_this<Job> {
     Task<> Run() { co_await TaskSource<>().GetTask(); }

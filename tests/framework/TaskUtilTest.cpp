@@ -123,6 +123,19 @@ TEST(TaskExtensions, FireAndForgetReportsFailuresAndCancellationsUntilTheExit) {
   EXPECT_THAT(kinds, ElementsAre("AggregateError", "CancelledError"));
 }
 
+TEST(TaskExtensions, WorkThatNobodyAwaitsLogsItsFailureUnderItsSourceAndItsCancellationAsAWarning) {
+  Driver app;
+  TaskExtensions::FireAndForget(EndedWith<int>(Error("the server is down")), "Panel:Refresh");
+  TaskExtensions::FireAndForget(EndedWith<void>(CancelledError()), "Panel:Setup");
+  TaskExtensions::FireAndForget(Tasks::Delay(1), "Panel:Wait");
+  app.Advance(2);
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              ElementsAre(AllOf(HasText("Panel:Refresh"), HasText("the server is down"))));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("Panel:Setup: cancelled")));
+  EXPECT_THAT(app.ConsoleLines(), Not(Contains(HasText("Panel:Wait"))));
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+}
+
 TEST(TaskExtensions, MeasuringKeepsTheOutcomeAndIsSilentWhileTimingIsOff) {
   Driver app;
   const TaskSource<int> source;

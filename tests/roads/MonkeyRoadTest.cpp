@@ -14,6 +14,7 @@
 
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
+#include "backend/functions/CloudFunctions.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/Application.h"
@@ -29,6 +30,7 @@
 #include "local/backend/LocalAuth.h"
 #include "local/backend/LocalFunctions.h"
 #include "local/backend/LocalRemoteConfig.h"
+#include "shell/dashboard/DashboardManager.h"
 #include "support/ServerLedger.h"
 #include "support/SimulatedDeviceSupport.h"
 
@@ -44,12 +46,19 @@ constexpr double kLongestLatency = kLeastLatency + kLatencyRange;
 /// App time in which the dashboard must be reached once the faults stop: longer than any of the app's time-outs.
 constexpr double kWayBackSeconds = 240;
 constexpr double kStartUpSeconds = 60;
+/// For the balance to show once fetched, with a held-back reward collected and counted up.
+constexpr double kBalanceSeconds = 15;
 /// Frames of a player who stopped to look are coarser, so that long runs cover more app time.
 constexpr double kIdleFrameSeconds = 0.05;
+/// Every third seed plays as a signed-in player with more points than a cash-out needs, so that the monkey also walks
+/// the cash-out's screens; a guest, or a player below the minimum, never gets past its first.
+constexpr int kCashingOutSeedEvery = 3;
+constexpr int kGamesToCashOut = 4;
 
-/// Buttons that a player presses to leave what is in front: by their text, or by a name such as "Cash Out Close".
+/// Buttons that a player presses to leave what is in front: by their text, or by a name such as "Cash Out Close". A
+/// window that holds rewards, such as the streak window with quests to claim, is left by collecting them.
 const QRegularExpression kWayBackText(
-    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|retry|try again|collect|)"
+    R"(^(close|back|cancel|not now|later|skip|done|okay|ok|got it|keep playing|continue|no thanks|no|retry|try again|collect|claim|)"
     R"(leave|dismiss|i'll play it out)\b)",
     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kWayBackName(R"( (Close|Back)( Button)?$)");
@@ -347,6 +356,7 @@ class Monkey {
     return text;
   }
 
+  /// The phone's back key and Escape are among them: no screen of the app answers them, so they must break nothing.
   void PressAKey() {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Escape, Qt::Key_Back, Qt::Key_Backspace, Qt::Key_Tab};
     const Qt::Key key = kKeys[Below(std::size(kKeys))];
@@ -379,19 +389,22 @@ class Monkey {
                       << qPrintable(DescribeStuck());
         return false;
       }
-      std::vector<PressMap::Target> wayBack;
-      for (auto& target : PressMap().Targets()) {
-        if (LeadsBack(target.label)) wayBack.push_back(target);
-      }
-      if (!wayBack.empty()) {
-        const auto& chosen = wayBack[Below(wayBack.size())];
-        Note("way back: " + chosen.label);
-        _app.Tap(chosen.point);
-      }
+      PressAWayBack();
       _app.Advance(1);
     }
     Note("at the dashboard");
     return true;
+  }
+
+  void PressAWayBack() {
+    std::vector<PressMap::Target> wayBack;
+    for (auto& target : PressMap().Targets()) {
+      if (LeadsBack(target.label)) wayBack.push_back(target);
+    }
+    if (wayBack.empty()) return;
+    const auto& chosen = wayBack[Below(wayBack.size())];
+    Note("way back: " + chosen.label);
+    _app.Tap(chosen.point);
   }
 
   /// What a player sees and can reach, whether each button there takes a real press, and what the app said last.
@@ -423,8 +436,26 @@ class Monkey {
     const std::int64_t balance = ServerLedger(_app.Profile())->BalanceOf(uid);
     EXPECT_TRUE(ServerLedger(_app.Profile())->IsBalanced(uid)) << "seed " << _seed << " step " << _step;
     EXPECT_EQ(config->ZorvoPoints(), balance) << "seed " << _seed << " step " << _step;
-    EXPECT_TRUE(_app.WaitUntil([&] { return _app.Shown(Formatting::FormatZorvoPoints(int(balance))); }, 5))
-        << "seed " << _seed << " step " << _step << ": the dashboard does not show " << balance;
+    // A reward that waits to be announced, such as a follow's, keeps the balance from before it until the player
+    // collects it in the window that the fetch brought up, and then counts up to the new one.
+    const QString shown = Formatting::FormatZorvoPoints(int(balance));
+    for (const auto isOver = Time::After(kBalanceSeconds, TimeBase::Real); !(IsAtDashboard() && _app.Shown(shown));) {
+      if (isOver()) {
+        ADD_FAILURE() << "seed " << _seed << " step " << _step << ": the dashboard does not show " << balance << " but "
+                      << qPrintable(DescribeBalance());
+        return;
+      }
+      if (!IsAtDashboard()) PressAWayBack();
+      _app.Advance(0.5);
+    }
+  }
+
+  QString DescribeBalance() const {
+    const QQuickItem* label = _app.Shown("Balance");
+    const DashboardManager* dashboard = DashboardManager::Instance();
+    return Format("'{0}', at the dashboard {1}, with a setup under way {2}",
+                  label ? label->property("text").toString() : "nothing", IsAtDashboard(),
+                  dashboard && dashboard->IsSettingUpUI());
   }
 
   int Below(qsizetype bound) { return static_cast<int>(_random() % bound); }
@@ -436,6 +467,19 @@ class Monkey {
   Faults _faults;
   std::map<QString, int> _taps;
 };
+
+/// Signed up with an e-mail account, and with the points of games reported as the table reports them.
+void BecomeAPlayerWhoCanCashOut(GameDriver& app, int seed) {
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync(QString("monkey%1@example.com").arg(seed), "Sturdy#Pass1"),
+            kStartUpSeconds);
+  ASSERT_TRUE(Auth::User().IsStandardAccount());
+  for (int game = 0; game < kGamesToCashOut; ++game) {
+    app.Await(CloudFunctions::CallHttpsFunctionAsync(UserDataManager::LevelCompleteFunc));
+  }
+  const auto config = app.Await(UserDataManager::Instance()->GetUserRewardConfig(true));
+  ASSERT_TRUE(config);
+  std::printf("seed %d: signed in with %d points\n", seed, config->ZorvoPoints());
+}
 
 std::vector<int> Seeds() {
   if (qEnvironmentVariableIsSet("KELTRUM_MONKEY_SEED")) return {qEnvironmentVariableIntValue("KELTRUM_MONKEY_SEED")};
@@ -449,6 +493,7 @@ TEST_P(MonkeyRoad, FaultsNeverBreakTheAppAndTheDashboardIsAlwaysReachableAfterwa
   GameDriver app;
   app.Start();
   ASSERT_TRUE(app.WaitUntil([] { return Driver::HasArrived(); }, kStartUpSeconds));
+  if (GetParam() % kCashingOutSeedEvery == 0) ASSERT_NO_FATAL_FAILURE(BecomeAPlayerWhoCanCashOut(app, GetParam()));
   const double start = Time::Now(TimeBase::Real);
   Monkey monkey(app, GetParam());
   int round = 1;

@@ -353,9 +353,7 @@ void ChangeEmail::BackToAccountSettings() {
   }
   ClearFields();
   ClearErrors();
-  if (QQuickItem* focused = Item() && Item()->window() ? Item()->window()->activeFocusItem() : nullptr) {
-    focused->setFocus(false);
-  }
+  SceneObject::ClearFocusWithin(Item());
   // Back to the entry of the new address, which the choices had taken the place of.
   SceneObject::SetActive(changeEmailContainer, true);
   ToStep(0);

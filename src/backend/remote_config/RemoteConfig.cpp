@@ -195,6 +195,9 @@ Task<> RemoteConfig::FetchDataAsync(std::function<void()> onFinished) {
       if (!Backend().isCurrentUser(user)) throw InvalidOperationError("user changed while fetching data");
       FetchComplete(fetch);
     }
+  } catch (const CancelledError&) {
+    // The app is quitting or this component is going: no fault of the fetch.
+    Console::Warning("RemoteConfig::FetchDataAsync: cancelled");
   } catch (...) {
     _log.Log(std::current_exception(), "RemoteConfig::FetchDataAsync", false, true);
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/SortingCanvas.h"
 #include "engine/scene/Stage.h"
+#include "engine/web/WebView.h"
 
 namespace {
 
@@ -65,6 +66,26 @@ QList<QQuickItem*> SceneObject::ChildrenOf(const QQuickItem* item) {
 bool SceneObject::IsWithin(const QQuickItem* item, const QQuickItem* ancestor) {
   while (item && item != ancestor) item = ParentOf(item);
   return item != nullptr;
+}
+
+namespace {
+
+/// Searched from above, so that the wanted item is only compared, never asked where it lies.
+QQuickItem* FindOwnItem(QQuickItem* root, const QQuickItem* wanted) {
+  if (root == wanted) return root;
+  if (WebView::IsPageItem(root)) return nullptr;
+  for (QQuickItem* child : SceneObject::ChildrenOf(root)) {
+    if (QQuickItem* found = FindOwnItem(child, wanted)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SceneObject::ClearFocusWithin(QQuickItem* root) {
+  const QQuickWindow* window = root ? root->window() : nullptr;
+  const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+  if (QQuickItem* own = focused ? FindOwnItem(root, focused) : nullptr) own->setFocus(false);
 }
 
 void SceneObject::SetParent(QQuickItem* item, QQuickItem* parent, Placement placement) {

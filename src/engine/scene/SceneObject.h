@@ -50,6 +50,9 @@ class SceneObject : public QObject {
   static QList<QQuickItem*> ChildrenOf(const QQuickItem* item);
   /// True also when the two are the same.
   static bool IsWithin(const QQuickItem* item, const QQuickItem* ancestor);
+  /// Takes the keyboard focus from the item at or below `root` that holds it, if any. Focus inside a web page is left
+  /// alone: the items there are the web engine's own, and not to be touched.
+  static void ClearFocusWithin(QQuickItem* root);
 
   /// A null parent means the top of the item's own scene. `KeepWorld` keeps position, rotation and scale on screen.
   /// QML bindings last as long as the root of the file that declares them, so a view that is to outlive its scene

@@ -20,6 +20,13 @@ std::function<void()> Coroutine::Resumer() {
   };
 }
 
+std::function<void()> Coroutine::Resumer(std::weak_ptr<detail::TaskOutcome> awaited) {
+  return [weak = weak_from_this(), awaited = std::move(awaited)] {
+    if (const auto self = weak.lock(); self && self->Resume()) return;
+    if (const auto outcome = awaited.lock()) outcome->LeaveToStoppedWaiter();
+  };
+}
+
 void Coroutine::Stop() {
   _isStopRequested = true;
   if (_isRunning || !_frame) return;
@@ -32,12 +39,17 @@ void Coroutine::Forget() {
   _registrations.clear();
 }
 
-void Coroutine::Resume() {
-  if (_isRunning || !_frame) return;
+bool Coroutine::Resume() {
+  if (!_frame) return false;
+  if (_isRunning) return true;
   // An owner may be gone while its other callbacks, which led here, still run.
-  if (ShouldStop()) return Stop();
+  if (ShouldStop()) {
+    Stop();
+    return false;
+  }
   _isRunning = true;
   _frame.resume();
+  return true;
 }
 
 bool Coroutine::ShouldStop() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Owner.h"
+#include "engine/tasks/TaskState.h"
 
 class Coroutine : public std::enable_shared_from_this<Coroutine> {
  public:
@@ -18,6 +19,9 @@ class Coroutine : public std::enable_shared_from_this<Coroutine> {
   void Suspend();
   /// A callback that resumes the coroutine, unless it has ended by then.
   std::function<void()> Resumer();
+  /// The same for a coroutine that waits for a task. Should it have been stopped by then, the task's failure was
+  /// meant for a coroutine that ended cancelled with its owner: it is noted as a warning, not as an uncaught error.
+  std::function<void()> Resumer(std::weak_ptr<detail::TaskOutcome> awaited);
   /// Destroys the frame, so that its locals clean up and its task ends cancelled. A running coroutine goes on to its
   /// next suspension first.
   void Stop();
@@ -26,7 +30,8 @@ class Coroutine : public std::enable_shared_from_this<Coroutine> {
   void Forget();
 
  private:
-  void Resume();
+  /// False when the coroutine has ended or is stopped now.
+  bool Resume();
   bool ShouldStop() const;
 
   std::coroutine_handle<> _frame;

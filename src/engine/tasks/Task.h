@@ -146,7 +146,7 @@ struct Task<T>::Waiter {
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> frame) const {
     Coroutine& coroutine = frame.promise().Control();
-    task._state->AddWaiter(coroutine.Resumer());
+    task._state->AddWaiter(coroutine.Resumer(task._state));
     coroutine.Suspend();
   }
 };

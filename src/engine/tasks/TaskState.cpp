@@ -15,6 +15,11 @@ std::exception_ptr TaskOutcome::Failure() {
   return _error;
 }
 
+void TaskOutcome::LeaveToStoppedWaiter() {
+  if (_status != TaskStatus::Failed || _isObserved.exchange(true)) return;
+  Console::Warning("a coroutine that ended with its owner had waited for what failed: " + MessageOf(_error));
+}
+
 void TaskOutcome::ThrowUnlessSucceeded() {
   if (_status == TaskStatus::Pending) throw InvalidOperationError("the task has not finished");
   if (const auto error = Failure()) std::rethrow_exception(error);

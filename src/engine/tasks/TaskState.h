@@ -21,6 +21,8 @@ class TaskOutcome {
   TaskStatus Status() const { return _status; }
   std::exception_ptr Failure();
   void MarkObserved() { _isObserved = true; }
+  /// The coroutine that waited for this outcome has ended with its owner: a failure that nobody else saw is a warning.
+  void LeaveToStoppedWaiter();
   void ThrowUnlessSucceeded();
 
   void AddWaiter(std::function<void()> waiter);

@@ -32,6 +32,13 @@ class TaskExtensions {
     });
   }
 
+  /// The convention of work that nobody awaits: a cancellation (its owner gone, the app quitting) ends it with a
+  /// console warning, and any other failure goes to the exception log under `source`.
+  template <class T>
+  static void FireAndForget(const Task<T>& task, QString source) {
+    FireAndForget(task, [source = std::move(source)](const std::exception_ptr& error) { LogFailure(error, source); });
+  }
+
   /// Ends only by being cancelled with the token.
   static Task<> AsTask(const CancellationToken& token);
 
@@ -45,6 +52,7 @@ class TaskExtensions {
   }
 
   static void LogTiming(const QString& taskName, double start);
+  static void LogFailure(const std::exception_ptr& error, const QString& source);
 
   static inline bool _debugTimingOverride = false;
 };

@@ -72,7 +72,12 @@ void LocalFunctions::Record(const QString& functionName, const Json& data, const
   entry["request"] = ServerLink::WithoutSecrets(data);
   if (answer.Succeeded()) {
     entry["outcome"] = "ok";
-    entry["answer"] = ServerLink::WithoutSecrets(answer.body.value("result", Json()));
+    // A garbled field name would let its secret through.
+    if (answer.isDamaged) {
+      entry["damaged"] = true;
+    } else {
+      entry["answer"] = ServerLink::WithoutSecrets(answer.body.value("result", Json()));
+    }
   } else {
     entry["outcome"] = "error";
     entry["error"] = {{"status", answer.ErrorStatus()}, {"message", answer.ErrorMessage()}};

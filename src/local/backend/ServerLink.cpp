@@ -88,12 +88,14 @@ Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QStr
 
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (status == 0) co_return Answer{.transportError = "The server could not be reached: " + reply->errorString()};
-  const QByteArray bytes = _damage.Apply(reply->readAll());
+  const QByteArray served = reply->readAll();
+  const QByteArray bytes = _damage.Apply(served);
   Json parsed = Json::parse(bytes.toStdString(), nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) {
     co_return Answer{.transportError = QString("The server's answer with status %1 is no JSON object").arg(status)};
   }
-  co_return Answer{.kind = Answer::Kind::Answered, .httpStatus = status, .body = std::move(parsed)};
+  co_return Answer{
+      .kind = Answer::Kind::Answered, .httpStatus = status, .body = std::move(parsed), .isDamaged = bytes != served};
 }
 
 Json ServerLink::WithoutSecrets(const Json& value) {

@@ -30,6 +30,8 @@ class ServerLink final : public QObject {
     Json body = Json::object();
     /// Why nothing came back.
     QString transportError;
+    /// The answer was damaged on its way, so that no list of secret fields can be trusted to find its secrets.
+    bool isDamaged = false;
 
     bool Succeeded() const { return kind == Kind::Answered && httpStatus == 200; }
     /// The status text of an error answer, such as "INVALID_ARGUMENT"; empty without one.

@@ -209,8 +209,10 @@ class DashboardManager : public SingleInstance<DashboardManager> {
   // Refreshes.
   void SubscribeEvents();
   void UnsubscribeEvents();
-  Task<> OnUserRewardConfigUpdated(std::shared_ptr<UserRewardConfig> update);
+  void OnUserRewardConfigUpdated(const std::shared_ptr<UserRewardConfig>& update);
   void OnUserIdentityChanged();
+  /// For the handlers, which nobody awaits: the setup's failure is logged under the handler's name.
+  void SetupUIFireAndForget(const QString& source);
   void OnMessage(const QString& message);
   Task<> ReloadUserThenAskForRating();
   Task<> Refresh(bool updateUrc);

@@ -6,6 +6,7 @@
 #include "engine/core/Owner.h"
 #include "engine/views/UIMessages.h"
 #include "framework/logging/ULog.h"
+#include "framework/tasks/TaskExtensions.h"
 #include "framework/tasks/TaskUtil.h"
 #include "shell/dashboard/DashboardManager.h"
 #include "shell/play/PlayHandler.h"
@@ -47,7 +48,7 @@ bool DashboardManager::IsUnchanged(const UserRewardConfig* update, const UserRew
          Approximately(update->Multiplier(), previous->Multiplier()) && isSameUser;
 }
 
-Task<> DashboardManager::OnUserRewardConfigUpdated(std::shared_ptr<UserRewardConfig> update) {
+void DashboardManager::OnUserRewardConfigUpdated(const std::shared_ptr<UserRewardConfig>& update) {
   ULog::Log("DashboardManager: OnUserRewardConfigUpdated()");
   ShowAvatar(update.get());
   const bool isUnchanged = IsUnchanged(update.get(), _userRewardConfig.get(), Auth::User().IsSame(_userSnapshot));
@@ -56,17 +57,21 @@ Task<> DashboardManager::OnUserRewardConfigUpdated(std::shared_ptr<UserRewardCon
   // Also when no setup follows: the follow reward that an unchanged or a late update brings is announced.
   ShowFollowReward(update);
   // A setup under way shows the update only if it had not read the configuration yet.
-  if (!isUnchanged && !_settingUpUI) co_await SetupUI();
+  if (!isUnchanged && !_settingUpUI) SetupUIFireAndForget("DashboardManager:OnUserRewardConfigUpdated");
 }
 
 void DashboardManager::OnUserIdentityChanged() {
   _userRewardConfig.reset();
   Console::Log("user identity changed; clearing previous user reward config");
-  SetupUI();
+  SetupUIFireAndForget("DashboardManager:OnUserIdentityChanged");
 }
 
 void DashboardManager::RefreshUI(bool updateUrc) {
-  Refresh(updateUrc);
+  TaskExtensions::FireAndForget(Refresh(updateUrc), "DashboardManager:RefreshUI");
+}
+
+void DashboardManager::SetupUIFireAndForget(const QString& source) {
+  TaskExtensions::FireAndForget(SetupUI(), source);
 }
 
 Task<> DashboardManager::Refresh(bool updateUrc) {

@@ -361,6 +361,17 @@ TEST_F(RemoteSettings, KeepOnlyTheAnswerOfAFetchWhoseUserIsStillSignedIn) {
   EXPECT_FALSE(Settings().GameCheatsEnabled());
 }
 
+TEST_F(RemoteSettings, AFetchCancelledWhileItWaitsForSignInEndsWithAWarningAndNoError) {
+  const TaskSource<> authReady;
+  RemoteConfig::Backend().waitForAuthReady = [authReady] { return authReady.GetTask(); };
+  Settings();
+  app.Advance(1);
+  authReady.SetCancelled();
+  app.Step();
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("FetchDataAsync: cancelled")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Not(Contains(HasText("FetchDataAsync"))));
+}
+
 TEST_F(RemoteSettings, DefaultsThatCannotBeInstalledEndTheAppThroughAnAlert) {
   service.defaultsFailures = 5;
   Settings();

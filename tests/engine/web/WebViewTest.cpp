@@ -23,6 +23,12 @@ constexpr auto kPostingPage = R"(<html><body><script>
   for (const text of ["one", "two", "three"]) window.appBridge.postMessage(text);
 </script></body></html>)";
 
+/// Searched from above, as an item of the web engine's own is not to be asked where it lies.
+bool IsBelow(const QQuickItem* root, const QQuickItem* wanted) {
+  return std::ranges::any_of(root->childItems(),
+                             [&](const QQuickItem* child) { return child == wanted || IsBelow(child, wanted); });
+}
+
 struct WebViewTests : Test {
   WebViewTests() { app.Start(Driver::kEmptyScene); }
 
@@ -71,6 +77,25 @@ TEST_F(WebViewTests, LoadsTheEngineOnlyWithTheFirstViewAndCarriesHeadersAndMessa
   ASSERT_TRUE(WaitInRealTime(app, [&] { return refused.size() == 3; }));
   EXPECT_THAT(messages, SizeIs(3));
   EXPECT_FALSE(foreign.RequestsFor("/posts")[0].headers.contains("x-test"));
+}
+
+TEST_F(WebViewTests, ClearingTheFocusOfTheAppsOwnFieldsLeavesTheFocusInsideAPageAlone) {
+  WebView& view = MakeView();
+  own.Serve("/field", {.body = "<html><body><input autofocus></body></html>"});
+  view.LoadUrl(own.At("/field"));
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return loaded.size() == 1; })) << errors.join('\n').toStdString();
+  app.Tap(QPointF(270, 480));
+  // The page's focused item is the web engine's own, and only compared here.
+  QQuickItem* const inPage = app.Window().activeFocusItem();
+  ASSERT_TRUE(IsBelow(view.PageItem(), inPage));
+  SceneObject::ClearFocusWithin(Stage::Get());
+  EXPECT_EQ(app.Window().activeFocusItem(), inPage);
+
+  QQuickItem* field = app.Instantiate("TextInput { width: 100; height: 40; focus: true }");
+  field->forceActiveFocus();
+  ASSERT_TRUE(field->hasActiveFocus());
+  SceneObject::ClearFocusWithin(Stage::Get());
+  EXPECT_FALSE(field->hasActiveFocus());
 }
 
 }  // namespace

@@ -39,6 +39,28 @@ TEST(LocalFunctions, AnswersInALaterFrameAndKeepsSecretsOutOfTheJournal) {
   EXPECT_THAT(written, Not(HasSubstr(request["sig"].get<std::string>())));
 }
 
+TEST(LocalFunctions, ADamagedAnswerIsJournaledWithoutItsFieldsWhoseSecretsNoListCouldFind) {
+  Driver app;
+  BackendStandIns backend(app);
+  const Json request = ServerHarness::Signed({{"zorvodeviceguid", "device-1"}}, {});
+  const auto isReadableButDamaged = [](const Json& entry) {
+    return entry.value("outcome", "") == "ok" && entry.value("damaged", false);
+  };
+  // Most damage leaves no JSON at all; the seeds go on until one leaves an answer that the app could read. Seeds
+  // close together would all choose the same kind of damage.
+  constexpr std::uint32_t kSpreadingFactor = 2654435761U;
+  for (std::uint32_t seed = 1; seed <= 64 && !std::ranges::any_of(app.Journal("server_call"), isReadableButDamaged);
+       ++seed) {
+    backend.Functions().Link().DamageNextAnswers(1, seed * kSpreadingFactor);
+    const auto call = backend.Functions().CallAsync("zorvosdk-signInToLimitedAccount", request);
+    ASSERT_TRUE(app.WaitUntil([&] { return call.IsFinished(); }));
+    call.Failure();
+  }
+  const auto entries = app.Journal("server_call");
+  EXPECT_TRUE(std::ranges::any_of(entries, isReadableButDamaged));
+  for (const Json& entry : entries) EXPECT_FALSE(entry.contains("answer")) << entry.dump();
+}
+
 TEST(LocalFunctions, OfflineIsAnInternalErrorWithTheOfflineText) {
   Driver app;
   BackendStandIns backend(app);

@@ -194,8 +194,10 @@ TEST(DashboardSetup, AfterLoggingOutTheGuestIsOfferedToRetryWhenItsOwnSetupFails
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown(kGuestLoadFailed); }));
   EXPECT_TRUE(Auth::User().IsLimitedAccount());
   EXPECT_TRUE(dashboard.LoadingScreenIsUp());
-  EXPECT_THAT(app.TakeUncaught(), testing::ElementsAre(HasText("no user reward configuration")))
-      << "the identity change's own setup, which leaves its failure to the engine's log";
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
+              testing::Contains(testing::AllOf(HasText("DashboardManager:OnUserIdentityChanged"),
+                                               HasText("no user reward configuration"))))
+      << "the identity change's own setup, which nobody awaits, logs its failure";
 
   app.Tap("Retry");
   ASSERT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }));
