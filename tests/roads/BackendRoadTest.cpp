@@ -171,7 +171,8 @@ TEST(BackendRoad, ACashOutConfigurationThatArrivesAfterTheAccountChangedIsDroppe
   ASSERT_FALSE(update.IsFinished());
 
   EXPECT_FALSE(app.Await(update)) << "the guest's answer is no answer for the new player";
-  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("UpdateUserCashoutConfig() => user mismatch")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning),
+              Contains(HasText("UpdateUserCashoutConfig() => user mismatch")));
   EXPECT_TRUE(app.Await(userData->UpdateUserCashoutConfig())) << "the new player's own fetch is kept";
 }
 

@@ -385,7 +385,8 @@ Task<std::shared_ptr<const UserCashoutConfig>> UserDataManager::UpdateUserCashou
           .Settled();
   if (call.IsCancelled()) call.Result();
   if (!Auth::User().IsSame(&requestingUser)) {
-    Log().LogError("UpdateUserCashoutConfig() => user mismatch; ignoring");
+    // A fetch that a sign-in overtook, as every sign-in from a guest's dashboard may: no fault, only stale.
+    Log().LogWarning("UpdateUserCashoutConfig() => user mismatch; ignoring");
     co_return nullptr;
   }
   try {
