@@ -9,6 +9,7 @@
 #include "game/rewards/PointsAnimation.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
+#include "support/OtherProcess.h"
 
 using namespace testing;
 
@@ -42,18 +43,6 @@ void ScrollTo(Driver& app, const QString& label) {
   list->setProperty("contentY", std::clamp(contentY, 0.0, most));
   app.Advance(0.2);
   ASSERT_TRUE(app.Shown(label)) << label.toStdString();
-}
-
-/// How a process that runs `run` ended, as `waitpid` tells it: for a run that is to end itself.
-int WaitStatusOfOtherProcess(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    EXPECT_NO_THROW(run());
-    DieAsIfKilled();
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child ? status : -1;
 }
 
 void OpenMenu(Driver& app) {

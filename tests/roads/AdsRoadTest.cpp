@@ -7,8 +7,11 @@
 #include "game/lifecycle/PlatformGameManager.h"
 #include "local/ads/LocalAdMediation.h"
 #include "roads/ReturningPlayer.h"
+#include "roads/RoadChecks.h"
 
 namespace {
+
+using RoadChecks::IsPlaying;
 
 LocalAdMediation& Mediation() {
   return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
@@ -17,11 +20,6 @@ LocalAdMediation& Mediation() {
 bool AreAdsLoaded() {
   return AdMediator::IsReady() && AdMediator::Instance()->RewardedAdController()->AdReady() &&
          AdMediator::Instance()->InterstitialAdController()->AdReady();
-}
-
-bool IsPlaying() {
-  return Driver::HasArrived() && SceneChecker::IsInGameScene() &&
-         PlatformGameManager::GameStatus() == PlatformGameState::Playing;
 }
 
 /// The parameters of each analytics event of that name, in the order they were sent.

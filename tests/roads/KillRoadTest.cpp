@@ -26,10 +26,15 @@
 #include "roads/CashOutPlatformRoad.h"
 #include "roads/CentreSteps.h"
 #include "roads/LightningRoadSteps.h"
+#include "roads/RoadChecks.h"
 #include "roads/StreakWindowSteps.h"
+#include "support/OtherProcess.h"
 #include "support/RealTime.h"
 
 namespace {
+
+using RoadChecks::IsPlaying;
+using RoadChecks::TextOf;
 
 constexpr auto kPassword = "Sturdy#Pass1";
 constexpr int kDefaultMoments = 2;
@@ -41,16 +46,6 @@ int FromEnvironment(const char* name, int fallback) {
   bool ok = false;
   const int value = qEnvironmentVariableIntValue(name, &ok);
   return ok && value > 0 ? value : fallback;
-}
-
-QString TextOf(const QString& name) {
-  const QQuickItem* item = Find::Named(name);
-  return item ? item->property("text").toString() : QString();
-}
-
-bool IsPlaying() {
-  return Driver::HasArrived() && SceneChecker::IsInGameScene() &&
-         PlatformGameManager::GameStatus() == PlatformGameState::Playing;
 }
 
 bool IsPresenting() {
@@ -345,18 +340,6 @@ void ExpectTheNextStartToWork(const QString& profile, const QUrl& server, const 
   }));
 }
 
-int StatusOfOtherProcess(const std::function<void()>& run) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    EXPECT_NO_THROW(run());
-    DieAsIfKilled();
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
-
 struct KilledRoad : testing::TestWithParam<Road> {
   void SetUp() override {
     ASSERT_TRUE(serverData.isValid());
@@ -419,7 +402,7 @@ TEST_P(KilledRoad, StartsAgainAsTheSamePlayerWithTheServersBalanceAndWholeFiles)
     const QString profile = NewProfile(moment);
     Trip trip = TripOn(profile, moment);
     trip.options.killedAt = at;
-    const int status = StatusOfOtherProcess([&] { road.walk(trip); });
+    const int status = WaitStatusOfOtherProcess([&] { road.walk(trip); });
     const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     killed += wasKilled;
     // A road that took fewer frames this time ends before its moment, which is no failure of the app.

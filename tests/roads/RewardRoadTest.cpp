@@ -9,16 +9,15 @@
 #include "game/rewards/PointsAnimation.h"
 #include "local/ads/LocalAdMediation.h"
 #include "roads/ReturningPlayer.h"
+#include "roads/RoadChecks.h"
 
 namespace {
 
+using RoadChecks::IsPlaying;
+using RoadChecks::TextOf;
+
 LocalAdMediation& Mediation() {
   return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
-}
-
-bool IsPlaying() {
-  return Driver::HasArrived() && SceneChecker::IsInGameScene() &&
-         PlatformGameManager::GameStatus() == PlatformGameState::Playing;
 }
 
 /// The balance in the last answer of the server that carried one.
@@ -29,11 +28,6 @@ int ServerBalance(const Driver& app) {
     if (answer.is_object() && answer.contains("zorvoPoints")) balance = answer["zorvoPoints"].get<int>();
   }
   return balance;
-}
-
-QString TextOf(const QString& name) {
-  QQuickItem* item = Find::Named(name);
-  return item ? item->property("text").toString() : QString();
 }
 
 bool IsPresenting() {

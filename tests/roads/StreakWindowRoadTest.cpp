@@ -8,6 +8,7 @@
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "messaging/notification_center/NotificationCenterManager.h"
+#include "roads/RoadChecks.h"
 #include "roads/StreakWindowSteps.h"
 #include "support/ServerLedger.h"
 
@@ -15,15 +16,8 @@ using namespace StreakWindowSteps;
 
 namespace {
 
-QString TextOf(const QString& name) {
-  const QQuickItem* item = Find::Named(name);
-  return item ? item->property("text").toString() : QString();
-}
-
-bool IsPlaying() {
-  return Driver::HasArrived() && SceneChecker::IsInGameScene() &&
-         PlatformGameManager::GameStatus() == PlatformGameState::Playing;
-}
+using RoadChecks::IsPlaying;
+using RoadChecks::TextOf;
 
 bool PopupShowing() {
   const auto* popup = Find::OfType<QuestProgressAnimation>();

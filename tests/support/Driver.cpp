@@ -1,5 +1,7 @@
 #include "support/Driver.h"
 
+#include "support/OtherProcess.h"
+
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -453,7 +455,7 @@ void DieAsIfKilled() {
   std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-bool InOtherProcess(const std::function<void()>& run) {
+int WaitStatusOfOtherProcess(const std::function<void()>& run) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
@@ -461,5 +463,10 @@ bool InOtherProcess(const std::function<void()>& run) {
     DieAsIfKilled();
   }
   int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  return waitpid(child, &status, 0) == child ? status : -1;
+}
+
+bool InOtherProcess(const std::function<void()>& run) {
+  const int status = WaitStatusOfOtherProcess(run);
+  return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
