@@ -46,5 +46,7 @@ void Application::Quit(int exitCode) {
 void Application::AnnounceQuit() {
   Lifecycle::NotifyQuit();
   Console::Guarded([] { Quitting.Raise(); });
+  // What the cancellation wakes must already see the app as ending, or it would go on as if nothing happened.
+  _isPlaying = false;
   Exit().Cancel();
 }

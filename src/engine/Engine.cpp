@@ -57,7 +57,6 @@ Engine::Engine(Settings settings) : _settings(std::move(settings)) {
 
 Engine::~Engine() {
   Application::AnnounceQuit();
-  Application::_isPlaying = false;
   Scenes::Close();
   Owner::EndApp();
   Tweens::Clear();

@@ -1,5 +1,6 @@
 #include "engine/Probe.h"
 #include "engine/tasks/AsyncLock.h"
+#include "engine/tasks/Tasks.h"
 #include "engine/tasks/Wait.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
@@ -18,6 +19,12 @@ struct Lifecycles : testing::Test {
 
   Driver app;
 };
+
+/// Notes whether the app still counts as playing when the exit wakes a wait.
+Task<> NoteWhatTheExitWakes() {
+  co_await Tasks::Delay(3600, Application::ExitToken()).Settled();
+  Probe::log << (Application::IsPlaying() ? "woken-playing" : "woken-over");
+}
 
 Routine CountFrames(int* count) {
   for (;;) {
@@ -169,8 +176,9 @@ TEST_F(Lifecycles, NoFramesRunWhileMinimisedAndPlayingEndsBeforeTeardown) {
   Probe::react = [](Probe& probe, const QString&) {
     probe.Note(Application::IsPlaying() ? "playing" : Application::ExitToken().IsCancelled() ? "over" : "?");
   };
+  const Task<> waiter = NoteWhatTheExitWakes();
   app.Quit();
-  EXPECT_EQ(Probe::Take(), "c.quit playing c.disable over c.destroy over");
+  EXPECT_EQ(Probe::Take(), "c.quit playing woken-over c.disable over c.destroy over");
 }
 
 }  // namespace

@@ -223,8 +223,10 @@ void DashboardManager::SetUpCrossPromotion() {
 
 Task<> DashboardManager::InitCashoutConfig() {
   ULog::Log("DashboardManager: Fetching user cash out config...");
+  const Auth::UserSnapshot requester = Auth::User().Snapshot();
   const auto fetch = co_await _userDataManager->UpdateUserCashoutConfig().Settled();
-  if (fetch.IsCancelled()) {
+  // A sign-in during the fetch drops the answer, which is no fault: the setup runs again for the new player.
+  if (fetch.IsCancelled() || !Auth::User().IsSame(requester)) {
     ULog::LogWarning("DashboardManager: User cash out config fetch was cancelled.");
     co_return;
   }

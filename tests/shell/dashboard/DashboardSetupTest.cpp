@@ -8,6 +8,7 @@
 
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -286,6 +287,8 @@ TEST(DashboardSetup, APlayerWhoChangesDuringTheFirstSetupIsShownAfterASecondRun)
 
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.setups > 0; }));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("user changed during setup!")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Not(Contains(HasText("cash out config"))))
+      << "the guest's dropped answer is no fault";
   EXPECT_EQ(dashboard.TextOf("Party Power Total"), "5/5") << "the new player's, not the guest's";
   EXPECT_TRUE(dashboard.IsShown("Cash Out Card"));
   EXPECT_TRUE(app.WaitUntil([&] { return !dashboard.LoadingScreenIsUp(); }, 1));
