@@ -23,6 +23,7 @@ struct ProbeScenario : BaseScenario {
     return TestScenarioAttribute{"probe", kProbeNumber};
   }
   void Begin() override { hasBegun = true; }
+  using BaseScenario::Passed;
   using BaseScenario::Succeed;
   bool hasBegun = false;
 };
@@ -68,6 +69,7 @@ TEST_F(BaseScenarioTest, AFinishedScenarioPassesAndIgnoresALaterFailure) {
 TEST_F(BaseScenarioTest, ASuccessAfterADelayedFailureIsNotWrittenAndTheScenarioFails) {
   probe->Fail("the panel was missing");
   EXPECT_EQ(probe->State(), BaseScenario::ScenarioState::DelayedFailure);
+  probe->Passed("SUCCESS - a step, but not really");
   probe->Succeed("SUCCESS - but not really");
   EXPECT_EQ(lab.outcome, Outcome::Failed);
   EXPECT_THAT(lab.results, Contains(HasText("FAILED (delay) -- the panel was missing")));

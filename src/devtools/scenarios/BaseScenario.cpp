@@ -106,8 +106,12 @@ void BaseScenario::Finish() {
   }
 }
 
-void BaseScenario::Succeed(const QString& line) {
+void BaseScenario::Passed(const QString& line) {
   if (_state == ScenarioState::Running) Results(line);
+}
+
+void BaseScenario::Succeed(const QString& line) {
+  Passed(line);
   Finish();
 }
 

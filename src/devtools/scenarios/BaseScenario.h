@@ -50,6 +50,8 @@ class BaseScenario : public Component {
 
   /// One line of the results log.
   static void Results(const QString& line);
+  /// A step's success line, only true while nothing has failed.
+  void Passed(const QString& line);
   /// A success line is only true while nothing has failed; a failure already on its way still ends the scenario.
   void Succeed(const QString& line);
 

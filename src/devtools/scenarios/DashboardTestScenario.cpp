@@ -41,10 +41,8 @@ void DashboardTestScenario::OnUpdate() {
 }
 
 void DashboardTestScenario::OnReachedDashboard() {
-  if (State() == ScenarioState::Running) {
-    Results(Format("SUCCESS -- Reached Dashboard after {0:.2f} seconds. (Acknowledged terms: {1})", ElapsedTime(),
-                   FirstOpenTermsAcknowledged));
-  }
+  Passed(Format("SUCCESS -- Reached Dashboard after {0:.2f} seconds. (Acknowledged terms: {1})", ElapsedTime(),
+                FirstOpenTermsAcknowledged));
   StartRoutine(TestDashboard());
 }
 
@@ -81,8 +79,8 @@ Routine DashboardTestScenario::TestStreakWindow() {
   co_await closing;
   if (closing.TimedOut()) co_return Fail("Timed out waiting for streak window to close");
 
-  Results(Format("SUCCESS - Opened and closed streak window after {0:.2f} seconds (took {1:.2f} seconds to open)",
-                 ElapsedTime(), timeToOpen));
+  Passed(Format("SUCCESS - Opened and closed streak window after {0:.2f} seconds (took {1:.2f} seconds to open)",
+                ElapsedTime(), timeToOpen));
   co_await Wait::Seconds(kPauseAfterStreakWindow, TimeBase::Real);
 }
 
@@ -110,8 +108,8 @@ Routine DashboardTestScenario::TestNotificationCenter() {
     co_return Fail(
         Format("Timed out waiting for Notification Center to open after {0:.2f} seconds", RealNow() - pressedAt));
   }
-  Results(Format("SUCCESS - Opened Notification Center after {0:.2f} seconds (took {1:.2f} seconds to open)",
-                 ElapsedTime(), RealNow() - pressedAt));
+  Passed(Format("SUCCESS - Opened Notification Center after {0:.2f} seconds (took {1:.2f} seconds to open)",
+                ElapsedTime(), RealNow() - pressedAt));
   notificationCenterWasReached = true;
   co_await Wait::Seconds(kPauseBeforeFinishing, TimeBase::Real);
   Finish();
