@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 
 #include "engine/core/Errors.h"
@@ -29,6 +30,9 @@ void PrepareProcess() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // The engine's sandbox refuses to start for the superuser; for anyone else it stays on.
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The engine describes its graphics set-up at every start, which is for its own developers; QT_LOGGING_RULES can
+  // still turn it on.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 WebEngineModule& Module() {

@@ -159,7 +159,8 @@ Item {
                         objectName: "Notification Centre Page"
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                         anchors.top: header.visible ? header.bottom : popupBar.bottom
-                        anchors.bottomMargin: Theme.radius
+                        // The page is square and drawn over the paper, so it stops above the rounded corners.
+                        anchors.bottomMargin: Theme.radiusLarge
                     }
                     Rectangle {
                         id: loading

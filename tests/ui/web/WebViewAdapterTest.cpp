@@ -206,6 +206,22 @@ TEST_F(WebLoads, HandPageMessagesOverInOrderFromTheAppsPagesAlone) {
   EXPECT_THAT(messages, SizeIs(3));
 }
 
+TEST_F(WebLoads, LetAPageOutliveAnAnswerThatNobodyOnItWaitsFor) {
+  // The app's answer to a call of the document before this one can reach this one, as this page plays it.
+  own.Serve("/nc/", {.body = R"(<html><body><script>
+    setTimeout(() => {
+      qt.webChannelTransport.onmessage({data: JSON.stringify({type: 10, id: 4242, data: null})});
+      window.appBridge.postMessage("still here");
+    }, 500);
+  </script></body></html>)"});
+  WebViewAdapter& adapter = MakeAdapter("Notifications");
+  QStringList messages;
+  adapter.JsMessage.Subscribe(Owner::App(), [&](const QString& text) { messages << text; });
+
+  ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(own.At("/nc").toString())));
+  EXPECT_TRUE(WaitInRealTime(app, [&] { return messages.contains("still here"); }));
+}
+
 TEST_F(WebLoads, HandLinksOfSchemesNoPageShowsOverFromTheAppsPagesAlone) {
   own.Serve("/nc/", {.body = kLinkingPage});
   foreign.Serve("/nc/", {.body = kLinkingPage});

@@ -17,10 +17,15 @@ constexpr auto kBridgeScript = R"(
     }
   });
   if (typeof qt !== "undefined" && qt.webChannelTransport) {
-    new QWebChannel(qt.webChannelTransport, (channel) => {
+    const client = new QWebChannel(qt.webChannelTransport, (channel) => {
       bridge = channel.objects.appBridge;
       for (const text of pending.splice(0)) bridge.postMessage(KEY, text);
     });
+    // The app's answer to a call of the document before this one can arrive here, where nobody waits for it.
+    const handleResponse = client.handleResponse;
+    client.handleResponse = (message) => {
+      if (message.id in client.execCallbacks) handleResponse(message);
+    };
   }
 )";
 
