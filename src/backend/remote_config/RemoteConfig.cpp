@@ -283,6 +283,7 @@ Task<> RemoteConfig::ActivateAndRecord() {
   _log.Log(wasActivated ? "fetched values were activated" : "fetched values had been activated already");
   _log.LogLong(QString("RemoteConfig:FetchComplete: Remote data loaded and ready (last fetch %1).")
                    .arg(_remoteConfigService->Info().fetchTime.toString(Qt::ISODate)));
+  // Only once activated does the reading give the limit that was just fetched, not the one before it.
   ZorvoCache::SetMaximumSizeBytes(CacheSizeBytes());
 }
 

@@ -1,5 +1,6 @@
 #include "data/user_data/UserDataManager.h"
 
+#include "ads/mediator/AdMediator.h"
 #include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/shared_sign_in/SharedSignIn.h"
@@ -286,6 +287,8 @@ void UserDataManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) return Log().Log("Application was not focused.");
   Log().Log("application is now focused.");
   if (!std::exchange(_firstLoad, true)) return;
+  // A full-screen ad covered the app: coming back from it is no return to the game.
+  if (AdMediator::IsCreated() && AdMediator::Instance()->WasWatchingAd()) return;
   if (_isWaitingToIssueUrcFocusUpdate) {
     Log().LogWarning(QString(kFocusRoutine) +
                      " => already waiting for URC update or one is in progress; skipping this one");

@@ -60,7 +60,7 @@ class UserDataManager : public Singleton<UserDataManager>, public IPlayerStatus 
   bool IsLimitedAccount() const override;
   bool HasEarnedPeriodMax() const override;
   bool IsRatingAvailable() const override;
-  /// The popup messages come with the notification centre; until then there are none to wait for.
+  /// The notification centre's, which hold the messages that the reward configuration brought.
   Task<> ShowWaitingPopups() override;
   bool HasMultiplier() const;
 
