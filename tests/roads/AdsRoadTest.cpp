@@ -66,6 +66,44 @@ TEST_F(AdsRoad, AWatchedAdLeadsIntoTheGameAndABannerFollowsTheGamesEnd) {
   EXPECT_EQ(Preferences::GetInt(AdMediator::kAdInProgressKey), 0);
 }
 
+/// The kinds of full-screen ad that the mediation was asked to show, in order.
+QStringList ShownKinds(const Driver& app) {
+  QStringList kinds;
+  for (const Json& call : app.Journal("ad_call")) {
+    if (call["call"] == "ShowAd") kinds << call["format"].get<QString>();
+  }
+  return kinds;
+}
+
+TEST_F(AdsRoad, ARewardedAdThatIsNotLoadedGivesWayToALoadedInterstitial) {
+  StartOnTheDashboard();
+  app.Tap("Play");
+  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  // The rewarded ad that should follow this one never loads.
+  Mediation().knobs.noFill = true;
+  app.Advance(LocalAdMediation::kRewardedSeconds);
+  app.Tap("Close Ad");
+  ASSERT_TRUE(app.WaitUntil(IsPlaying));
+
+  app.Tap("Back");
+  app.Tap("Leave Game");
+  ASSERT_TRUE(app.WaitUntil([&] { return Driver::HasArrived() && app.Shown("Play"); }));
+  app.Advance(AdMediator::kMINIMUM_TIME_BETWEEN_ADS_SECONDS);
+  ASSERT_FALSE(AdMediator::Instance()->RewardedAdController()->AdReady());
+  app.Tap("Play");
+  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  EXPECT_EQ(ShownKinds(app), (QStringList{"Rewarded", "Interstitial"}));
+  const auto swaps = Events(app, "ad_not_ready_swap");
+  ASSERT_EQ(swaps.size(), 1);
+  EXPECT_EQ(swaps[0]["ad_type"], "Rewarded");
+
+  app.Advance(LocalAdMediation::kInterstitialSeconds);
+  app.Tap("Close Ad");
+  ASSERT_TRUE(app.WaitUntil(IsPlaying));
+  EXPECT_EQ(Events(app, "check_ad_watch").size(), 2);
+  EXPECT_EQ(AdMediator::Instance()->Cycle().Peek(), AdType::Rewarded) << "the rewarded ad keeps its turn";
+}
+
 /// What the mediation gets wrong, and how far the ad got before the player was let through.
 struct AdFault {
   const char* name;

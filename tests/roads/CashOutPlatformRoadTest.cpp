@@ -3,6 +3,16 @@
 
 namespace {
 
+/// The game's milestone of a first cash-out, as the boot scene authors it.
+constexpr auto kFirstCashOutToken = "t4n7cs";
+
+/// How often the attribution service was told of the first cash-out.
+int FirstCashOutMilestones(const Driver& app) {
+  const auto events = app.Journal("attribution_event");
+  return static_cast<int>(
+      std::ranges::count_if(events, [](const Json& entry) { return entry["token"] == kFirstCashOutToken; }));
+}
+
 /// Made before the app, so that it starts on a returning player's profile.
 struct ReturningProfile {
   const ReturningPlayer player;
@@ -68,6 +78,8 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   EXPECT_EQ(ledger->PayoutsOf(uid), 1);
   EXPECT_EQ(ledger->BalanceOf(uid), 0);
   EXPECT_TRUE(ledger->IsBalanced(uid));
+  EXPECT_TRUE(app.WaitUntil([&] { return FirstCashOutMilestones(app) == 1; }, 10))
+      << "the milestone goes out with the cash-out, not at the next sign-in";
 
   app.Tap("Processing Done");
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Opinion Survey"); })) << "the survey is switched on";
@@ -127,6 +139,7 @@ TEST_F(PlatformCashOut, APlayerCashesOutToTippetThroughCountryAndCodeAndSeesItPr
   EXPECT_NE(afterTheWait, "Too Soon Panel");
   EXPECT_TRUE(app.WaitUntil([&] { return Screen() == afterTheWait; }, 5)) << "the countdown stood still";
   app.Screenshot("cashout-road-after-the-wait");
+  EXPECT_EQ(FirstCashOutMilestones(app), 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class BootServices : public Component {
     static bool hasCreated = false;
     if (std::exchange(hasCreated, true)) return;
     for (const BootLoader::Service& service : BootLoader::Services()) {
-      if (!service.IsPlaceholder() && !service.alreadyExists()) service.create();
+      if (!service.alreadyExists()) service.create();
     }
   }
 

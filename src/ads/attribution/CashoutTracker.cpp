@@ -1,7 +1,9 @@
 #include "ads/attribution/CashoutTracker.h"
 
+#include "accounts/verification/CashOutVerification.h"
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
+#include "cashout/CashOut.h"
 #include "data/user_data/UserDataManager.h"
 #include "framework/tasks/TaskExtensions.h"
 
@@ -10,14 +12,19 @@ void CashoutTracker::OnEventHandlerInitialized() {
   LoadState(_state, "OnEventHandlerInitialized");
   if (_state.triggered) return SetEnabled(false);
   Auth::IdentityChangedImmediate(_watching, [this](Auth::IProxyUser& user) { OnAuthStateChanged(user); });
-  // A cash-out completed or verified in the app fires it at once, through the cash-out screen's OnCashoutComplete
-  // and the code verification's OnVerified, which come with the cash-out; until then the check above finds it.
+  CashOut::OnCashoutComplete.Subscribe(_watching, [this](bool, const CashOut::CashoutPlatform&) { OnCashout(); });
+  CashOutVerification::OnVerified.Subscribe(_watching, this, &CashoutTracker::OnCashout);
 }
 
 void CashoutTracker::OnAuthStateChanged(Auth::IProxyUser& user) {
   if (!user.IsStandardAccount()) return;
   if (_state.triggered) return SetEnabled(false);
   CheckCashoutStatusFireAndForget();
+}
+
+void CashoutTracker::OnCashout() {
+  if (!_state.triggered) Trigger();
+  SetEnabled(false);
 }
 
 void CashoutTracker::CheckCashoutStatusFireAndForget() {

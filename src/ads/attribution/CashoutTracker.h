@@ -26,6 +26,8 @@ class CashoutTracker : public DownFunnelEvent {
 
  private:
   void OnAuthStateChanged(Auth::IProxyUser& user);
+  /// A cash-out made, or its code confirmed, in this app: it fires at once, without asking the server.
+  void OnCashout();
   /// Asks the server whether this player has cashed out before. A failure leaves the tracker watching.
   void CheckCashoutStatusFireAndForget();
   Task<> CheckCashoutStatus();

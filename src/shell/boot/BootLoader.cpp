@@ -92,10 +92,6 @@ Routine BootLoader::Boot() {
 }
 
 Routine BootLoader::Initialize(Service service) {
-  if (service.IsPlaceholder()) {
-    for (int frame = 0; frame < service.framesAfter; ++frame) co_await Wait::NextFrame();
-    co_return;
-  }
   const auto reportExisting = [&](const QString& detail) { _log->LogError(service.label + detail); };
   if (service.alreadyExists()) {
     reportExisting(" unexpectedly already exists - something else might have created it");

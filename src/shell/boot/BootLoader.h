@@ -19,9 +19,6 @@ class BootLoader : public Component {
     std::function<void()> create;
     std::function<bool()> alreadyExists;
     int framesAfter;
-
-    /// Without `create`, a row only keeps the frames of a service still to come.
-    bool IsPlaceholder() const { return !create; }
   };
 
   /// In the order of their dependencies.

@@ -85,6 +85,7 @@ Routine DashboardManager::StartUp() {
   ConfigureStagingLabel();
   // It checks by itself, and goes with this dashboard.
   SceneObject::AddComponent<UpgradeCheck>(Item());
+  Console::Log("DashboardHandler: Play again notification");
   GameNotifications::Schedule(NotificationId::ComePlayAgain, Time::LocalNow().addDays(3));
   FirstSetupUI();
 }

@@ -107,6 +107,7 @@ Task<> DashboardManager::InitUserRewardData() {
     throw InvalidOperationError("there is no user reward configuration to show");
   }
   ShowPartyPower();
+  Console::Log("DashboardHandler: Party power notification");
   GameNotifications::Schedule(
       NotificationId::PartyPowerRefilled,
       QDateTime::fromMSecsSinceEpoch(_userRewardConfig->NextRewardPeriodResetAt(), Qt::UTC).toLocalTime());
@@ -149,11 +150,14 @@ bool DashboardManager::ShowFollowReward(const std::shared_ptr<UserRewardConfig>&
   // A reward granted on another device left no balance behind here: the count starts below the reward then.
   const int before = Preferences::GetInt(FollowButtonManager::kCurrentPointsPref,
                                          config->ZorvoPoints() - config->NotifyRewardFollowZorvoReward());
+  Console::Log("DashboardHandler: Delay point change");
+  Console::Log(Format("DashboardHandler: Current Zorvo Points = {0}", before));
   SetText(LoyaltyPointsTotal, Formatting::FormatZorvoPoints(before));
   follow->SetCurrentNumber(before);
   // Away on the network's page, the reward waits for the player's return, whose refresh brings it here again.
   if (Application::HasFocus()) {
     follow->SetShowReward(true);
+    Console::Log("FollowButtonManager: showReward = true");
     follow->CheckForReward(config);
   }
   return true;
