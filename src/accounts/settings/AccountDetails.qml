@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Keltrum
 
-// The account details page: the account's id, address and points, and the way into deletion.
+// The account details page: the account's id, address and points, the app's version, and the way into deletion.
 Item {
     id: page
 
@@ -35,7 +35,10 @@ Item {
             DetailLine { id: email; caption: "Email"; label.objectName: "Details Email" }
             DetailLine { id: points; caption: "Points"; label.objectName: "Details Points" }
 
+            DetailLine { id: version; caption: "App"; label.objectName: "App Version" }
+
             AccountUidDisplay { accountUidLabel: uid.label }
+            GameVersionDisplay { versionText: version.label }
         }
 
         PillButton {

@@ -1,4 +1,5 @@
 #include "accounts/settings/AccountSettings.h"
+#include "data/config/GameConfig.h"
 #include "roads/AccountRoad.h"
 
 using namespace testing;
@@ -58,6 +59,18 @@ TEST_F(AccountRoad, LeavingTheViewClosesTheEmailPanelSilentlyAndTheNextOpeningSo
   ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
   OpenAccount();
   EXPECT_EQ(scrolled(), 0);
+}
+
+TEST_F(AccountRoad, TheDetailsNameTheAppsVersionWithItsBuildAndTheSdkVersion) {
+  OpenAccount();
+  ScrollTo("Account Details Button");
+  app.Tap("Account Details Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Delete Account Button"); }));
+  app.Advance(0.5);
+  app.Screenshot("account-details-version");
+  const QString version = TextOf("App Version");
+  EXPECT_TRUE(version.startsWith("Version: " + QCoreApplication::applicationVersion() + "(")) << version.toStdString();
+  EXPECT_TRUE(version.endsWith(") SDK: " + GameConfig::SDKversion())) << version.toStdString();
 }
 
 TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
