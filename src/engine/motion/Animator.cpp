@@ -3,13 +3,15 @@
 #include "engine/core/Text.h"
 #include "engine/time/Time.h"
 
-template <class T>
-QList<T*> Animator::PartsOfType() const {
-  QList<T*> found;
+const Animator::TypedParts& Animator::Typed() const {
+  // Every frame asks, and parts are declared once; casting them all each time was most of a still scene's work.
+  if (_typed.partCount == _parts.size()) return _typed;
+  _typed = {.partCount = _parts.size()};
   for (QObject* part : _parts) {
-    if (auto* match = qobject_cast<T*>(part)) found << match;
+    if (auto* state = qobject_cast<AnimatorState*>(part)) _typed.states << state;
+    if (auto* transition = qobject_cast<AnimatorTransition*>(part)) _typed.transitions << transition;
   }
-  return found;
+  return _typed;
 }
 
 void Animator::Play(const QString& stateName, double normalizedTime) {
@@ -18,7 +20,7 @@ void Animator::Play(const QString& stateName, double normalizedTime) {
 
 int Animator::LayerCount() const {
   int count = 0;
-  for (const auto* state : PartsOfType<AnimatorState>()) count = std::max(count, state->Layer + 1);
+  for (const auto* state : Typed().states) count = std::max(count, state->Layer + 1);
   return count;
 }
 
@@ -31,7 +33,7 @@ double Animator::NormalizedTime(int layer) const {
 }
 
 void Animator::OnEnable() {
-  for (auto* state : PartsOfType<AnimatorState>()) {
+  for (auto* state : Typed().states) {
     if (!_current.contains(state->Layer)) Enter(*state);
   }
 }
@@ -44,7 +46,7 @@ void Animator::OnUpdate() {
   }
 
   // All layers choose before any moves: one trigger may serve several, and entering a state may set it again.
-  const auto transitions = PartsOfType<AnimatorTransition>();
+  const auto transitions = Typed().transitions;
   QList<const AnimatorTransition*> taken;
   for (const auto* state : std::as_const(_current)) {
     const auto way =
@@ -63,7 +65,7 @@ void Animator::OnDisable() {
 }
 
 AnimatorState& Animator::StateNamed(const QString& name) const {
-  const auto states = PartsOfType<AnimatorState>();
+  const auto states = Typed().states;
   const auto found = std::ranges::find(states, name, &AnimatorState::Name);
   if (found == states.end()) throw ArgumentError(Format("The animator of '{0}' has no state '{1}'", Name(), name));
   return **found;

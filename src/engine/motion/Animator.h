@@ -54,13 +54,20 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
-  template <class T>
-  QList<T*> PartsOfType() const;
   AnimatorState& StateNamed(const QString& name) const;
   bool Applies(const AnimatorTransition& transition, const AnimatorState& state) const;
   void Enter(AnimatorState& state, double normalizedTime = 0);
 
+  /// The declared parts by kind, found again whenever their number changes.
+  struct TypedParts {
+    qsizetype partCount = -1;
+    QList<AnimatorState*> states;
+    QList<AnimatorTransition*> transitions;
+  };
+  const TypedParts& Typed() const;
+
   QList<QObject*> _parts;
+  mutable TypedParts _typed;
   QMap<int, AnimatorState*> _current;
   QHash<QString, int> _values;
   QSet<QString> _triggers;

@@ -51,8 +51,10 @@ class Component : public QObject, public QQmlParserStatus {
   virtual void OnEnable() {}
   /// Once, before its first update.
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  /// Every frame while it runs. A component that does not override them is left out of the frame loop: each base
+  /// hook marks itself absent when it is first called.
+  virtual void OnUpdate() { _hasUpdate = false; }
+  virtual void OnLateUpdate() { _hasLateUpdate = false; }
   virtual void OnDisable() {}
   /// Its subscriptions, tweens and coroutines end right after this.
   virtual void OnDestroy() {}
@@ -84,6 +86,8 @@ class Component : public QObject, public QQmlParserStatus {
   const quint64 _serial;
   Life _life = Life::Constructed;
   bool _isEnabled = true;
+  bool _hasUpdate = true;
+  bool _hasLateUpdate = true;
   CancellationSource _destroyed;
   std::optional<CancellationSource> _whileEnabled;
   Lifetime _routines;

@@ -203,13 +203,13 @@ void Lifecycle::ReleaseMade(const QQuickItem* root) {
 void Lifecycle::Update() {
   std::erase(TheState().created, nullptr);
   ForEach(TheState().created, [](Component& component) {
-    if (IsRunning(component)) component.OnUpdate();
+    if (component._hasUpdate && IsRunning(component)) component.OnUpdate();
   });
 }
 
 void Lifecycle::LateUpdate() {
   ForEach(TheState().created, [](Component& component) {
-    if (IsRunning(component)) component.OnLateUpdate();
+    if (component._hasLateUpdate && IsRunning(component)) component.OnLateUpdate();
   });
 }
 

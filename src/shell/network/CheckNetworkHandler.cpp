@@ -36,6 +36,7 @@ void CheckNetworkHandler::OnCreate() {
   if (!WasInitialized()) return;
   Console::Log("Starting Check Network Timer...");
   StartRoutine(SetTimeout());
+  // A developer's shortcut: on this desktop build a player typing an I during play would lose the game's connection.
   if (Application::Build().isDebug) WatchLossKey();
 }
 
