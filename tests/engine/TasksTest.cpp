@@ -1,3 +1,4 @@
+#include "engine/Application.h"
 #include "engine/tasks/AsyncLock.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Wait.h"
@@ -82,6 +83,18 @@ TEST(Task, AFailureMeantForACoroutineThatEndedWithItsOwnerIsOnlyAWarning) {
   EXPECT_THAT(log, testing::IsEmpty());
   EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), testing::Contains(HasText("offline")));
+}
+
+TEST(Task, WorkThatACancellationLeftRunningMayFailAfterTheAppHasEnded) {
+  Driver app;
+  {
+    const TaskSource<int> request;
+    const Task<int> waited = Tasks::UnlessCancelled(request.GetTask(), Application::ExitToken());
+    app.Quit();
+    EXPECT_TRUE(waited.IsCancelled());
+    request.SetError(Error("offline"));
+  }
+  EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty()) << "the cancellation was its waiter's answer";
 }
 
 TEST(Task, ASharedObjectLivesUntilItsCoroutineEndsAndUnfinishedWorkIsReleasedAtExit) {

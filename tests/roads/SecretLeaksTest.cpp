@@ -35,6 +35,11 @@ TEST_P(SecretLines, AreFoundAsWholeWordsAndByTheirShape) {
   watch.Typed("Sturdy#Pass1");
   watch.Typed("abc");
   watch.Typed("452800");
+  // A text that the player also typed where it shows is no secret, whichever came first.
+  watch.Typed("ada.lovelace@mail.test");
+  watch.TypedInTheClear("ada.lovelace@mail.test");
+  watch.TypedInTheClear("grace@mail.test");
+  watch.Typed("grace@mail.test");
   const QStringList leaks = watch.LeaksIn({GetParam().text});
   EXPECT_EQ(leaks.isEmpty(), !GetParam().isLeak) << leaks.join('\n').toStdString();
 }
@@ -49,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Line{"GET http://127.0.0.1:4000/lnurl/withdraw/k3Y9fQ2 answered", true},
                     Line{"Handle LNURL of 98 characters for wallet voltpurse", false},
                     Line{R"({"kind":"server_call","answer":{"lnurl":"<hidden>"}})", false},
-                    Line{"your code is 452800.", true}, Line{"agreed at 1772452800000", false}));
+                    Line{"your code is 452800.", true}, Line{"agreed at 1772452800000", false},
+                    Line{"Auth: Creating user for 'ada.lovelace@mail.test'", false},
+                    Line{"Auth: Creating user for 'grace@mail.test'", false}));
 
 TEST(SecretLeaks, InTheConsoleAndTheJournalAreFoundByTheDriver) {
   Driver app;

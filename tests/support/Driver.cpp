@@ -346,9 +346,11 @@ void Driver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Driver::Type(const QString& text) {
-  if (const QQuickItem* field = Window().activeFocusItem();
-      field && field->property("echoMode").isValid() && field->property("echoMode").toInt() != kShownEcho) {
+  const QQuickItem* field = Window().activeFocusItem();
+  if (field && field->property("echoMode").isValid() && field->property("echoMode").toInt() != kShownEcho) {
     _secrets.Typed(text);
+  } else {
+    _secrets.TypedInTheClear(text);
   }
   for (const QChar character : text) QTest::keyClick(&Window(), character.toLatin1());
   Step();

@@ -79,7 +79,12 @@ void SecretWatch::Add(const QString& secret) {
 }
 
 void SecretWatch::Typed(const QString& text) {
-  Add(text);
+  if (!_shown.contains(text)) Add(text);
+}
+
+void SecretWatch::TypedInTheClear(const QString& text) {
+  _shown.insert(text);
+  _secrets.erase(text);
 }
 
 void SecretWatch::CollectFrom(const QString& profile) {

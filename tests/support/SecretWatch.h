@@ -14,6 +14,8 @@ class SecretWatch {
 
   /// What the player typed into a masked field.
   void Typed(const QString& text);
+  /// What the player typed where it shows: no secret, even when the same text went into a masked field too.
+  void TypedInTheClear(const QString& text);
   /// What the profile holds: the kept sign-in's refresh token, the codes and links of the phone's mails, the referral
   /// codes of the server inside the app, and the codes that its settings redeem.
   void CollectFrom(const QString& profile);
@@ -29,4 +31,5 @@ class SecretWatch {
   void Add(const QString& secret);
 
   std::set<QString> _secrets;
+  std::set<QString> _shown;
 };

@@ -34,12 +34,14 @@ Task<T> Started(Call&& call) {
   }
 }
 
-/// Ends with the position of the first task to finish, however that one ended. The others run on.
+/// Ends with the position of the first task to finish, however that one ended. The others run on, and their outcome
+/// is taken as seen, also when they end after the app: the caller has made its choice.
 template <class... T>
 Task<int> WhenAny(const Task<T>&... tasks) {
   const TaskSource<int> first;
   int position = 0;
-  (tasks.OnFinished(Owner::App(), [first, own = position++](const auto&) { first.SetResult(own); }), ...);
+  const Owner always{CancellationToken()};
+  (tasks.OnFinished(always, [first, own = position++](const auto&) { first.SetResult(own); }), ...);
   return first.GetTask();
 }
 
