@@ -113,4 +113,23 @@ TEST_F(AccountRoad, AReferralPanelLeftOpenWhenTheViewWentDoesNotComeBackOverTheN
   EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
 }
 
+TEST_F(AccountRoad, TheProfileEditorOfAPlayerWhoIsNoLongerSignedInDoesNotStayOverTheDashboard) {
+  SignUp("iris@keltrum.example");
+  OpenAccount();
+  app.Tap("Edit Profile Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("User Name Field") && !app.Shown("Loading Overlay"); }, 20));
+  app.Advance(1);
+  Fill(app, "User Name Field", "typed_by_iris");
+
+  app.Await(Auth::User().SignOutAsync());
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20));
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown("User Name Field")) << "the last player's names are still there to be saved";
+
+  OpenAccount();
+  app.Tap("Edit Profile Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("User Name Field") && !app.Shown("Loading Overlay"); }, 20));
+  EXPECT_NE(TextOf("User Name Field"), "typed_by_iris");
+}
+
 }  // namespace
