@@ -56,6 +56,13 @@ const ULogPrefixer& UserProfileHandler::Log() {
 
 void UserProfileHandler::OnCreate() {
   UserDataManager::UserRewardConfigUpdated.Subscribe(this, &UserProfileHandler::OnUserRewardConfigUpdated);
+  Auth::IdentityChanged().Subscribe(this, &UserProfileHandler::OnUserIdentityChanged);
+}
+
+void UserProfileHandler::OnUserIdentityChanged(Auth::IProxyUser& user) {
+  // The window lies over the whole stage and outlives the account view: the next player neither sees nor saves what
+  // the last one typed. Closed, it takes the next player's names when their configuration comes.
+  if (IsEditWindowOpen() && !user.IsSame(_editingFor)) SetEditWindowOpen(false);
 }
 
 QList<UserAvatarHandler*> UserProfileHandler::PickableAvatars() const {
@@ -116,6 +123,7 @@ Task<> UserProfileHandler::OpenEditWindowAsync() {
     co_return;
   }
   if (IsEditWindowOpen()) co_return;
+  _editingFor = Auth::User().Snapshot();
   try {
     const auto overlay = loadingOverlay ? std::optional(loadingOverlay->Create()) : std::nullopt;
     SoundEffects::PlayIfPresent(&SoundEffects::uiButton1);
@@ -125,7 +133,8 @@ Task<> UserProfileHandler::OpenEditWindowAsync() {
       avatarPreview->InitializeFromProfile(ProfileOf(config.get()), true);
     }
     co_await TaskExtensions::MeasureTime(UpdateSelectedAvatarAsync(), "UserProfile - update selected avatar");
-    if (_initializedEditWindow) SetEditWindowOpen(true);
+    // A player who changed meanwhile asked for nothing.
+    if (_initializedEditWindow && Auth::User().IsSame(_editingFor)) SetEditWindowOpen(true);
   } catch (...) {
     Log().Log(std::current_exception(), "OpenEditWindowAsync", false, true);
   }

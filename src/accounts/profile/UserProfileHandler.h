@@ -7,6 +7,8 @@
 
 #include "accounts/profile/ProfileUpdateResponse.h"
 #include "accounts/profile/UserAvatarHandler.h"
+#include "backend/auth/Auth.h"
+#include "backend/auth/UserSnapshot.h"
 #include "engine/input/AbstractButton.h"
 #include "engine/scene/Component.h"
 #include "framework/logging/ULogPrefixer.h"
@@ -90,6 +92,7 @@ class UserProfileHandler : public Component {
 
   void OnDashboardSetup();
   void OnUserRewardConfigUpdated(std::shared_ptr<UserRewardConfig> userRewardConfig);
+  void OnUserIdentityChanged(Auth::IProxyUser& user);
   void ShowEditable(bool isEditable);
   void UpdateAccountScreenAvatar(const UserRewardConfig* userRewardConfig);
   void ShowInHeader(const UserProfile* profile);
@@ -107,4 +110,6 @@ class UserProfileHandler : public Component {
   QList<QPointer<UserAvatarHandler>> _pickableAvatars;
   UserAvatar _selectedAvatar;
   bool _initializedEditWindow = false;
+  /// The player who opened the window, whose names and avatar it holds.
+  std::optional<Auth::UserSnapshot> _editingFor;
 };

@@ -351,6 +351,10 @@ void AccountSettings::OnIdentityChanged(Auth::IProxyUser& user) {
     return;
   }
   Log().Log("User identity changed; exiting account view.");
+  // A code entry over the view kept it alive when hidden, with the last player's page, a deletion's last step among
+  // them: it leaves the scene this time, at once when hidden already, and is set up afresh for the next player.
+  UIController::DisableSceneObjectWhenHidden(view, true);
+  if (view && view->GetVisibility() == UIView::Visibility::NotVisible) SceneObject::SetActive(view->Item(), false);
   ToDashboard();
 }
 

@@ -1,5 +1,7 @@
 #include "messaging/notification_center/NotificationCenterPopups.h"
 
+#include "backend/auth/Auth.h"
+#include "backend/auth/IProxyUser.h"
 #include "data/models/AnswerMap.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
@@ -87,7 +89,13 @@ Task<> NotificationCenterPopups::CheckForMessages(bool invokeEvent) {
 }
 
 Task<> NotificationCenterPopups::ShowMessages(Json messages) {
+  // The messages are those of the player signed in when the check began; whoever signs in meanwhile sees none of them.
+  const Auth::UserSnapshot owner = Auth::User().Snapshot();
   for (const auto& [key, entry] : messages.items()) {
+    if (!Auth::User().IsSame(&owner)) {
+      ULog::Log("NotificationCenterPopups: the player changed; their other popup messages are not shown");
+      co_return;
+    }
     const auto message = ReadMessage(entry);
     if (!message) {
       ULog::LogWarning("NotificationCenterPopups: skipping a popup message that is not formatted correctly");

@@ -101,6 +101,16 @@ void ReferralHandler::OnDisable() {
   OnReferralTokenCreated.Unsubscribe(this, &ReferralHandler::HandleReferralTokenCreated);
   if (webView && _isSubscribedToPage) webView->JsMessage.Unsubscribe(this, &ReferralHandler::HandleIncomingJsMessage);
   _isSubscribedToPage = false;
+  // A panel left up would come back with its view, its sheet reset below the screen, and take every tap.
+  if (referralWebViewOverlay && SceneObject::IsActiveSelf(referralWebViewOverlay->Item())) CloseAtOnce();
+}
+
+void ReferralHandler::CloseAtOnce() {
+  if (webView) webView->StopLoading();
+  SetWebViewVisible(false);
+  referralWebViewOverlay->SetBool(VisibleHash, false);
+  SceneObject::SetActive(referralWebViewOverlay->Item(), false);
+  CrashReportKeys::Unset(CrashReportKeys::Key::ZorvoWebViewState);
 }
 
 void ReferralHandler::SetReferralsEnabled(bool isEnabled) {

@@ -70,6 +70,8 @@ class ReferralHandler : public Component {
   Task<> OpenWebView(QString url, std::optional<WebViewAdapter::QueryParameters> parameters);
   void SlideIn();
   Task<> SlideOut();
+  /// Down without its animation, and its page stopped.
+  void CloseAtOnce();
   Task<> CloseAsync();
   void HandleIncomingJsMessage(const QString& message);
   void OnUserIdentityChanged(Auth::IProxyUser& user);

@@ -120,3 +120,18 @@ TEST_F(TheLastDeletionPanel, BackWhileACodeIsCheckedWaitsForTheServersWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TheLastDeletionPanel, AnotherPlayerSigningInDuringTheCodeEntryFindsTheViewAtItsOverview) {
+  ToTheCodeEntry();
+  // The player went to the phone's mailbox for the code, and came back signed in as somebody else.
+  app.Await(Auth::User().SignOutAsync());
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard() && !IsShowing(UIController::View::Verification); }, 20));
+  ASSERT_TRUE(app.WaitUntil([&] { return !app.Shown("Mail Notice"); }, 30));
+  OpenAccount();
+  EXPECT_FALSE(app.Shown("Delete Forever Button")) << "one tap from deleting the guest's account";
+  EXPECT_EQ(TextOf("Account Email"), "Guest");
+}
+
+}  // namespace

@@ -90,4 +90,46 @@ TEST_F(AccountRoad, AfterGamesThatRebuiltTheDashboardALinkIsAnsweredOnce) {
   EXPECT_EQ(TextOf("Google Row State"), "Connected");
 }
 
+TEST_F(AccountRoad, AReferralPanelLeftOpenWhenTheViewWentDoesNotComeBackOverTheNextVisit) {
+  SignUp("iris@keltrum.example");
+  OpenAccount();
+  ScrollTo("Points History Button");
+  app.Tap("Points History Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Referral Panel"); }));
+  app.Advance(1);
+
+  // An identity change that the view did not start takes the view away with the panel still up.
+  app.Await(Auth::User().SignOutAsync());
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20));
+  OpenAccount();
+  EXPECT_FALSE(app.Shown("Referral Panel")) << "over the guest's view, unseen, it took every tap";
+  ScrollTo("Points History Button");
+  app.Tap("Points History Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Referral Panel Close"); }));
+  app.Advance(1);
+  app.Tap("Referral Panel Close");
+  ASSERT_TRUE(app.WaitUntil([&] { return !app.Shown("Referral Panel"); }));
+  app.Tap("Account Header Back");
+  EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }));
+}
+
+TEST_F(AccountRoad, TheProfileEditorOfAPlayerWhoIsNoLongerSignedInDoesNotStayOverTheDashboard) {
+  SignUp("iris@keltrum.example");
+  OpenAccount();
+  app.Tap("Edit Profile Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("User Name Field") && !app.Shown("Loading Overlay"); }, 20));
+  app.Advance(1);
+  Fill(app, "User Name Field", "typed_by_iris");
+
+  app.Await(Auth::User().SignOutAsync());
+  ASSERT_TRUE(app.WaitUntil([this] { return IsOnDashboard(); }, 20));
+  app.Advance(1);
+  EXPECT_FALSE(app.Shown("User Name Field")) << "the last player's names are still there to be saved";
+
+  OpenAccount();
+  app.Tap("Edit Profile Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("User Name Field") && !app.Shown("Loading Overlay"); }, 20));
+  EXPECT_NE(TextOf("User Name Field"), "typed_by_iris");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "accounts/providers/CredentialHandler.h"
+#include "backend/auth/Auth.h"
+#include "backend/auth/IProxyUser.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "messaging/notification_center/CentreOnDashboard.h"
@@ -130,6 +133,18 @@ TEST_F(PopupChecks, TheNextPopupOpensOnlyOnceTheLastHasHidden) {
   CloseWith("Notification Centre Popup Close");
   ExpectTheEnd();
   EXPECT_EQ(hiddenBeforeTheNextOpened, true);
+}
+
+TEST_F(PopupChecks, APlayerWhoSignsInMidPopupSeesNoneOfTheLastPlayersOtherMessages) {
+  CheckFor({{"a", Message(12)}, {"b", Message(13)}});
+  ASSERT_TRUE(ShowsThePage(PopupPage(12)));
+  // The identity change closes the centre, which would otherwise make way for the guest's next message.
+  CredentialHandler::Instance()->SignUp("nell@keltrum.example", "Sturdy#Pass1");
+  ASSERT_TRUE(app.WaitUntil([] { return Auth::User().IsStandardAccount(); }));
+  ExpectTheEnd();
+  app.Advance(2);
+  EXPECT_EQ(RequestsFor(PopupPage(13).toUtf8()), 0);
+  EXPECT_FALSE(Centre().IsNotificationCenterVisible());
 }
 
 TEST_F(PopupChecks, ACentreThatGoesMidPopupEndsTheCheck) {
