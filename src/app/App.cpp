@@ -7,6 +7,7 @@
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/remote_config/RemoteConfig.h"
+#include "backend/startup/BackendManager.h"
 #include "backend/startup/Tracking.h"
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Console.h"
 #include "engine/net/NetworkGate.h"
 #include "framework/lifetime/RootSingleton.h"
+#include "framework/logging/QueuedLogMessages.h"
 #include "framework/threading/ThreadHelper.h"
 #include "framework/time/TimeEx.h"
 #include "game/lifecycle/SolitaireAdMediatorConfiguration.h"
@@ -86,6 +88,8 @@ App::App(const Settings& settings)
   ConnectFrameworkHooks();
   // Whatever makes the player's data makes the identifiers that its requests carry.
   RootSingleton::Link<UserTrackingManager, UserDataManager>();
+  // The backend is what readies analytics, so the queue that waits for it comes with it.
+  RootSingleton::Link<ULog::QueuedLogMessages, BackendManager>();
   Catalogue::Register();
   DeviceTestScenarios::Register();
   DeveloperTools::Register();

@@ -320,7 +320,9 @@ void RemoteConfig::InsertAbTestKvps(Json& data) {
 }
 
 bool RemoteConfig::IsVerboseLoggingOn() {
-  return IsCreated() && Instance()->IsReady() && Instance()->VerboseLoggingEnabled();
+  // From the quit on, the settings refuse to be reached, and a log line must not fail its caller for that.
+  if (!IsCreated() || IsShuttingDown() || !Application::IsPlaying()) return false;
+  return Instance()->IsReady() && Instance()->VerboseLoggingEnabled();
 }
 
 // Readings.

@@ -5,8 +5,10 @@
 #include "backend/remote_config/RemoteConfig.h"
 #include "data/config/AppSettings.h"
 #include "data/config/Constants.h"
+#include "engine/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/TaskSource.h"
+#include "framework/logging/ULogPrefixer.h"
 #include "platform/BackendSdk.h"
 #include "shell/network/CheckNetworkHandler.h"
 #include "support/Driver.h"
@@ -380,6 +382,23 @@ TEST_F(RemoteSettings, DefaultsThatCannotBeInstalledEndTheAppThroughAnAlert) {
   EXPECT_EQ(Application::RequestedExitCode(), std::nullopt);
   app.Tap("Okay");
   EXPECT_EQ(Application::RequestedExitCode(), EXIT_FAILURE);
+}
+
+TEST(RemoteSettingsAtTheQuit, LetAVerboseLineBeDroppedRatherThanFailItsCaller) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  RemoteConfig::EnsureCreated();
+  bool threw = false;
+  Application::Quitting.Subscribe(RemoteConfig::Instance(), [&] {
+    try {
+      ULogPrefixer::Get("Closing").LogVerbose("last words");
+    } catch (...) {
+      threw = true;
+    }
+  });
+  app.Quit();
+  EXPECT_FALSE(threw);
+  EXPECT_THAT(app.ConsoleLines(), Not(Contains(HasText("last words"))));
 }
 
 }  // namespace
