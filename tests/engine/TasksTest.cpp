@@ -97,6 +97,18 @@ TEST(Task, WorkThatACancellationLeftRunningMayFailAfterTheAppHasEnded) {
   EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty()) << "the cancellation was its waiter's answer";
 }
 
+TEST(Task, AFailureThatComesAsTheAppEndsIsOnlyAWarningForWhomeverWouldHaveHandledItHasEndedToo) {
+  Driver app;
+  {
+    const TaskSource<> request;
+    request.GetTask().OnFinished(Application::ExitToken(), [](const Task<>&) {});
+    app.Quit();
+    request.SetError(Error("offline at the end"));
+  }
+  EXPECT_THAT(app.TakeUncaught(), testing::IsEmpty());
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), testing::Contains(HasText("offline at the end")));
+}
+
 TEST(Task, ASharedObjectLivesUntilItsCoroutineEndsAndUnfinishedWorkIsReleasedAtExit) {
   struct Job : std::enable_shared_from_this<Job> {
     Task<> Run() { co_await TaskSource<>().GetTask(); }

@@ -1,12 +1,18 @@
 #include "engine/tasks/TaskState.h"
 
+#include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 
 namespace detail {
 
 TaskOutcome::~TaskOutcome() {
-  if (_status == TaskStatus::Failed && !_isObserved) Console::ReportUnhandled(_error);
+  if (_status != TaskStatus::Failed || _isObserved) return;
+  if (_endedAfterTheApp) {
+    Console::Warning("work that failed while the app was ending: " + MessageOf(_error));
+  } else {
+    Console::ReportUnhandled(_error);
+  }
 }
 
 std::exception_ptr TaskOutcome::Failure() {
@@ -38,6 +44,7 @@ void TaskOutcome::Finish(std::exception_ptr error) {
   {
     const std::scoped_lock lock(_mutex);
     _error = std::move(error);
+    _endedAfterTheApp = !Application::IsPlaying();
     _status = !_error                           ? TaskStatus::Succeeded
               : ErrorAs<CancelledError>(_error) ? TaskStatus::Cancelled
                                                 : TaskStatus::Failed;

@@ -15,7 +15,8 @@ namespace detail {
 
 class TaskOutcome {
  public:
-  /// Reports a failure that reached nobody.
+  /// Reports a failure that reached nobody; one that came once the app had begun to end is only a warning, since
+  /// whatever would have handled it has ended too.
   ~TaskOutcome();
 
   TaskStatus Status() const { return _status; }
@@ -33,6 +34,7 @@ class TaskOutcome {
   std::mutex _mutex;
   std::atomic<TaskStatus> _status = TaskStatus::Pending;
   std::atomic<bool> _isObserved = false;
+  bool _endedAfterTheApp = false;
   std::exception_ptr _error;
   std::vector<std::function<void()>> _waiters;
 };
