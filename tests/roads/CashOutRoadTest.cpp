@@ -61,6 +61,18 @@ class CashOutRoad : public AccountRoad {
     answer.merge_patch(patch);
     for (int fetch = 0; fetch < 8; ++fetch) functions.AnswerNext(UserDataManager::CashoutConfigFunc, answer);
   }
+
+  /// A new player who may cash out makes a platform cash-out to their own address and waits on its processing.
+  void CashOutToProcessing(const QString& email) {
+    SignUp(email);
+    AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}, {"nextCashoutAvailableAt", 0}});
+    OpenCashOut("Platform Page");
+    ToEmailStep();
+    functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
+    SubmitEmail(email);
+    ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
+    app.Advance(2);
+  }
 };
 
 TEST_F(CashOutRoad, AGuestSignsInAtTheGateAndComesBackToTheFlow) {
@@ -248,15 +260,8 @@ TEST_F(CashOutRoad, TheBlankThatAKeyboardLeavesAfterTheAddressIsNoChangeOfAddres
 }
 
 TEST_F(CashOutRoad, ACashOutWhoseNextMomentIsNotAheadLeavesNoReminder) {
-  SignUp("reminder@keltrum.example");
-  // The server names the epoch, as when it knows no moment.
-  AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}, {"nextCashoutAvailableAt", 0}});
-  OpenCashOut("Platform Page");
-  ToEmailStep();
-  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
-  SubmitEmail("reminder@keltrum.example");
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
-  app.Advance(2);
+  // The server names the epoch as the next moment, as when it knows none.
+  ASSERT_NO_FATAL_FAILURE(CashOutToProcessing("reminder@keltrum.example"));
   const Json reminder = {{"kind", "device"},
                          {"notification", "scheduled"},
                          {"identifier", static_cast<int>(NotificationId::CashOutAvailable)}};
@@ -265,14 +270,7 @@ TEST_F(CashOutRoad, ACashOutWhoseNextMomentIsNotAheadLeavesNoReminder) {
 }
 
 TEST_F(CashOutRoad, TheSurveyFollowsACashOutWhenItIsSwitchedOn) {
-  SignUp("survey@keltrum.example");
-  AnswerConfig({{"isCashoutAvailable", true}, {"unavailableCashoutCode", "NONE"}});
-  OpenCashOut("Platform Page");
-  ToEmailStep();
-  functions.AnswerNext(CashOut::RedeemLoyaltyPointsFunc, {{"action", "cashoutCreated"}});
-  SubmitEmail("survey@keltrum.example");
-  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Processing Panel"); }));
-  app.Advance(2);
+  ASSERT_NO_FATAL_FAILURE(CashOutToProcessing("survey@keltrum.example"));
   app.Screenshot("cashout-processing");
   functions.AnswerNext("recordFeedback", {{"status", "OK"}});
   app.Tap("Processing Done");
