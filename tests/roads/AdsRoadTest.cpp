@@ -5,22 +5,13 @@
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
-#include "local/ads/LocalAdMediation.h"
 #include "roads/ReturningPlayer.h"
 #include "roads/RoadChecks.h"
+#include "support/LocalAds.h"
 
 namespace {
 
 using RoadChecks::IsPlaying;
-
-LocalAdMediation& Mediation() {
-  return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
-}
-
-bool AreAdsLoaded() {
-  return AdMediator::IsReady() && AdMediator::Instance()->RewardedAdController()->AdReady() &&
-         AdMediator::Instance()->InterstitialAdController()->AdReady();
-}
 
 /// The parameters of each analytics event of that name, in the order they were sent.
 std::vector<Json> Events(const Driver& app, const std::string& name) {
@@ -35,7 +26,7 @@ std::vector<Json> Events(const Driver& app, const std::string& name) {
 struct AdsRoad : ReturningPlayer, testing::Test {
   void StartOnTheDashboard() {
     app.Start();
-    ASSERT_TRUE(app.WaitUntil(AreAdsLoaded, 10));
+    ASSERT_TRUE(app.WaitUntil(LocalAds::AreFullScreenAdsLoaded, 10));
   }
 
   GameDriver app{{.profile = profile.path(), .ads = true}};
@@ -44,7 +35,7 @@ struct AdsRoad : ReturningPlayer, testing::Test {
 TEST_F(AdsRoad, AWatchedAdLeadsIntoTheGameAndABannerFollowsTheGamesEnd) {
   StartOnTheDashboard();
   app.Tap("Play");
-  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }));
   app.Advance(1);
   app.Screenshot("ad-before-play");
   EXPECT_FALSE(IsPlaying()) << "the game waits for the ad";
@@ -56,10 +47,10 @@ TEST_F(AdsRoad, AWatchedAdLeadsIntoTheGameAndABannerFollowsTheGamesEnd) {
   ASSERT_EQ(watches.size(), 1);
   EXPECT_EQ(watches[0]["watched_ad"], 1);
   EXPECT_EQ(Events(app, "ad_finish").size(), 1);
-  EXPECT_FALSE(Mediation().IsBannerShown()) << "no banner during play";
+  EXPECT_FALSE(LocalAds::Mediation().IsBannerShown()) << "no banner during play";
 
   app.WinAtOnce();
-  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsBannerShown(); }, 15));
+  ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsBannerShown(); }, 15));
   app.Advance(1);
   app.Screenshot("banner-after-win");
   EXPECT_TRUE(app.Shown("Back to dashboard")) << "the banner covers no control";
@@ -78,9 +69,9 @@ QStringList ShownKinds(const Driver& app) {
 TEST_F(AdsRoad, ARewardedAdThatIsNotLoadedGivesWayToALoadedInterstitial) {
   StartOnTheDashboard();
   app.Tap("Play");
-  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }));
   // The rewarded ad that should follow this one never loads.
-  Mediation().knobs.noFill = true;
+  LocalAds::Mediation().knobs.noFill = true;
   app.Advance(LocalAdMediation::kRewardedSeconds);
   app.Tap("Close Ad");
   ASSERT_TRUE(app.WaitUntil(IsPlaying));
@@ -91,7 +82,7 @@ TEST_F(AdsRoad, ARewardedAdThatIsNotLoadedGivesWayToALoadedInterstitial) {
   app.Advance(AdMediator::kMINIMUM_TIME_BETWEEN_ADS_SECONDS);
   ASSERT_FALSE(AdMediator::Instance()->RewardedAdController()->AdReady());
   app.Tap("Play");
-  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }));
   EXPECT_EQ(ShownKinds(app), (QStringList{"Rewarded", "Interstitial"}));
   const auto swaps = Events(app, "ad_not_ready_swap");
   ASSERT_EQ(swaps.size(), 1);
@@ -119,13 +110,13 @@ struct AdFaults : AdsRoad, testing::WithParamInterface<AdFault> {};
 
 TEST_P(AdFaults, StillLetThePlayerPlay) {
   const AdFault& fault = GetParam();
-  Mediation().knobs.*fault.knob = true;
+  LocalAds::Mediation().knobs.*fault.knob = true;
   app.Start();
   ASSERT_TRUE(app.WaitUntil([] { return AdMediator::IsReady(); }, 10));
   app.Advance(LocalAdMediation::kLoadSeconds);
   app.Tap("Play");
   ASSERT_TRUE(app.WaitUntil(IsPlaying, 8));
-  EXPECT_FALSE(Mediation().IsShowingAd());
+  EXPECT_FALSE(LocalAds::Mediation().IsShowingAd());
   EXPECT_EQ(std::ranges::any_of(app.Journal("ad_call"), [](const Json& call) { return call["call"] == "ShowAd"; }),
             fault.isShowAttempted);
   EXPECT_EQ(Preferences::GetInt(AdMediator::kAdInProgressKey), 0);
@@ -141,16 +132,16 @@ TEST(AdsRoadAfterAKill, AnAdCutShortByTheAppsDeathIsSkippedOnceOnTheNextStart) {
   ASSERT_TRUE(InOtherProcess([&] {
     Driver earlier({.profile = player.profile.path(), .ads = true});
     earlier.Start();
-    ASSERT_TRUE(earlier.WaitUntil(AreAdsLoaded, 10));
+    ASSERT_TRUE(earlier.WaitUntil(LocalAds::AreFullScreenAdsLoaded, 10));
     earlier.Tap("Play");
-    ASSERT_TRUE(earlier.WaitUntil([] { return Mediation().IsShowingAd(); }));
+    ASSERT_TRUE(earlier.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }));
     earlier.Advance(1);
     DieAsIfKilled();
   }));
 
   GameDriver app({.profile = player.profile.path(), .ads = true});
   app.Start();
-  ASSERT_TRUE(app.WaitUntil(AreAdsLoaded, 10));
+  ASSERT_TRUE(app.WaitUntil(LocalAds::AreFullScreenAdsLoaded, 10));
   app.Tap("Play");
   ASSERT_TRUE(app.WaitUntil(IsPlaying, 3)) << "no ad this time";
   EXPECT_EQ(Events(app, "ad_bypass").size(), 1);
@@ -161,7 +152,7 @@ TEST(AdsRoadAfterAKill, AnAdCutShortByTheAppsDeathIsSkippedOnceOnTheNextStart) {
   ASSERT_TRUE(app.WaitUntil([&] { return Driver::HasArrived() && app.Shown("Play"); }));
   app.Advance(AdMediator::kMINIMUM_TIME_BETWEEN_ADS_SECONDS);
   app.Tap("Play");
-  EXPECT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); })) << "the bypass holds for one play";
+  EXPECT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); })) << "the bypass holds for one play";
 }
 
 }  // namespace

@@ -7,18 +7,14 @@
 #include "game/GameDriver.h"
 #include "game/lifecycle/PlatformGameManager.h"
 #include "game/rewards/PointsAnimation.h"
-#include "local/ads/LocalAdMediation.h"
 #include "roads/ReturningPlayer.h"
 #include "roads/RoadChecks.h"
+#include "support/LocalAds.h"
 
 namespace {
 
 using RoadChecks::IsPlaying;
 using RoadChecks::TextOf;
-
-LocalAdMediation& Mediation() {
-  return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
-}
 
 /// The balance in the last answer of the server that carried one.
 int ServerBalance(const Driver& app) {
@@ -47,7 +43,7 @@ struct RewardRoad : ReturningPlayer, testing::Test {
   }
 
   void WatchTheAd() {
-    ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }, 10));
+    ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }, 10));
     app.Advance(LocalAdMediation::kRewardedSeconds + 0.5);
     app.Tap("Close Ad");
   }

@@ -3,15 +3,11 @@
 #include "ads/mediator/AdMediator.h"
 #include "backend/auth/Auth.h"
 #include "framework/scenes/SceneChecker.h"
-#include "local/ads/LocalAdMediation.h"
 #include "shell/consent/TermsAgreement.h"
 #include "support/Driver.h"
+#include "support/LocalAds.h"
 
 namespace {
-
-LocalAdMediation& Mediation() {
-  return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
-}
 
 bool IsInGame() {
   return Driver::HasArrived() && SceneChecker::IsInGameScene();
@@ -29,12 +25,12 @@ TEST_F(FirstRunWithAds, AgreesInTheAdSdksConsentAndPlaysItsFirstGameWithoutAnAd)
   ASSERT_TRUE(app.WaitUntil(IsInGame, 10));
   EXPECT_TRUE(TermsAgreement::AreTermsAgreed());
   ASSERT_TRUE(app.WaitUntil([] { return AdMediator::IsReady(); }));
-  EXPECT_FALSE(Mediation().IsShowingAd());
+  EXPECT_FALSE(LocalAds::Mediation().IsShowingAd());
   EXPECT_TRUE(app.ConsoleLines().filter("skipping ad").size() > 0) << "a first game is free";
 }
 
 TEST_F(FirstRunWithAds, WhoseSdkCannotStartAgreesInTheAppsWindowAndStartsItOnceLater) {
-  Mediation().knobs.startThrows = true;
+  LocalAds::Mediation().knobs.startThrows = true;
   app.Boot();
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("I Agree"); }, 10)) << "the app's own terms window";
   app.Tap("I Agree");
@@ -42,7 +38,7 @@ TEST_F(FirstRunWithAds, WhoseSdkCannotStartAgreesInTheAppsWindowAndStartsItOnceL
   EXPECT_FALSE(AdMediator::IsReady());
 
   // The next identity change tries again, and this time the SDK starts.
-  Mediation().knobs.startThrows = false;
+  LocalAds::Mediation().knobs.startThrows = false;
   Auth::IdentityChanged().Raise(Auth::User());
   ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Ad Consent Agree"); }, 10));
   app.Tap("Ad Consent Agree");

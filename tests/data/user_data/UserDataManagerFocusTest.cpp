@@ -1,9 +1,9 @@
 // A player who comes back to the app finds the reward configuration fetched again, but a return from an ad is none.
 #include "ads/mediator/AdMediator.h"
 #include "data/user_data/UserDataManager.h"
-#include "local/ads/LocalAdMediation.h"
 #include "roads/ReturningPlayer.h"
 #include "roads/RoadChecks.h"
+#include "support/LocalAds.h"
 #include "support/Matchers.h"
 #include "support/SimulatedDeviceSupport.h"
 
@@ -14,15 +14,6 @@ using testing::Not;
 
 /// Long enough for a fetch that a return starts to have gone out.
 constexpr double kSettleSeconds = 2;
-
-LocalAdMediation& Mediation() {
-  return dynamic_cast<LocalAdMediation&>(AdMediation::Get());
-}
-
-bool AreAdsLoaded() {
-  return AdMediator::IsReady() && AdMediator::Instance()->RewardedAdController()->AdReady() &&
-         AdMediator::Instance()->InterstitialAdController()->AdReady();
-}
 
 struct UserDataManagerFocus : ReturningPlayer, testing::Test {
   int RewardConfigCalls() const {
@@ -46,13 +37,13 @@ struct UserDataManagerFocus : ReturningPlayer, testing::Test {
 
 TEST_F(UserDataManagerFocus, EveryReturnButTheFirstFetchesTheConfigurationAgainAndAReturnFromAnAdDoesNot) {
   app.Start();
-  ASSERT_TRUE(app.WaitUntil(AreAdsLoaded, 10));
+  ASSERT_TRUE(app.WaitUntil(LocalAds::AreFullScreenAdsLoaded, 10));
   EXPECT_EQ(CallsOfAReturn(), 0) << "the first focus after the start";
   EXPECT_EQ(CallsOfAReturn(), 1);
   EXPECT_EQ(CallsOfAReturn(), 1);
 
   app.Tap("Play");
-  ASSERT_TRUE(app.WaitUntil([] { return Mediation().IsShowingAd(); }));
+  ASSERT_TRUE(app.WaitUntil([] { return LocalAds::Mediation().IsShowingAd(); }));
   ASSERT_FALSE(Application::HasFocus()) << "the ad covers the app";
   app.Advance(LocalAdMediation::kRewardedSeconds);
   app.ClearConsole();
