@@ -2,10 +2,21 @@
 # Measures the release build in a real window, on a virtual display of its own, and prints one table.
 # With --builds it also times a clean build of the release app on 8 cores and one run of the tests once built, which
 # takes many minutes; the clean build has a folder of its own, so the developer's builds stay as they are.
+# With --quick it leaves out the memory growth over a long session, which takes about an hour.
 set -euo pipefail
 cd "$(dirname "$0")"
 builds=false
-[[ ${1:-} == --builds ]] && builds=true
+benchFlags=()
+for option in "$@"; do
+  case $option in
+  --builds) builds=true ;;
+  --quick) benchFlags+=(--without-growth) ;;
+  *)
+    echo "usage: bench.sh [--quick] [--builds]" >&2
+    exit 2
+    ;;
+  esac
+done
 
 mkdir -p build
 log=build/bench.log
@@ -23,7 +34,7 @@ quietly scripts/build.sh release keltrum-bench
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' build/release/keltrum-bench 2>>"$log" || {
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1100x24' build/release/keltrum-bench "${benchFlags[@]}" 2>>"$log" || {
   echo "bench.sh: the bench stopped; see $log" >&2
   exit 1
 }

@@ -42,6 +42,8 @@ Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 
 namespace {
 
+const QString kWithoutGrowthFlag = QStringLiteral("--without-growth");
+
 double ProcessorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -163,7 +165,7 @@ Task<> MeasureSceneMoves(TimedApplication* qt) {
   Figures::Note("the whole trip there and back", Figures::Measured((Milliseconds() - start) / 1000, "s"));
 }
 
-Task<> Measure(TimedApplication* qt, BenchClock* clock) {
+Task<> Measure(TimedApplication* qt, BenchClock* clock, bool withGrowth) {
   // A first run goes from the boot straight into a game, which begins once the loading screen has lifted.
   co_await Wait::Until([] { return HasArrivedIn("game") && Table::Instance()->IsStill(); });
   ReportMemory();
@@ -178,7 +180,7 @@ Task<> Measure(TimedApplication* qt, BenchClock* clock) {
   co_await ToGame();
   // The long run last: what the bench itself keeps of every frame would count as growth.
   qt->StopRecording();
-  co_await MeasureMemoryGrowth(clock);
+  if (withGrowth) co_await MeasureMemoryGrowth(clock);
 }
 
 /// A server whose reward period never runs out of games, so that a long session is never sent to wait on the
@@ -220,7 +222,9 @@ int main(int argc, char** argv) {
   Preferences::SetString("termsAgreementTimestamp", QString::number(QDateTime::currentMSecsSinceEpoch()));
   qt.Watch(engine.Window());
   engine.Start(App::kFirstScene);
-  Measure(&qt, clock.get()).OnFinished(Owner::App(), [](const Task<>& run) {
+  // The long run takes about an hour; while working on one figure the others are enough.
+  const bool withGrowth = !qt.arguments().contains(kWithoutGrowthFlag);
+  Measure(&qt, clock.get(), withGrowth).OnFinished(Owner::App(), [](const Task<>& run) {
     if (run.Failure()) ReportFailure(run.Failure());
     Application::Quit(run.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE);
   });
