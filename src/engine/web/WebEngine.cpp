@@ -13,6 +13,7 @@
 namespace {
 
 constexpr auto kLibraryName = "keltrum-web";
+constexpr auto kBrowserFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 WebEngineModule* module = nullptr;
 bool isMapping = false;
@@ -33,6 +34,9 @@ void PrepareProcess() {
   // The engine describes its graphics set-up at every start, which is for its own developers; QT_LOGGING_RULES can
   // still turn it on.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  // Its browser side reports passing trouble of its own, such as a graphics channel that it opens again, as errors
+  // on the console; only what ends it is the app's concern. Flags of one's own bring the rest back.
+  if (!qEnvironmentVariableIsSet(kBrowserFlags)) qputenv(kBrowserFlags, "--log-level=3");
 }
 
 WebEngineModule& Module() {

@@ -159,8 +159,9 @@ Item {
                         objectName: "Notification Centre Page"
                         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                         anchors.top: header.visible ? header.bottom : popupBar.bottom
-                        // The page is square and drawn over the paper, so it stops above the rounded corners.
-                        anchors.bottomMargin: Theme.radiusLarge
+                        // The page is square and drawn over the paper, so it stops above the rounded corners, and a
+                        // pixel inside the paper's smoothed edge, where its hard edge would show as a step.
+                        anchors { leftMargin: 1; rightMargin: 1; bottomMargin: Theme.radiusLarge }
                     }
                     Rectangle {
                         id: loading
