@@ -2,6 +2,7 @@
 // then receives their points.
 #include <QRegularExpression>
 
+#include "local/server/Messages.h"
 #include "local/server/Rewards.h"
 #include "local/server/ServerFunctions.h"
 #include "local/server/ServerSettings.h"
@@ -86,6 +87,7 @@ Json LinkLimitedAccount(const FunctionCall& call) {
   const std::int64_t points = rewards.MoveAllPoints(*guest, user);
   database.Execute("INSERT INTO guest_links (luid, uid, points, linked_at) VALUES (?, ?, ?, ?)",
                    {guest->uid, user.uid, points, call.server.nowMs});
+  Messages(call.server).CarryWelcome(guest->uid, user.uid);
   return success;
 }
 

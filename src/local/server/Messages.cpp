@@ -49,6 +49,11 @@ void Messages::WelcomeIfNew(const QString& uid) {
   }
 }
 
+void Messages::CarryWelcome(const QString& guestUid, const QString& uid) {
+  if (!_server.database.QueryOne("SELECT 1 FROM message_seeds WHERE uid = ?", {guestUid})) return;
+  _server.database.Execute("INSERT OR IGNORE INTO message_seeds (uid, at) VALUES (?, ?)", {uid, _server.nowMs});
+}
+
 std::vector<Messages::Message> Messages::For(const QString& uid) {
   WelcomeIfNew(uid);
   std::vector<Message> messages;

@@ -37,6 +37,10 @@ class Messages {
   /// "newMessages" and "popupMessages" for the reward configuration.
   Json NotificationCenterData(const QString& uid);
 
+  /// A guest linked to an account was the same player: an account that has not welcomed anyone yet does not
+  /// welcome them, nor offer the first gift, again.
+  void CarryWelcome(const QString& guestUid, const QString& uid);
+
   void MarkAllRead(const QString& uid);
   void MarkPopupSeen(const QString& uid, std::int64_t id);
 

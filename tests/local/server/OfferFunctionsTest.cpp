@@ -57,6 +57,31 @@ TEST_F(Offers, TheMessagesGiftGrantsItsPointsOnceAndOnlyToItsPlayer) {
   EXPECT_EQ(Balance(player) - before, 500);
 }
 
+TEST_F(Offers, AGuestsWelcomeIsNotOfferedAgainByTheNewAccountThatItJoins) {
+  const auto link = [&](const Session& guest, const Session& account, const char* device) {
+    const Json fields = {{"uid", account.uid}, {"luid", guest.uid}, {"zorvodeviceguid", device}};
+    EXPECT_EQ(server.Call("zorvosdk-linkLimitedAccount", fields, &account).Result().value("responseCode", ""),
+              "SUCCESS");
+  };
+  const Session guest = server.NewGuest("phone-1");
+  EXPECT_EQ(Redeem(guest, "welcome-gift").value("action", ""), "Redeemed");
+  const Session player = server.NewStandard("player@example.com");
+  link(guest, player, "phone-1");
+  EXPECT_EQ(Config(player)["notificationCenter"]["newMessages"], 0);
+  EXPECT_EQ(Redeem(player, "welcome-gift").value("action", ""), "Expired");
+  EXPECT_EQ(Balance(player), 500) << "the guest's gift, moved";
+  ExpectBalanced(player);
+
+  // An account that had welcomed its player before keeps its own first messages.
+  const Session welcomed = server.NewStandard("welcomed@example.com");
+  EXPECT_EQ(Config(welcomed)["notificationCenter"]["newMessages"], 3);
+  const Session secondGuest = server.NewGuest("phone-2");
+  EXPECT_EQ(Redeem(secondGuest, "welcome-gift").value("action", ""), "Redeemed");
+  link(secondGuest, welcomed, "phone-2");
+  EXPECT_EQ(Redeem(welcomed, "welcome-gift").value("action", ""), "Redeemed");
+  EXPECT_EQ(Balance(welcomed), 1000);
+}
+
 TEST_F(Offers, TheMultiplierTurnsOnOnceBoostsTheNextGamesAndRunsOut) {
   const Session player = server.NewGuest();
   const Json before = Config(player);
