@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "local/backend/LocalAuth.h"
 #include "platform/FunctionsError.h"
 #include "roads/AccountRoad.h"
@@ -10,6 +11,8 @@ constexpr auto kEmail = "kit@keltrum.example";
 constexpr auto kNewEmail = "kit.new@keltrum.example";
 constexpr auto kChangeEmail = "zorvosdk-changeZorvoEmail";
 constexpr auto kSomethingWentWrong = "Something went wrong. Please try again later.";
+/// Ten attempts of a guest's sign-in, with the waits between them, and the server calls that fail on the way.
+constexpr double kGuestGivesUpSeconds = 60;
 
 std::exception_ptr Unreachable() {
   return std::make_exception_ptr(FunctionsError(FunctionsError::Code::Unavailable, "unreachable"));
@@ -218,6 +221,28 @@ TEST_F(AccountRoad, ASignOutWhoseDashboardCannotBeSetUpStillEndsOnTheDashboardAs
   if (app.Shown("Okay")) app.Tap("Okay");
   EXPECT_TRUE(app.WaitUntil([this] { return IsOnDashboard() || app.Shown("Retry"); }, 30));
   EXPECT_TRUE(HasAccount(app, kEmail));
+}
+
+TEST_F(AccountRoad, ASignOutOfflineWhoseGuestNeverSignsInEndsByTheConnectionAlertWithNothingUnhandled) {
+  SignUp(kEmail);
+  OpenAccount();
+  ScrollTo("Sign Out Button");
+  TheDevice().SetOnline(false);
+  app.Tap("Sign Out Button");
+  // The player answers what comes in front, the lost network and the sign-out that could not finish, until the guest's
+  // sign-in has given up.
+  for (const auto isOver = Time::After(kGuestGivesUpSeconds, TimeBase::Real); !app.Shown("Connection Error");) {
+    ASSERT_FALSE(isOver()) << "no connection alert";
+    app.Advance(1);
+    if (app.Shown("Retry")) app.Tap("Retry");
+    if (app.Shown(kSomethingWentWrong)) app.Tap("Okay");
+  }
+  app.Advance(0.4);
+  app.Screenshot("sign-out-offline");
+  app.Tap("Okay");
+  EXPECT_TRUE(Application::RequestedExitCode().has_value());
+  app.Quit();
+  EXPECT_THAT(app.TakeUncaught(), IsEmpty());
 }
 
 }  // namespace

@@ -220,6 +220,10 @@ Task<> UserDataManager::FetchUserRewardConfig(Auth::IProxyUser* user) {
 }
 
 Task<CallableResult> UserDataManager::ReloadUserThen(Auth::IProxyUser* user, Task<CallableResult> call) {
+  // The call runs during the reload but is passed on only after it. The app may quit first, say from the alert of a
+  // guest who could not be signed in, which ends this continuation: a call that failed meanwhile, for that same guest,
+  // then reaches nobody, and need not, since a quitting app updates nothing with it. So its outcome is seen here.
+  call.OnFinished(Owner::App(), [](const Task<CallableResult>&) {});
   const Task<> reload = co_await user->ReloadAsync().Settled();
   if (reload.Succeeded()) _needToReloadUser = false;
   ThrowIfExiting();
