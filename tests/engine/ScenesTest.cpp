@@ -150,6 +150,37 @@ TEST_F(SceneTests, ALargeTemplateIsMadeOverSeveralFramesUndrawnAndAwakenedOnlyWh
   EXPECT_GT(log.indexOf("large.create"), log.lastIndexOf("part")) << "awakened once every part is there";
 }
 
+// Under a curtain where nothing moves a long frame stalls nothing that is seen, and the player only waits.
+TEST_F(SceneTests, UnderAStillCurtainASceneIsMadeInOneFrameInsteadOfASliceOfEach) {
+  QString parts;
+  for (int part = 0; part < 30; ++part) parts += "Item { Component.onCompleted: probe.Note('part') }\n";
+  for (const QString name : {"sliced", "whole"})
+    app.DefineScene(name, "import Probes\nItem { Probe { id: probe }\n" + parts + "}");
+  app.Start("one");
+  // Each part costs a millisecond, on the app's clock and on the real one, which times the engine's slices; what is
+  // measured is the frames between the first part and the last.
+  const auto framesToMake = [&](const QString& scene) {
+    std::optional<qint64> firstPart;
+    qint64 lastPart = 0;
+    Probe::noted = [&](const QString&) {
+      app.Clock().Advance(0.001);
+      QThread::usleep(1000);
+      lastPart = Time::FrameCount();
+      if (!firstPart) firstPart = lastPart;
+    };
+    app.Await(Scenes::Load(scene));
+    Probe::noted = nullptr;
+    return lastPart - firstPart.value_or(lastPart);
+  };
+
+  EXPECT_GE(framesToMake("sliced"), 2) << "ten milliseconds of it a frame";
+  {
+    const Registration still = Resources::MakeScenesUnderStillCurtain();
+    EXPECT_EQ(framesToMake("whole"), 0);
+  }
+  EXPECT_GE(framesToMake("sliced"), 2) << "back to slices once the curtain lifts";
+}
+
 TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {
   app.Start("one");
   const LargeTemplate large(app);

@@ -23,6 +23,8 @@ namespace {
 /// may take longer, and a player waits for it.
 constexpr double kMakingShareOfFrameSeconds = 0.003;
 constexpr double kSceneMakingShareOfFrameSeconds = 0.010;
+/// Under a still curtain a long frame shows nothing stalling; only the time the scene takes is seen.
+constexpr double kSceneMakingUnderStillCurtainSeconds = 0.250;
 constexpr int kMakingSliceMs = 1;
 
 /// Makes instances when the frame loop lets it.
@@ -33,6 +35,7 @@ struct State {
   std::unique_ptr<FrameIncubation> incubation;
   bool isMaking = false;
   int scenesBeingMade = 0;
+  int stillCurtains = 0;
   QHash<QString, QUrl> sources;
   /// The parent of the compiled files and the assets.
   std::unique_ptr<QObject> store;
@@ -102,6 +105,11 @@ class Incubation final : public QQmlIncubator {
   QPointer<QQuickItem> _root;
 };
 
+double MakingShareOfFrame(const State& state) {
+  if (state.scenesBeingMade == 0) return kMakingShareOfFrameSeconds;
+  return state.stillCurtains > 0 ? kSceneMakingUnderStillCurtainSeconds : kSceneMakingShareOfFrameSeconds;
+}
+
 }  // namespace
 
 void Register(const QString& path, const QUrl& source) {
@@ -167,10 +175,14 @@ void MakeWithinFrame() {
   if (!state.incubation || state.isMaking) return;
   // A binding or hook that runs while instances are made may ask for another one.
   const QScopedValueRollback making(state.isMaking, true);
-  const double until = Time::Now(TimeBase::Unscaled) +
-                       (state.scenesBeingMade > 0 ? kSceneMakingShareOfFrameSeconds : kMakingShareOfFrameSeconds);
+  const double until = Time::Now(TimeBase::Unscaled) + MakingShareOfFrame(state);
   while (state.incubation->incubatingObjectCount() > 0 && Time::Now(TimeBase::Real) < until)
     state.incubation->incubateFor(kMakingSliceMs);
+}
+
+Registration MakeScenesUnderStillCurtain() {
+  ++TheState().stillCurtains;
+  return Registration([] { --TheState().stillCurtains; });
 }
 
 QObject* LoadAsset(const QString& path) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Registration.h"
 #include "engine/tasks/Task.h"
 
 namespace Resources {
@@ -36,6 +37,10 @@ Task<QQuickItem*> InstantiateAsync(QQmlComponent* source, QPointer<QQuickItem> p
 
 /// For the frame loop: goes on making what `InstantiateAsync` began, while the frame has time left for it.
 void MakeWithinFrame();
+
+/// While it is held, a scene is made with as much of each frame as it takes, in a few long frames rather than many
+/// short ones: for a curtain under which nothing moves, so that a long frame stalls nothing that is seen.
+Registration MakeScenesUnderStillCurtain();
 
 /// The one object that the QML file under `path` declares, kept until the app ends. Null when there is none.
 QObject* LoadAsset(const QString& path);

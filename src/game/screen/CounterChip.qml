@@ -23,11 +23,14 @@ Rectangle {
         name: `icons/${chip.icon}`
         opacity: 0.8
     }
-    Column {
+    // Stacked by bindings rather than a Column: a positioner lays out while the picture is being prepared, and a
+    // width that changes there asks for a second picture, which would double the cost of the clock's every tick.
+    Item {
         anchors { left: picture.right; leftMargin: Theme.gapSmall + 2; verticalCenter: parent.verticalCenter }
-        spacing: -4
+        width: Math.max(captionLabel.width, valueLabel.width)
+        height: captionLabel.height + valueLabel.height - 4
 
-        Label { text: chip.caption; color: Theme.lightSoft; font.pixelSize: Theme.textCaption }
-        Label { id: valueLabel; color: Theme.light; font.pixelSize: Theme.textButton }
+        Label { id: captionLabel; text: chip.caption; color: Theme.lightSoft; font.pixelSize: Theme.textCaption }
+        Label { id: valueLabel; y: captionLabel.height - 4; color: Theme.light; font.pixelSize: Theme.textButton }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
 #include "engine/core/TypeName.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/Wait.h"
 #include "engine/views/UIMessages.h"
@@ -66,7 +67,13 @@ void LoadingHandler::OnStart() {
 
 Routine LoadingHandler::WaitForBackendAndTerms() {
   co_await Wait::Until([] { return BackendManager::IsReady(true); });
-  if (!TermsAgreement::AreTermsAgreed()) Log().Log("waiting for terms agreement");
+  if (!TermsAgreement::AreTermsAgreed()) {
+    Log().Log("waiting for terms agreement");
+  } else if (IsFirstLoadAfterBoot()) {
+    // The player sees the still title alone until the first scene is whole, so it is made in as few frames as it
+    // takes. Not after an agreement: the terms window still closes over the title then.
+    _makingUnderTitle = Resources::MakeScenesUnderStillCurtain();
+  }
   TermsAgreement::AgreedImmediate(this, [this] { LoadScene(); });
   AdMediator::Instance();
 }

@@ -92,6 +92,8 @@ class LoadingHandler : public Component {
   bool _delayIsAfterTransitionIn = false;
   /// Scaled engine time; 0 until the clip first plays.
   double _cloudsInStartTime = 0;
+  /// Held while the title covers the first load, under which nothing moves until the clouds come.
+  Registration _makingUnderTitle;
 
   static inline bool _isFirstLoad = true;
   static inline QString _destinationScene;

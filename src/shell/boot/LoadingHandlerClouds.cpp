@@ -19,6 +19,7 @@ Routine LoadingHandler::HideLoadingScreen() {
   const bool revealTitle = _isFirstLoad && StartedInBootScene();
   if (revealTitle) {
     _isFirstLoad = false;
+    _makingUnderTitle.Release();
     CloudsIn(true);
     co_await Wait::Seconds(cloudsInClip);
   }
