@@ -24,5 +24,5 @@ find "$@" -name '*.cpp' -print0 | sort -z |
 cat "$logs"/*.log | grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' |
   awk '/: (warning|error): / { shown = !seen[$0]++ } shown' | tee "$logs/all"
 count=$(grep -cE ': (warning|error): ' "$logs/all" || true)
-echo "$count warnings" >&2
+echo "clang-tidy: $count warnings" >&2
 ((count == 0))
