@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kMsPerHour = 60 * 60 * 1000;
+constexpr qint64 kMsPerHour = qint64{60} * 60 * 1000;
 constexpr std::uint32_t kCodeSpace = 1'000'000;
 constexpr int kSaltBytes = 16;
 

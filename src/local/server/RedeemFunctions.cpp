@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using CodeMails::Purpose;
 
-constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 kMsPerDay = qint64{24} * 60 * 60 * 1000;
 constexpr qsizetype kLongestWalletField = 64;
 
 Json Action(const char* action, const QString& address = {}) {
