@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QVariant>
 
 #include "engine/core/Owner.h"
 #include "engine/motion/Tween.h"
