@@ -15,7 +15,7 @@ inline QStringList asked;
 /// A handler whose answer is "wait" answers when a test sets its source.
 inline std::vector<TaskSource<bool>> waits;
 
-inline Task<bool> Answer(const QString& name, const QString& answer) {
+inline Task<bool> Answer(QString name, QString answer) {
   asked << name;
   if (answer == "fail") throw InvalidOperationError(name + " failed");
   if (answer == "wait") {

@@ -67,7 +67,7 @@ Task<> CountrySelector::CreateUI() {
     StableSortBy(_sortedCountriesList, [&](const Country& country) { return collator.sortKey(country.name); });
     for (const Country& country : _sortedCountriesList) {
       QQuickItem* row = Resources::Instantiate(countryOptionPrefab, countryOptionsContainer);
-      CountryOption* option = Find::On<CountryOption>(row);
+      auto* option = Find::On<CountryOption>(row);
       if (!option) throw InvalidOperationError("the country row's template carries no CountryOption");
       option->Setup(country.name, country.code, [this, country] { OnCountrySelected(country); });
       _countryOptionsList.append(option);

@@ -271,9 +271,11 @@ Task<std::shared_ptr<const UserProfile>> UserProfileHandler::SaveProfileChangesA
     if (!_selectedAvatar.IsValid()) throw InvalidOperationError("tried to save invalid avatar");
     Log().Log("Saving profile changes");
     const QString userName = FieldText(editUserNameField);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a valid avatar has its hash.
+    const QString avatarHash = *_selectedAvatar.AvatarHash();
     const auto request = std::make_shared<Json>(Json{{"user_name", userName.trimmed()},
                                                      {"display_name", FieldText(editDisplayNameField).trimmed()},
-                                                     {"avatar_hash", *_selectedAvatar.AvatarHash()}});
+                                                     {"avatar_hash", avatarHash}});
     const auto response =
         co_await CloudFunctions::CallHttpsFunctionAsync<ProfileUpdateResponse>(kREGISTER_PROFILE_FUNC, request);
     switch (response->ResponseCode()) {

@@ -65,7 +65,7 @@ void AppleAuth::OnLogin(const AppleSignIn::Answer& args) {
         const auto& updated = error.UpdatedCredential();
         if (!updated || *updated == cred || !updated->IsValid()) return Log().LogError("the link failed");
         Log().LogWarning("the link failed; retrying with the updated credentials");
-        OnLink.Raise(*updated, GetAuthName());
+        OnLink.Raise(updated, GetAuthName());
       }
       return;
     case AuthAction::Reauth: Log().Log("reauth"); return OnReauth.Raise(cred, GetAuthName());

@@ -17,7 +17,7 @@ qint64 LocalWallClockMs(const QDateTime& local) {
 }
 
 QDateTime Epoch() {
-  return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
+  return {QDate(1970, 1, 1), QTime(0, 0), Qt::UTC};
 }
 
 }  // namespace

@@ -133,12 +133,12 @@ void AuthHandler::ToStep(int stepNum) {
 
 void AuthHandler::BackButtonToStep(int step, std::function<void()> callback) {
   _backButtonHandlers.clear();
-  _backButtonHandlers.push_back([callback = std::move(callback)] {
+  _backButtonHandlers.emplace_back([callback = std::move(callback)] {
     PlayButtonSound();
     if (callback) callback();
   });
   if (step < 0 || step >= kStepCount) return Log().LogError("An error has occurred with the step number passed.");
-  _backButtonHandlers.push_back([this, step] { ToStep(step); });
+  _backButtonHandlers.emplace_back([this, step] { ToStep(step); });
 }
 
 void AuthHandler::OnBackButtonClicked() {
@@ -589,7 +589,7 @@ Task<> AuthHandler::CheckLastLoginAsync(LookupFailure onFailure) {
        [this, email] { OnAuthButtonPressed_WithLoginHint(_aAuth, email); }},
   };
   const QString stored = CredentialHandler::LastProviderNameSignedIn();
-  const auto offer = std::ranges::find_if(offers, [&](const Offer& each) { return stored == each.name; });
+  const auto* const offer = std::ranges::find_if(offers, [&](const Offer& each) { return stored == each.name; });
   const bool hasProvider = offer != std::end(offers) && (offer->name != QString("Apple") || _aAuth);
   if (!hasProvider) {
     co_return Log().Log("AuthHandler: CheckLastLogin() => No last provider found for email " + email +

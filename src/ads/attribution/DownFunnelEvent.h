@@ -42,6 +42,7 @@ class DownFunnelEvent : public Component {
 
   /// The preference that holds the tracker's state: its type's name, "_" and the token.
   const QString& PrefsKey() const { return _prefsKey; }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor sets it.
   const ULogPrefixer& Log() const { return *_log; }
 
   /// False, with the state untouched, for nothing stored, and when the stored text is unreadable (logged).

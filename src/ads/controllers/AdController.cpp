@@ -1,6 +1,7 @@
 #include "ads/controllers/AdController.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "backend/crash_keys/CrashReportKeys.h"
 #include "engine/core/Text.h"
@@ -163,8 +164,8 @@ void AdController::ToggleAdWatchTimer(bool startTimer) {
 
 std::optional<AdMediation::WaterfallInfo> AdController::GetMostRecentWaterfall(
     const std::vector<std::optional<AdMediation::WaterfallInfo>>& oldestToNewest) {
-  for (auto waterfall = oldestToNewest.rbegin(); waterfall != oldestToNewest.rend(); ++waterfall) {
-    if (*waterfall && (!(*waterfall)->name.isEmpty() || (*waterfall)->latencyMillis != 0)) return *waterfall;
+  for (const auto& waterfall : std::ranges::reverse_view(oldestToNewest)) {
+    if (waterfall && (!waterfall->name.isEmpty() || waterfall->latencyMillis != 0)) return waterfall;
   }
   return std::nullopt;
 }

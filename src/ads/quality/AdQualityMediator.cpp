@@ -91,7 +91,7 @@ Task<> AdQualityMediator::InitializeInternalAsync(AdUnitConfig adUnits) {
 
 void AdQualityMediator::OnInitializationComplete(QString message) {
   AdQuality::Get().InitializationComplete.Unsubscribe(&AdQualityMediator::OnInitializationComplete);
-  if (Completion()) Completion()->SetResult();
+  if (auto& completion = Completion()) completion->SetResult();
   if (_state == State::Failed) {
     Log().Log(std::make_exception_ptr(InvalidOperationError(
                   "the start was already marked as failed through the time-out; the SDK said: " + message)),

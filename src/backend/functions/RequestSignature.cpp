@@ -43,7 +43,7 @@ std::vector<std::string> OrdinalKeys(const Json& map) {
 QString NumberText(double number) {
   // Rounded exactly, as the C library's "%.15g" is and Qt's own conversion is not, and free of the locale.
   std::array<char, 32> text{};
-  const auto end = std::to_chars(text.begin(), text.end(), number, std::chars_format::general, kSignificantDigits).ptr;
+  auto* const end = std::to_chars(text.begin(), text.end(), number, std::chars_format::general, kSignificantDigits).ptr;
   return QString::fromLatin1(text.data(), end - text.data());
 }
 

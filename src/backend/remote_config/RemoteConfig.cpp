@@ -480,7 +480,7 @@ double RemoteConfig::AdQualityAnalysisTimeSpan() const {
 
 Json RemoteConfig::CreateDefaultValues() {
   using namespace Constants::Configs;
-  constexpr qint64 kCacheSizeBytes = 25 * 1024 * 1024;
+  constexpr qint64 kCacheSizeBytes = qint64{25} * 1024 * 1024;
   Json defaults = {
       {LATEST_LIVE_BUILD, Application::Version()},
       {INTERSTITIAL_RATE, -1.0},

@@ -7,7 +7,7 @@ PromotedWallet::PromotedWallet(LightningWallet* wallet, QString promoOfferText,
                                QStringList detailUrls, QStringList cashoutUrls)
     : _wallet(wallet),
       _promoOfferText(std::move(promoOfferText)),
-      _promoOfferTextBgColor(std::move(promoOfferTextBgColor)),
+      _promoOfferTextBgColor(promoOfferTextBgColor),
       _bannerUrls(std::move(bannerUrls)),
       _detailUrls(std::move(detailUrls)),
       _cashoutUrls(std::move(cashoutUrls)) {

@@ -34,6 +34,7 @@ template <>
 constexpr const char* kWanted<Json> = "a list";
 
 QString Quoted(std::string_view key) {
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
   return key.empty() ? QString("the value") : "'" + QString::fromUtf8(key.data(), std::ssize(key)) + "'";
 }
 

@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <memory>
+
 #include "data/config/Constants.h"
 #include "framework/logging/ULog.h"
 #include "framework/server/DictionaryExtensions.h"
@@ -111,7 +113,7 @@ std::shared_ptr<IndividualQuestConfig> IndividualQuestConfig::Create(const QStri
 }
 
 std::shared_ptr<IndividualQuestConfig> IndividualQuestConfig::Mutate(bool claimed, int currentProgress) const {
-  auto copy = std::shared_ptr<IndividualQuestConfig>(new IndividualQuestConfig(*this));
+  auto copy = std::make_shared<IndividualQuestConfig>(*this);
   copy->_claimed = claimed;
   copy->_progress = currentProgress;
   return copy;

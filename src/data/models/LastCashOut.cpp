@@ -62,7 +62,7 @@ LastCashOut LastCashOut::From(const Json& data) {
   auto platform = map.Text("transferVia");
   auto lnUrl = map.Text("lnurl");
   auto walletId = map.Text("walletId");
-  const qint64 sentAt = map.Lenient<qint64>("fundsSentAt");
+  const auto sentAt = map.Lenient<qint64>("fundsSentAt");
   Console::Log(Format(
       "LastCashOut: LastCashOutData\ncashOutEmail:{0}\nStatus:{1}\nNotified:{2}\nQRV:{3}\nCashOutID:{4}\nDate:{5}\n"
       "Platform: {6}",

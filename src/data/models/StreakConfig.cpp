@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <memory>
 
 #include "backend/auth/IProxyUser.h"
 #include "data/models/AnswerMap.h"
@@ -22,7 +23,7 @@ std::vector<StreakLevel> LevelsOf(const Json& list) {
 }
 
 QDateTime RedeemableTimeOf(const AnswerMap& streak) {
-  const QString text = streak.Strict<QString>("streakPointsRedeemableAt");
+  const auto text = streak.Strict<QString>("streakPointsRedeemableAt");
   const auto time = ServerTime::Parse(text);
   if (!time) throw FormatError("String '" + text + "' was not recognized as a valid DateTime.");
   return time->toUTC();
@@ -41,7 +42,7 @@ const std::shared_ptr<const StreakConfig>& StreakConfig::Empty() {
 
 std::shared_ptr<const StreakConfig> StreakConfig::From(const Json& answer) {
   if (!Auth::User().IsAuthenticated() || !answer.contains("streakConfig")) return Empty();
-  const AnswerMap streak = AnswerMap(answer).Strict<AnswerMap>("streakConfig");
+  const auto streak = AnswerMap(answer).Strict<AnswerMap>("streakConfig");
 
   auto config = std::shared_ptr<StreakConfig>(new StreakConfig());
   config->_levels = LevelsOf(streak.StrictList("streakLevels"));
@@ -64,7 +65,7 @@ const StreakLevel& StreakConfig::CurrentLevel() const {
 }
 
 std::shared_ptr<const StreakConfig> StreakConfig::WithTokens(int tokens) const {
-  auto copy = std::shared_ptr<StreakConfig>(new StreakConfig(*this));
+  auto copy = std::make_shared<StreakConfig>(*this);
   copy->_tokens = tokens;
   return copy;
 }

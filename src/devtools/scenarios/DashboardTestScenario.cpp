@@ -59,7 +59,7 @@ Routine DashboardTestScenario::TestStreakWindow() {
   }
   // The streak interface stays away while the loading screen covers the dashboard, as a player's press would.
   co_await Wait::While([] { return SceneChecker::SceneLoaded("loading"); });
-  DashboardPanelLoader* panel = Find::OfType<DashboardPanelLoader>();
+  auto* panel = Find::OfType<DashboardPanelLoader>();
   if (!panel) co_return Fail("No DashboardPanelLoader found in scene");
 
   const double pressedAt = RealNow();

@@ -32,7 +32,7 @@ void SetText(QQuickItem* text, const QString& value) {
 
 void SetAlpha(QQuickItem* item, double alpha) {
   if (!item) return;
-  QColor color = item->property("color").value<QColor>();
+  auto color = item->property("color").value<QColor>();
   color.setAlphaF(static_cast<float>(alpha));
   item->setProperty("color", color);
 }

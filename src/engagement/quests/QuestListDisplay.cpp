@@ -103,7 +103,7 @@ Task<> QuestListDisplay::Rebuild(std::shared_ptr<const QuestConfig> questConfig,
     if (!questContainerContent) throw NullValueError("questContainerContent is null");
     QQuickItem* item = Resources::Instantiate(questTemplate, questContainerContent);
     item->setObjectName("Quest Display: " + quest->QuestId().value_or(QString()));
-    QuestDisplay* row = Find::On<QuestDisplay>(item);
+    auto* row = Find::On<QuestDisplay>(item);
     if (!row) throw InvalidOperationError("the quest template has no QuestDisplay");
     rows << row;
     setups.push_back(row->SetupAsync(quest, onQuestClaimAttempt, onQuestClaimed,

@@ -49,7 +49,7 @@ void PlayerPointRewardReceptacle::CollectReward(QuestRewardDisplay* reward, cons
   std::exchange(_hideSequence, {}).Kill();
   auto fly = [this, reward = QPointer(reward), result] { Fly(reward, result); };
   if (_displaySequence.IsActive() && !_displaySequence.IsPlaying()) return fly();
-  _waitingFlights.push_back(std::move(fly));
+  _waitingFlights.emplace_back(std::move(fly));
   if (_displaySequence.IsActive()) return;
   _displaySequence = CreateFadeSequence(1, fadeInDuration).AppendCallback([this] { StartWaitingFlights(); });
 }

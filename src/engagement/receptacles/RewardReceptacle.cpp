@@ -50,6 +50,7 @@ QList<int> RewardReceptacle::ComputeNumRewardAmountEachItemRepresents(int reward
                                                                       std::optional<int> maxFlyers) const {
   const int amount = std::max(1, rewardAmount);
   const int cap = std::max(1, maxFlyers.value_or(0) > 0 ? *maxFlyers : maxNumbersOfFlyersPerQuestReward);
+  // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of these two numbers.
   if (amount < cap) return QList<int>(amount, 1);
   QList<int> values(cap, 1);
   for (int remaining = amount - cap; remaining > 0;) {
@@ -101,6 +102,7 @@ void RewardReceptacle::AnimateItemsFlyingToReceptacle(QuestRewardDisplay* reward
                                                      target, individualItemReachedTarget);
     if (index == 0) sequence.InsertCallback(0, [this] { emit onRewardAppeared(); });
     if (index + 1 < values.size()) continue;
+    // NOLINTNEXTLINE(bugprone-use-after-move): only the last turn of the loop gets here.
     sequence.OnComplete([this, last = QPointer(clone), finished = std::move(finishedCollectionCallback)] {
       SetPendingRewardCount(_pendingRewardCount - 1);
       emit onFinishedCollectingReward(_pendingRewardCount);

@@ -24,9 +24,19 @@ std::function<void(const Line&)>& Output() {
   return output;
 }
 
+const char* LabelOf(Level level) {
+  switch (level) {
+    case Level::Log: return "";
+    case Level::Warning: return "warning: ";
+    case Level::Error:
+    case Level::Exception: break;
+  }
+  return "error: ";
+}
+
 void Print(const Line& line) {
   static const auto& colourMarkup = *new QRegularExpression("</?color(=[^>]*)?>");
-  const char* label = line.level == Level::Log ? "" : line.level == Level::Warning ? "warning: " : "error: ";
+  const char* label = LabelOf(line.level);
   const QString context = line.context.isEmpty() ? QString() : Format(" [{0}]", line.context);
   std::fputs(qUtf8Printable(label + QString(line.text).remove(colourMarkup) + context + '\n'), stderr);
 }

@@ -16,6 +16,7 @@ QString Summarise(const std::vector<std::exception_ptr>& errors) {
 }  // namespace
 
 Error::Error(const QString& message, std::exception_ptr inner, std::source_location origin)
+    // NOLINTNEXTLINE(bugprone-throw-keyword-missing): it takes the moved inner error for one made and never thrown.
     : _message(message.toUtf8()), _inner(std::move(inner)), _origin(origin) {}
 
 AggregateError::AggregateError(std::vector<std::exception_ptr> members, std::source_location origin)

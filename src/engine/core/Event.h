@@ -19,7 +19,7 @@ class FunctionId {
   template <class Pointer>
   explicit FunctionId(Pointer pointer) {
     static_assert(sizeof(pointer) <= sizeof(_bytes));
-    std::memcpy(_bytes.data(), &pointer, sizeof(pointer));
+    std::memcpy(_bytes.data(), static_cast<const void*>(&pointer), sizeof(pointer));
   }
 
   bool operator==(const FunctionId&) const = default;

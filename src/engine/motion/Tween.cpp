@@ -82,11 +82,11 @@ void Tween::Play() const {
 }
 
 void Tween::Restart() const {
-  Change([&](TweenState& state) { state.Restart(/*isPaused=*/false); });
+  Change([&](TweenState& state) { state.Restart(/*paused=*/false); });
 }
 
 void Tween::Rewind() const {
-  Change([&](TweenState& state) { state.Restart(/*isPaused=*/true); });
+  Change([&](TweenState& state) { state.Restart(/*paused=*/true); });
 }
 
 double Tween::Duration() const {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QVariant>
 
 #include "engine/core/Owner.h"
 #include "engine/motion/Tween.h"
@@ -27,10 +28,11 @@ Tween Value(Owner owner, T from, T to, double seconds, std::invocable<T> auto se
 /// From whatever `get` gives when the tween begins to move.
 template <class T>
 Tween To(Owner owner, std::invocable auto get, std::invocable<T> auto set, T to, double seconds) {
-  return Progress(std::move(owner), seconds, [=, from = std::optional<T>()](double progress) mutable {
+  auto apply = [get = std::move(get), set = std::move(set), to, from = std::optional<T>()](double progress) mutable {
     if (!from) from = get();
     set(Lerp(*from, to, progress));
-  });
+  };
+  return Progress(std::move(owner), seconds, std::move(apply));
 }
 
 /// A property of `target`, which is also the tween's owner and id.

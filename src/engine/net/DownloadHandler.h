@@ -5,7 +5,7 @@
 
 class DownloadHandler {
  public:
-  static constexpr qsizetype kDefaultBufferSize = 64 * 1024;
+  static constexpr qsizetype kDefaultBufferSize = qsizetype{64} * 1024;
 
   explicit DownloadHandler(qsizetype bufferSize = kDefaultBufferSize)
       : _bufferSize(std::max<qsizetype>(1, bufferSize)) {}

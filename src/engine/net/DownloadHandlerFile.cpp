@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 DownloadHandlerFile::DownloadHandlerFile(QString path, qsizetype bufferSize)
-    : DownloadHandler(bufferSize), _file(std::move(path)) {}
+    : DownloadHandler(bufferSize), _file(path) {}
 
 bool DownloadHandlerFile::EnsureOpen() {
   if (_file.isOpen()) return true;

@@ -244,7 +244,7 @@ void ParticleSystem::Survey(const QList<QPointer<ParticleCollider>>& colliders) 
   for (const QPointer<ParticleCollider>& collider : colliders) {
     bool isMapped = false;
     const QTransform toCollider = collider ? itemTransform(collider, &isMapped) : QTransform();
-    if (isMapped) _areas.push_back({collider, toCollider});
+    if (isMapped) _areas.emplace_back(collider, toCollider);
   }
 }
 
@@ -279,6 +279,7 @@ void ParticleSystem::TellOfCollisions() {
     particle.remainingLifetime = 0;
   }
   if (_collisions.empty()) return;
+  // NOLINTNEXTLINE(modernize-loop-convert): a listener may change the colliders.
   for (qsizetype i = 0; i < _colliders.size(); ++i) {
     const QPointer<ParticleCollider> collider = _colliders[i];
     const bool wasHit = std::ranges::any_of(

@@ -161,6 +161,7 @@ QRectF SpriteSheet::Cell(int frame, int turn, int colour) const {
       (wrap(colour, _layout.colours.size()) * _layout.turns + wrap(turn, _layout.turns)) * _layout.frames +
       wrap(frame, _layout.frames);
   const QSizeF stride = _cellSize + QSizeF(2 * kGutter, 2 * kGutter);
-  return {QPointF((index % _columns) * stride.width() + kGutter, (index / _columns) * stride.height() + kGutter),
-          _cellSize};
+  const int column = index % _columns;
+  const int row = index / _columns;
+  return {QPointF(column * stride.width() + kGutter, row * stride.height() + kGutter), _cellSize};
 }

@@ -41,7 +41,7 @@ bool IsDoomed(const Component& component) {
 
 /// Any step may delete components or add to the list; those added are not visited.
 void ForEach(const Components& components, auto step) {
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
+  for (size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): see above.
     if (Component* component = components[i]) Console::Guarded([&] { step(*component); });
   }
 }

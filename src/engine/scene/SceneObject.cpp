@@ -90,6 +90,7 @@ void SceneObject::ClearFocusWithin(QQuickItem* root) {
 
 void SceneObject::SetParent(QQuickItem* item, QQuickItem* parent, Placement placement) {
   if (!parent) parent = Scenes::Of(item);
+  // NOLINTNEXTLINE(readability-suspicious-call-argument): moving below itself is the new parent being within it.
   if (IsWithin(parent, item)) throw InvalidOperationError("An object cannot be moved below itself");
   if (placement == Placement::KeepLocal) return Attach(item, parent);
 

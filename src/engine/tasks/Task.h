@@ -97,6 +97,7 @@ class Task {
   /// The value of a finished task; throws what it failed with.
   T Result() const {
     _state->ThrowUnlessSucceeded();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a task that succeeded holds its value.
     if constexpr (!std::is_void_v<T>) return *_state->value;
   }
 

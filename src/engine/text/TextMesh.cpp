@@ -242,13 +242,13 @@ QSGNode* TextMesh::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) 
     _atlasChanged = false;
     root = new GlyphsNode;
     root->atlas.reset(window()->createTextureFromImage(_atlas));
-    for (qsizetype i = 0; i < _cells.size(); ++i) {
+    for (const QRectF& cell : _cells) {
       auto* placement = new QSGTransformNode;
       QSGImageNode* picture = window()->createImageNode();
       picture->setTexture(root->atlas.get());
       picture->setOwnsTexture(false);
       picture->setFiltering(QSGTexture::Linear);
-      picture->setSourceRect(_cells[i]);
+      picture->setSourceRect(cell);
       placement->appendChildNode(picture);
       root->appendChildNode(placement);
     }

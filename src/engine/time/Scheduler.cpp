@@ -40,7 +40,7 @@ Registration When(std::function<bool()> condition, std::function<void()> action,
 void Run(Phase phase) {
   auto& entries = EntriesOf(phase);
   // By position: the list grows while it is walked, and what is added waits for the next pass.
-  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): see above.
     if (const auto entry = entries[i].lock()) Console::Guarded([&] { RunIfDue(*entry); });
   }
   std::erase_if(entries, [](const auto& weak) {

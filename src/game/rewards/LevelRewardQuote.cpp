@@ -41,12 +41,12 @@ void LevelRewardQuote::ShowPanel() {
   ULog::Log("LevelRewardQuote: ShowPanel()");
   if (!IsAllowed()) return Console::Log("LevelRewardQuote: quote not allowed in this scene, do not show");
   SceneObject::SetActive(Item(), true);
-  if (_Animator) _Animator->SetInteger(Appear, 1);
+  if (_animator) _animator->SetInteger(Appear, 1);
 }
 
 void LevelRewardQuote::HidePanel() {
   ULog::Log("LevelRewardQuote: HidePanel");
-  if (_Animator) _Animator->SetInteger(Appear, 0);
+  if (_animator) _animator->SetInteger(Appear, 0);
 }
 
 bool LevelRewardQuote::IsVisible() const {
@@ -60,7 +60,7 @@ void LevelRewardQuote::OnAppearAnimationDone() {
 
 void LevelRewardQuote::GameLoaded() {
   _levelCompleted = false;
-  _GameLoaded = true;
+  _gameLoaded = true;
 }
 
 void LevelRewardQuote::GameStart() {
@@ -125,11 +125,11 @@ Routine LevelRewardQuote::CheckToHide() {
   co_await WaitForSecondsUnscaled(kHideCheckSeconds);
   ULog::Log("LevelRewardQuote: CheckToHide() - Done waiting!");
   while (true) {
-    if (!_FirstLoad) {
+    if (!_firstLoad) {
       ULog::Log("LevelRewardQuote: CheckToHide() - FirstLoad true");
-      _FirstLoad = true;
+      _firstLoad = true;
       co_await WaitForSecondsUnscaled(kHideCheckSeconds);
-      while (!_GameLoaded) co_await WaitForSecondsUnscaled(kGameLoadedPollSeconds);
+      while (!_gameLoaded) co_await WaitForSecondsUnscaled(kGameLoadedPollSeconds);
       ULog::Log("LevelRewardQuote: CheckToHide() - FirstLoad done waiting...");
       HidePanel();
       co_return;
@@ -209,7 +209,7 @@ void LevelRewardQuote::OnSceneLoaded(const QString& sceneName) {
   const bool wasActive = SceneObject::IsActiveSelf(Item());
   // Activating an inactive object resets it through its enable hook.
   SceneObject::SetActive(Item(), true);
-  if (!wasActive || !ShowOnSceneLoad || (_Animator && _Animator->GetInteger(Appear) == 1)) return;
+  if (!wasActive || !ShowOnSceneLoad || (_animator && _animator->GetInteger(Appear) == 1)) return;
   if (SceneObject::IsActiveInHierarchy(Item())) {
     Console::Log("LevelRewardQuote: OnSceneLoaded() - waiting to reset state");
     StartRoutine(ResetWhenHidden());
@@ -229,18 +229,18 @@ Routine LevelRewardQuote::ResetWhenHidden() {
 
 void LevelRewardQuote::OnUIMessage(const QString& message) {
   if (message == Constants::Events::ON_GAME_UNLOADED) return SceneObject::SetActive(Item(), false);
-  if (message == Constants::Events::ON_DASHBOARD_UNLOADED && !_FirstLoad) {
+  if (message == Constants::Events::ON_DASHBOARD_UNLOADED && !_firstLoad) {
     SceneObject::SetActive(Item(), true);
     ShowPanel();
   }
 }
 
 void LevelRewardQuote::SetQuote(const QString& text) {
-  if (_QuoteAmount) _QuoteAmount->setProperty("text", text);
+  if (_quoteAmount) _quoteAmount->setProperty("text", text);
 }
 
 QString LevelRewardQuote::Quote() const {
-  return _QuoteAmount ? _QuoteAmount->property("text").toString() : QString();
+  return _quoteAmount ? _quoteAmount->property("text").toString() : QString();
 }
 
 #include "moc_LevelRewardQuote.cpp"

@@ -13,8 +13,8 @@ class LevelRewardQuote : public Singleton<LevelRewardQuote> {
   Q_OBJECT
   QML_ELEMENT
   /// Takes the integer "Appear": 1 shown, 0 hidden.
-  Q_PROPERTY(Animator* animator MEMBER _Animator)
-  Q_PROPERTY(QQuickItem* quoteAmount MEMBER _QuoteAmount)
+  Q_PROPERTY(Animator* animator MEMBER _animator)
+  Q_PROPERTY(QQuickItem* quoteAmount MEMBER _quoteAmount)
   /// The sliding container; a scale of 0.05 or less counts as hidden.
   Q_PROPERTY(QQuickItem* container MEMBER _container)
   Q_PROPERTY(bool showOnSceneLoad MEMBER ShowOnSceneLoad)
@@ -29,8 +29,8 @@ class LevelRewardQuote : public Singleton<LevelRewardQuote> {
   static constexpr auto kResetText = "0 000";
   static constexpr double kHideCheckSeconds = 3;
 
-  QPointer<Animator> _Animator;
-  QPointer<QQuickItem> _QuoteAmount;
+  QPointer<Animator> _animator;
+  QPointer<QQuickItem> _quoteAmount;
   QPointer<QQuickItem> _container;
   bool ShowOnSceneLoad = true;
   QStringList restrictToScenes;
@@ -72,8 +72,8 @@ class LevelRewardQuote : public Singleton<LevelRewardQuote> {
   Task<> SetupUI();
   Task<> ShowAfterPoints();
 
-  bool _FirstLoad = false;
-  bool _GameLoaded = false;
+  bool _firstLoad = false;
+  bool _gameLoaded = false;
   bool _subscribedEvents = false;
   bool _levelCompleted = false;
   bool _waitingToReset = false;

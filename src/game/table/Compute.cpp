@@ -35,7 +35,7 @@ void Compute::HandleOnTouch(int column, int index, int value, QPointF position) 
 void Compute::HandleOnDrag(QPointF position) {
   if (!_pickUp) return;
   CardMover::Instance()->DragCard(position);
-  const auto found = std::ranges::find_if(Column::kFoundationsFirst, [&](int column) {
+  const auto* const found = std::ranges::find_if(Column::kFoundationsFirst, [&](int column) {
     return column != _pickUp->column && GameData::CheckPosition(position, column);
   });
   _pickUp->columnUnderPointer = found == Column::kFoundationsFirst.end() ? _pickUp->column : *found;

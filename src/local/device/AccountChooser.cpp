@@ -10,7 +10,7 @@
 namespace {
 
 bool LooksLikeAnAddress(const QString& email) {
-  static const QRegularExpression kAddress("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$");
+  static const QRegularExpression kAddress(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)");
   return kAddress.match(email).hasMatch();
 }
 

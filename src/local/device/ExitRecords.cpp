@@ -52,6 +52,7 @@ ExitRecords::ExitRecords(const QString& folder)
   WriteOrReport(_markerPath, {{"pid", ThisProcess()}});
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failed write is reported; only running out of memory escapes.
 ExitRecords::~ExitRecords() {
   Add({.reason = kReasonExitSelf, .pid = ThisProcess()});
   QFile::remove(_markerPath);

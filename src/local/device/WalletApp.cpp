@@ -124,7 +124,7 @@ Task<> WalletApp::ReadAsync(QUrl page, int visit) {
 }
 
 void WalletApp::Claim() {
-  if (_step != Step::Ready && !(_step == Step::Failed && _callback.isValid())) return;
+  if (_step != Step::Ready && (_step != Step::Failed || !_callback.isValid())) return;
   if (knobs.claimFails) return Fail("The wallet's node could not make an invoice. Nothing was claimed.");
   QUrl claim = _callback;
   QUrlQuery query(claim);

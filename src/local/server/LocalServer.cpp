@@ -373,8 +373,7 @@ QHttpServerResponse LocalServer::ServePlayerPage(const QHttpServerRequest& reque
     std::optional<Account> caller;
     try {
       caller = _state->CallerOf(context, request, "UNAUTHENTICATED");
-    } catch (const Refusal&) {
-      // A stale or foreign token sees the same page as none.
+    } catch (const Refusal&) {  // NOLINT(bugprone-empty-catch): a stale or foreign token sees the page of none.
     }
     QHttpServerResponse answer = page(context, caller);
     transaction.Commit();

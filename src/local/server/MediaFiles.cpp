@@ -27,7 +27,7 @@ Fault FaultOf(const ServerSettings& settings, const QString& path) {
   const auto& faults = all["media"].value("faults", ServerSettings::Json::object());
   const auto found = faults.find(path.toStdString());
   if (found == faults.end() || !found->is_string()) return Fault::None;
-  const std::string& fault = found->get_ref<const std::string&>();
+  const auto& fault = found->get_ref<const std::string&>();
   if (fault == "missing") return Fault::Missing;
   if (fault == "corrupt") return Fault::Corrupt;
   if (fault == "stall") return Fault::Stall;

@@ -1,5 +1,7 @@
 #include "local/server/Messages.h"
 
+#include <algorithm>
+
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
 
@@ -75,7 +77,7 @@ Messages::Json Messages::NotificationCenterData(const QString& uid) {
   int unread = 0;
   // Oldest first, so that the popups come in the order they were sent.
   std::vector<Message> messages = For(uid);
-  std::reverse(messages.begin(), messages.end());
+  std::ranges::reverse(messages);
   for (const Message& message : messages) {
     if (!message.isRead) ++unread;
     if (message.isPopup && !message.popupSeen) {

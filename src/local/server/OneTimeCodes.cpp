@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kMsPerHour = 60 * 60 * 1000;
+constexpr qint64 kMsPerHour = qint64{60} * 60 * 1000;
 constexpr std::uint32_t kCodeSpace = 1'000'000;
 constexpr int kSaltBytes = 16;
 
@@ -29,7 +29,7 @@ std::optional<QString> OneTimeCodes::Issue(const QString& uid, const QString& pu
       _database.QueryOne("SELECT COUNT(*) FROM codes_sent WHERE uid = ? AND sent_at > ?", {uid, nowMs - kMsPerHour});
   if (recent->Integer(0) >= _rules.perHour) return std::nullopt;
 
-  const QString code = RandomCode();
+  QString code = RandomCode();
   const QString salt = RandomSalt();
   _database.Execute(
       "INSERT OR REPLACE INTO one_time_codes (uid, purpose, address, salt, code_hash, expires_at, tries_left) "

@@ -101,7 +101,7 @@ Quests::Visit Quests::Visited(const QString& questId, const QString& uid, const 
                               const QString& key) const {
   const Json* quest = Find(questId);
   if (!quest || !IsPageQuest(*quest)) return {};
-  const Visit uncounted{.page = TextOf(*quest, "page")};
+  Visit uncounted{.page = TextOf(*quest, "page")};
   const std::int64_t today = Streaks::Today(_server);
   if (day != QString::number(today)) return uncounted;
   const QByteArray expected = VisitKey(uid, questId, today).toLatin1();
@@ -117,6 +117,7 @@ Quests::Visit Quests::Visited(const QString& questId, const QString& uid, const 
 
 const Quests::Json* Quests::Find(const QString& questId) const {
   const Json& list = _server.settings.At("quests/list");
+  // NOLINTNEXTLINE(modernize-use-ranges): a JSON document is not a range.
   const auto found = std::find_if(list.begin(), list.end(),
                                   [&](const Json& quest) { return quest.at("id") == questId.toStdString(); });
   return found == list.end() ? nullptr : &*found;

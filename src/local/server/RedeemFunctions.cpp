@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using CodeMails::Purpose;
 
-constexpr qint64 kMsPerDay = 24 * 60 * 60 * 1000;
+constexpr qint64 kMsPerDay = qint64{24} * 60 * 60 * 1000;
 constexpr qsizetype kLongestWalletField = 64;
 
 Json Action(const char* action, const QString& address = {}) {
@@ -34,7 +34,7 @@ Json Created(const Cashouts& cashouts, const Cashout& cashout) {
 std::optional<QString> PlatformNamed(const ServerSettings& settings, const QString& transferVia) {
   if (transferVia.isEmpty()) return std::nullopt;
   for (const auto& [key, platform] : settings.At("cashout/platforms").items()) {
-    const QString name = QString::fromStdString(platform.value("name", ""));
+    QString name = QString::fromStdString(platform.value("name", ""));
     if (name.compare(transferVia, Qt::CaseInsensitive) == 0) return name;
   }
   return std::nullopt;

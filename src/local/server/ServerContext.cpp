@@ -13,7 +13,7 @@ Accounts ServerContext::AccountStore() const {
 }
 
 OneTimeCodes ServerContext::Codes() const {
-  constexpr qint64 kMsPerMinute = 60 * 1000;
+  constexpr qint64 kMsPerMinute = qint64{60} * 1000;
   return OneTimeCodes(database, tokens,
                       {.lifetimeMs = settings.Integer("codes/lifetimeMinutes") * kMsPerMinute,
                        .tries = static_cast<int>(settings.Integer("codes/tries")),

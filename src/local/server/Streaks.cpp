@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::int64_t kMsPerMinute = 60'000;
-constexpr std::int64_t kMinutesPerDay = 24 * 60;
+constexpr std::int64_t kMinutesPerDay = std::int64_t{24} * 60;
 /// A tier's bonus is a share of a game's points; ten times the points is beyond any economy.
 constexpr double kLargestRewardShare = 10.0;
 /// Bounds that keep the arithmetic of days and times far from overflowing.
@@ -175,6 +175,7 @@ const Streaks::Json& Streaks::Levels() const {
 
 const Streaks::Json& Streaks::LevelOf(std::int64_t tokens) const {
   const Json& levels = Levels();
+  // NOLINTNEXTLINE(modernize-use-ranges): a JSON document is not a range.
   const auto reached = std::find_if(levels.rbegin(), levels.rend(), [&](const Json& level) {
     return level.at("requiredTokens").get<std::int64_t>() <= tokens;
   });

@@ -166,6 +166,7 @@ Page Named(const QString& name) {
 Page StoreListing(const ServerSettings& settings, const QString& bundleId) {
   for (const auto& app : settings.At("apps")) {
     const auto& ids = app.value("bundleIds", ServerSettings::Json::array());
+    // NOLINTNEXTLINE(modernize-use-ranges): a JSON document is not a range.
     if (std::find(ids.begin(), ids.end(), bundleId.toStdString()) == ids.end()) continue;
     const auto text = [&](const char* key) { return QString::fromStdString(app.value(key, "")).toHtmlEscaped(); };
     return {QString::fromStdString(app.value("name", "")),

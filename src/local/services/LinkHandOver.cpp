@@ -21,7 +21,7 @@ constexpr qsizetype kLongestLine = LinkHandOver::kLongestLink * 4 + 1;
 std::optional<QString> LineOf(const QByteArray& received) {
   if (!received.endsWith('\n') || received.count('\n') != 1) return std::nullopt;
   QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder(received.chopped(1));
+  QString text = decoder(received.chopped(1));
   if (decoder.hasError()) return std::nullopt;
   return text;
 }

@@ -10,7 +10,7 @@ namespace StoredIdentifier {
 
 QString LoadOrMake(const QString& path, const std::function<QString()>& make) {
   if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-    if (const QString stored = QString::fromUtf8(file.readAll()).trimmed(); !stored.isEmpty()) return stored;
+    if (QString stored = QString::fromUtf8(file.readAll()).trimmed(); !stored.isEmpty()) return stored;
   }
   const QString identifier = make();
   Store(path, identifier);

@@ -58,7 +58,7 @@ namespace TextureExtensions {
 
 Sprite ToSprite(const Texture& texture, float pixelsPerUnit) {
   if (!texture) return {};
-  return Sprite(texture, QRectF(0, 0, texture.Width(), texture.Height()), QPointF(0, 0), pixelsPerUnit);
+  return {texture, QRectF(0, 0, texture.Width(), texture.Height()), QPointF(0, 0), pixelsPerUnit};
 }
 
 Texture CreateReadableCopy(const Texture& texture) {

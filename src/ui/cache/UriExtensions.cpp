@@ -27,7 +27,7 @@ QString DecodeHtmlReferences(const QString& text) {
       const bool isHex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
       bool ok = false;
       const uint code = isHex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-      const char32_t character = static_cast<char32_t>(code);
+      const auto character = static_cast<char32_t>(code);
       decoded += ok && code <= 0x10FFFF ? QString::fromUcs4(&character, 1) : match.captured();
     } else {
       static const QHash<QString, QString> kNamed = {

@@ -9,7 +9,7 @@
 
 ZorvoCache::CorruptTextureException::CorruptTextureException(QFileInfo info, QString url)
     : Error(Format("could not create texture from '{0}' with {1} bytes", url, info.size())),
-      _info(std::move(info)),
+      _info(info),
       _url(std::move(url)) {}
 
 bool ZorvoCache::CorruptTextureException::HasHash() const {

@@ -274,7 +274,10 @@ void GradientImage::SetOverrideSprite(const Sprite& sprite) {
 }
 
 void GradientImage::ClearOverrideSprite() {
-  if (_imageReference && _imageSource) _imageReference->setProperty("source", *std::exchange(_imageSource, {}));
+  if (!_imageReference || !_imageSource) return;
+  const QVariant source = *_imageSource;
+  _imageSource.reset();
+  _imageReference->setProperty("source", source);
 }
 
 void GradientImage::Report(float megaBytes, QSize dimensions) {

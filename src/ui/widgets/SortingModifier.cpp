@@ -135,7 +135,7 @@ const SortingModifier& SortingModifier::Follow(const SortingModifier& next, Chai
     throw InvalidOperationError("Source modifiers form a loop: " + (names << next.Name()).join(" -> "));
   }
   chain << &next;
-  return next;
+  return next;  // NOLINT(bugprone-return-const-ref-from-parameter): the modifiers of a chain outlive its walk.
 }
 
 Routine SortingModifier::ApplyAtStart() {

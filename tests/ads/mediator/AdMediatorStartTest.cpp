@@ -26,7 +26,7 @@ TEST_F(FirstRunWithAds, AgreesInTheAdSdksConsentAndPlaysItsFirstGameWithoutAnAd)
   EXPECT_TRUE(TermsAgreement::AreTermsAgreed());
   ASSERT_TRUE(app.WaitUntil([] { return AdMediator::IsReady(); }));
   EXPECT_FALSE(LocalAds::Mediation().IsShowingAd());
-  EXPECT_TRUE(app.ConsoleLines().filter("skipping ad").size() > 0) << "a first game is free";
+  EXPECT_FALSE(app.ConsoleLines().filter("skipping ad").empty()) << "a first game is free";
 }
 
 TEST_F(FirstRunWithAds, WhoseSdkCannotStartAgreesInTheAppsWindowAndStartsItOnceLater) {

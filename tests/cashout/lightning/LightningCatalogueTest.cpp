@@ -34,7 +34,7 @@ class FakePackageManager final : public PackageManager {
     for (const QString& prefix : refusedPrefixes) {
       if (link.startsWith(prefix)) throw Error("no app takes " + prefix + " links");
     }
-    started.push_back({link, packageName});
+    started.emplace_back(link, packageName);
   }
 
   std::set<QString> installed;
@@ -136,7 +136,7 @@ class LightningCatalogue : public testing::Test {
     return ids;
   }
 
-  bool Logged(const QString& text) const { return app.ConsoleLines().filter(text).size() > 0; }
+  bool Logged(const QString& text) const { return !app.ConsoleLines().filter(text).empty(); }
 
   FakePackageManager packages;
   FakeClipboard clipboard;

@@ -42,8 +42,8 @@ class AQuote : public testing::Test {
     ASSERT_TRUE(quote);
   }
 
-  QString Shown() const { return quote->_QuoteAmount->property("text").toString(); }
-  int Appear() const { return quote->_Animator->GetInteger(LevelRewardQuote::Appear); }
+  QString Shown() const { return quote->_quoteAmount->property("text").toString(); }
+  int Appear() const { return quote->_animator->GetInteger(LevelRewardQuote::Appear); }
   /// Gone again after it had come.
   bool IsHidden() const { return Appear() == 0 && !quote->IsVisible(); }
   static PlatformGameManager& Manager() { return *PlatformGameManager::Instance(); }
