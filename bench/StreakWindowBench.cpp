@@ -52,8 +52,8 @@ Task<> MeasureStreakWindow(TimedApplication* qt) {
   co_await Wait::Until([] { return Taps::Shown({"Streak Panel"}) != nullptr; });
   co_await Wait::Seconds(0.5, TimeBase::Real);
   const qint64 first = Time::FrameCount();
-  Taps::Tap(*Taps::Shown({"Streak Panel"}));
-  co_await Wait::Until(IsWindowReady);
+  Taps::Tap(*qt->Unmeasured([] { return Taps::Shown({"Streak Panel"}); }));
+  co_await Wait::Until([qt] { return qt->Unmeasured(IsWindowReady); });
   co_await Wait::Seconds(kEntrySeconds, TimeBase::Real);
   Figures::ReportWork("streak window", qt->WorkIn(first, Time::FrameCount()));
   co_await CollectAndClose();

@@ -54,7 +54,9 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event) {
     return QGuiApplication::notify(receiver, event);
   const QScopedValueRollback inside(_isInsideEvent, true);
   const double start = Milliseconds();
+  _unmeasuredInEvent = 0;
   const bool result = QGuiApplication::notify(receiver, event);
-  _workByFrame[Time::FrameCount()] += std::exchange(_drawingSince, {}).value_or(Milliseconds()) - start;
+  const double end = std::exchange(_drawingSince, {}).value_or(Milliseconds());
+  _workByFrame[Time::FrameCount()] += end - start - std::exchange(_unmeasuredInEvent, 0);
   return result;
 }

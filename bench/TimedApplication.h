@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+/// The real clock, in milliseconds.
+double Milliseconds();
+
 /// The work of a frame is the time spent on the app's events and on preparing the picture, but not on drawing it.
 class TimedApplication final : public QGuiApplication {
  public:
@@ -26,15 +29,23 @@ class TimedApplication final : public QGuiApplication {
   /// Forgets what was recorded and records no more, so that a long run's memory holds nothing of the bench's own.
   void StopRecording();
 
+  /// Runs `check` and leaves its time out of the frame's work: what the bench looks for on the screen, each frame
+  /// while it waits, is no work of the app's.
+  template <class Check>
+  auto Unmeasured(Check&& check) {
+    const double start = Milliseconds();
+    const auto result = check();
+    _unmeasuredInEvent += Milliseconds() - start;
+    return result;
+  }
+
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
   std::map<qint64, double> _workByFrame;
   std::vector<double> _swaps;
   std::optional<double> _drawingSince;
+  double _unmeasuredInEvent = 0;
   bool _isInsideEvent = false;
   bool _isRecording = true;
 };
-
-/// The real clock, in milliseconds.
-double Milliseconds();
