@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Line{"a short one: abc", false},
                     Line{"Bearer eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiJ4In0.c2ln", true},
                     Line{"simulated.eyJpc3MiOiJnb29nbGUuY29tIiwic3ViIjoiMSJ9", true},
+                    Line{"Generated new device GUID of 'AeIqi8EeyJzdFPSJ52G0VztfYx8l'", false},
                     Line{"wallet opens LNURL1DP68GURN8GHJ7MRWW4EXCTNXD9SHG6NPVCHXXMMD9AKXUATJDSKHQCTE", true},
                     Line{"GET http://127.0.0.1:4000/lnurl/withdraw/k3Y9fQ2 answered", true},
                     Line{"Handle LNURL of 98 characters for wallet voltpurse", false},

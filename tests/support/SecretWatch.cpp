@@ -11,8 +11,8 @@
 namespace {
 
 /// The local server's ID and sign-in tokens and the simulated providers' tokens are Base64url of a JSON object, which
-/// begins with "eyJ".
-const QRegularExpression kToken(R"(eyJ[A-Za-z0-9_-]{16,})");
+/// begins with "eyJ". Only where a word begins: random identifiers hold those three letters now and then.
+const QRegularExpression kToken(R"((?<![A-Za-z0-9_-])eyJ[A-Za-z0-9_-]{16,})");
 /// Whoever reads a Lightning link can take its payout: the Bech32 text ("lnurl", the separator "1" and data) or the
 /// withdrawal address that it encodes. A line that only names the kind of link gives nothing away.
 const QRegularExpression kLightningLink(R"(lnurl1[02-9ac-hj-np-z]{8,}|/lnurl/withdraw/[^\s"/?&]+)",
