@@ -85,8 +85,7 @@ class Incubation final : public QQmlIncubator {
     auto* root = qobject_cast<QQuickItem*>(made.get());
     if (!root) return nullptr;
     QQuickItemPrivate::get(root)->setCulled(false);
-    made.release();
-    return std::unique_ptr<QQuickItem>(root);
+    return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(made.release()));
   }
 
  protected:
