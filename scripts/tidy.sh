@@ -21,7 +21,8 @@ find "$@" -name '*.cpp' -print0 | sort -z |
   xargs -0 -P "$jobs" -I{} sh -c 'clang-tidy-19 -p build/tidy --quiet "$1" >"$2/$(echo "$1" | tr / _).log" 2>&1' _ {} "$logs" ||
   true
 # A header's warning comes once from every file that includes it.
-cat "$logs"/*.log | grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' |
+# A clean run leaves grep nothing to print, which is no failure.
+cat "$logs"/*.log | { grep -vE '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true; } |
   awk '/: (warning|error): / { shown = !seen[$0]++ } shown' | tee "$logs/all"
 count=$(grep -cE ': (warning|error): ' "$logs/all" || true)
 echo "clang-tidy: $count warnings" >&2
