@@ -8,6 +8,7 @@
 #include "support/Driver.h"
 #include "support/FakeTestLab.h"
 #include "support/Matchers.h"
+#include "support/RealTime.h"
 #include "support/ScenarioProgram.h"
 
 using testing::AllOf;
@@ -31,9 +32,20 @@ struct Loop {
 
   std::optional<Outcome> Run() {
     app.Boot();
-    EXPECT_TRUE(app.WaitUntil([&] { return lab.outcome.has_value(); }, kLongestScenario))
-        << lab.results.join('\n').toStdString();
+    EXPECT_TRUE(app.WaitUntil(HasEnded(), kLongestScenario)) << lab.results.join('\n').toStdString();
     return lab.outcome;
+  }
+
+  /// For a scenario that waits on a web page: the page loads on real time and the scenario's limits are on the app's
+  /// clock, so the clock may run no faster than on a device.
+  std::optional<Outcome> RunAtRealPace() {
+    app.Boot();
+    EXPECT_TRUE(WaitAtRealPace(app, HasEnded(), kLongestScenario)) << lab.results.join('\n').toStdString();
+    return lab.outcome;
+  }
+
+  std::function<bool()> HasEnded() const {
+    return [this] { return lab.outcome.has_value(); };
   }
 
   Driver app;
@@ -55,7 +67,7 @@ struct QaAccountSettings {
 
 TEST(DeviceTestScenarios, TheDashboardScenarioOpensTheStreakWindowAndTheNotificationCentreAndPasses) {
   Loop loop(1);
-  EXPECT_EQ(loop.Run(), Outcome::Passed);
+  EXPECT_EQ(loop.RunAtRealPace(), Outcome::Passed);
   EXPECT_THAT(loop.lab.results, IsSupersetOf({HasText("Scenario 1 - "), HasText("SUCCESS -- Reached Dashboard after"),
                                               HasText("SUCCESS - Opened and closed streak window after"),
                                               HasText("SUCCESS - Opened Notification Center after")}));
