@@ -200,8 +200,9 @@ TEST_F(SceneTests, AFrameWhoseWaitsAreBusyMakesLessOfATemplate) {
   const LargeTemplate large(app);
   QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
   std::map<qint64, int> partsByFrame;
-  Probe::noted = [&app, &partsByFrame](const QString&) {
-    app.Clock().Advance(0.001);
+  Probe::noted = [clock = &app.Clock(), &partsByFrame](const QString&) {
+    clock->Advance(0.001);
+    QThread::usleep(1000);
     ++partsByFrame[Time::FrameCount()];
   };
   const auto mostPartsInAFrame = [&](bool busy) {
