@@ -84,12 +84,14 @@ void Engine::RunFrame() {
   if (Application::IsPaused()) return;
 
   Time::BeginFrame();
-  Resources::MakeWithinFrame();
   Lifecycle::StartNewcomers();
   Lifecycle::Update();
   Tweens::Update();
   ParticleSystem::SimulateAll();
   Scheduler::Run(Scheduler::Phase::Update);
+  // After the waits, so that what they did (awakening instances made before, among others) leaves less of the
+  // frame's share for making more.
+  Resources::MakeWithinFrame();
   Lifecycle::LateUpdate();
   // Again, so that nothing made in this frame is drawn before it has started.
   Lifecycle::StartNewcomers();

@@ -1,5 +1,9 @@
 #include <QThread>
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 #include "engine/Probe.h"
 #include "engine/core/Text.h"
 #include "engine/motion/Tweens.h"
@@ -179,6 +183,40 @@ TEST_F(SceneTests, UnderAStillCurtainASceneIsMadeInOneFrameInsteadOfASliceOfEach
     EXPECT_EQ(framesToMake("whole"), 0);
   }
   EXPECT_GE(framesToMake("sliced"), 2) << "back to slices once the curtain lifts";
+}
+
+/// Spends two milliseconds of the app's clock in the waits of each frame, as a busy screen does, until `making` ends.
+Task<> SpendTwoMillisecondsAFrame(TestClock* clock, Task<QQuickItem*> making) {
+  co_await Wait::Until([clock, making] {
+    clock->Advance(0.002);
+    return making.IsFinished();
+  });
+}
+
+// The frame's own work and the making of instances share its first few milliseconds, so that together they stay
+// within them.
+TEST_F(SceneTests, AFrameWhoseWaitsAreBusyMakesLessOfATemplate) {
+  app.Start("one");
+  const LargeTemplate large(app);
+  QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
+  std::map<qint64, int> partsByFrame;
+  Probe::noted = [clock = &app.Clock(), &partsByFrame](const QString&) {
+    clock->Advance(0.001);
+    QThread::usleep(1000);
+    ++partsByFrame[Time::FrameCount()];
+  };
+  const auto mostPartsInAFrame = [&](bool busy) {
+    partsByFrame.clear();
+    const qint64 calledIn = Time::FrameCount();
+    const Task<QQuickItem*> making = LargeTemplate::Make(parent);
+    if (busy) SpendTwoMillisecondsAFrame(&app.Clock(), making);
+    EXPECT_TRUE(app.WaitUntil([&] { return making.IsFinished(); }));
+    // What is made inside the call comes before any wait.
+    partsByFrame.erase(calledIn);
+    return std::ranges::max(partsByFrame | std::views::values);
+  };
+  EXPECT_GE(mostPartsInAFrame(false), 2);
+  EXPECT_EQ(mostPartsInAFrame(true), 1);
 }
 
 TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {

@@ -101,7 +101,9 @@ Task<> QuestListDisplay::Rebuild(std::shared_ptr<const QuestConfig> questConfig,
   std::vector<Task<>> setups;
   for (const Quest& quest : ordered) {
     if (!questContainerContent) throw NullValueError("questContainerContent is null");
-    QQuickItem* item = Resources::Instantiate(questTemplate, questContainerContent);
+    // One row after another, each over as many frames as it takes, so that the rows keep their order and no frame
+    // holds the whole list.
+    QQuickItem* item = co_await Resources::InstantiateAsync(questTemplate, questContainerContent.data());
     item->setObjectName("Quest Display: " + quest->QuestId().value_or(QString()));
     auto* row = Find::On<QuestDisplay>(item);
     if (!row) throw InvalidOperationError("the quest template has no QuestDisplay");

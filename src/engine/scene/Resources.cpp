@@ -19,9 +19,10 @@ namespace Resources {
 namespace {
 
 /// What a frame may spend on making instances, counted from its start, and the slice checked against that: the rest
-/// of the frame is for the frame's own work and for drawing. A scene is made under the loading screen, where a frame
-/// may take longer, and a player waits for it.
-constexpr double kMakingShareOfFrameSeconds = 0.003;
+/// of the frame is for the frame's own work and for drawing. A slice may run over by an object, and what was made is
+/// awakened in a later frame, so the share stays well under a frame's few milliseconds. A scene is made under the
+/// loading screen, where a frame may take longer, and a player waits for it.
+constexpr double kMakingShareOfFrameSeconds = 0.0025;
 constexpr double kSceneMakingShareOfFrameSeconds = 0.010;
 /// Under a still curtain a long frame shows nothing stalling; only the time the scene takes is seen.
 constexpr double kSceneMakingUnderStillCurtainSeconds = 0.250;
