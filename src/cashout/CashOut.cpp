@@ -220,7 +220,7 @@ void CashOut::SetUpPlatformsUI() {
       continue;
     }
     const CashoutPlatform platform = platforms[static_cast<size_t>(index)];
-    if (Platform* label = Find::On<Platform>(row)) label->SetPlatformName(PlatformLabel(platform.name));
+    if (auto* label = Find::On<Platform>(row)) label->SetPlatformName(PlatformLabel(platform.name));
     row->setObjectName("Platform " + platform.name);
     AbstractButton* button = ButtonOf(row);
     button->Clicked.Clear();
@@ -269,7 +269,7 @@ void CashOut::OnPlatformChosen(const CashoutPlatform& platform) {
     if (CurrencyContainer && CurrencyTemplate) {
       QQuickItem* row = Resources::Instantiate(CurrencyTemplate, CurrencyContainer);
       row->setObjectName("Currency " + currency.name);
-      if (Currency* labels = Find::On<Currency>(row)) {
+      if (auto* labels = Find::On<Currency>(row)) {
         labels->SetCurrencyName(currency.name);
         labels->SetCurrencySymbol(currency.symbol);
       }

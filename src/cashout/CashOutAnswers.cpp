@@ -303,7 +303,8 @@ void CashOut::NotifyCashOutID() {
 
 std::optional<Task<>> CashOut::NotifyCashOutIDCall() {
   const auto config = UserDataManager::Instance()->LastUserCashoutConfig();
-  const QString id = config && config->LastCashOut() ? config->LastCashOut()->CashOutID().value_or("") : QString();
+  const auto last = config ? config->LastCashOut() : std::nullopt;
+  const QString id = last ? last->CashOutID().value_or("") : QString();
   if (id.isEmpty()) {
     Log().LogError("unable to notify cash out complete, last cash out id is null");
     return std::nullopt;

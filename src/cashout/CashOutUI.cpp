@@ -36,7 +36,8 @@ void SetIcon(AbstractButton* button, const QString& icon) {
 
 QString LastCashOutPlatform() {
   const auto config = UserDataManager::Instance()->LastUserCashoutConfig();
-  return config && config->LastCashOut() ? config->LastCashOut()->Platform().value_or("") : QString();
+  const auto last = config ? config->LastCashOut() : std::nullopt;
+  return last ? last->Platform().value_or("") : QString();
 }
 
 }  // namespace
@@ -371,7 +372,8 @@ void CashOutUI::SetupPromotedLightningWalletOfferIfApplicable() {
   if (!lightningPromotedWalletOfferButton) return;
   lightningPromotedWalletOfferButton->Clicked.Clear();
   const auto config = CashOut::userCashoutConfig;
-  const QString walletId = config && config->LastCashOut() ? config->LastCashOut()->WalletId().value_or("") : QString();
+  const auto last = config ? config->LastCashOut() : std::nullopt;
+  const QString walletId = last ? last->WalletId().value_or("") : QString();
   std::optional<PromotedWallet> promoted;
   if (config && lightningCashOut && !walletId.isEmpty() && !config->LightningWalletWhiteList().is_null()) {
     promoted = lightningCashOut->IsPromotedWalletNoAssumeSetup(walletId, config->LightningWalletWhiteList()).promoted;

@@ -1,5 +1,6 @@
 #include "accounts/signin/PasswordRules.h"
 
+#include <QList>
 #include <QStringView>
 
 namespace PasswordRules {

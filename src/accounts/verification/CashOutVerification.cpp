@@ -133,8 +133,6 @@ void CashOutVerification::HandleCashoutType() {
   Log().Log("HandleCashoutType() => " + action);
   if (TextsByAction().contains(action)) {
     DisplayVerificationAlert();
-  } else if (action == "codeWrongRetry") {
-    Handler().SetInvalidCode();
   } else if (action == "retriesExhausted") {
     RetriesExhaustedAlert();
     Handler().SetRetriesExhausted();
@@ -150,6 +148,7 @@ void CashOutVerification::HandleCashoutType() {
                       })
         .Show();
   } else {
+    // "codeWrongRetry", and an action this version does not know, let the player type the code again.
     Handler().SetInvalidCode();
   }
 }

@@ -4,8 +4,6 @@
 
 #include <QVariantList>
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "framework/logging/ULogPrefixer.h"
 #include "framework/preferences/ObjectExtensions.h"
@@ -42,8 +40,7 @@ class DownFunnelEvent : public Component {
 
   /// The preference that holds the tracker's state: its type's name, "_" and the token.
   const QString& PrefsKey() const { return _prefsKey; }
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor sets it.
-  const ULogPrefixer& Log() const { return *_log; }
+  const ULogPrefixer& Log() const { return _log; }
 
   /// False, with the state untouched, for nothing stored, and when the stored text is unreadable (logged).
   bool LoadState(StoredRecord auto& state, const QString& source) const {
@@ -62,5 +59,6 @@ class DownFunnelEvent : public Component {
  private:
   QString _eventToken;
   QString _prefsKey;
-  std::optional<ULogPrefixer> _log;
+  /// Named after the preference once the tracker is made.
+  ULogPrefixer _log = ULogPrefixer::Get<DownFunnelEvent>();
 };

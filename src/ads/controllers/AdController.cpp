@@ -41,9 +41,9 @@ bool IsUnhandledFormat(AdQuality::AdFormat format) {
 
 }  // namespace
 
-AdController::AdController(const AdUnitConfig& adUnits, AdType adType, AdInProgressCallback adInProgress,
-                           Callback watched, Callback adDismissed)
-    : AdUnits(adUnits),
+AdController::AdController(AdUnitConfig adUnits, AdType adType, AdInProgressCallback adInProgress, Callback watched,
+                           Callback adDismissed)
+    : AdUnits(std::move(adUnits)),
       AdInProgress(std::move(adInProgress)),
       AdWasWatched(std::move(watched)),
       AdWasDismissed(std::move(adDismissed)),

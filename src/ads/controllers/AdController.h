@@ -44,7 +44,7 @@ class AdController : public QObject, public IAdController {
  protected:
   /// Throws `ArgumentNullError` for a missing callback and `ArgumentError` for an empty set of ids. Subclasses end
   /// their own construction with `PrepareNextAd(true)`.
-  AdController(const AdUnitConfig& adUnits, AdType adType, AdInProgressCallback adInProgress, Callback watched,
+  AdController(AdUnitConfig adUnits, AdType adType, AdInProgressCallback adInProgress, Callback watched,
                Callback adDismissed);
 
   /// Every change of state goes through here, which also writes the format's crash-report key.

@@ -22,7 +22,8 @@ FullScreenAdController::FullScreenAdController(const AdUnitConfig& adUnits, AdTy
     : AdController(adUnits, adType, std::move(adInProgress), std::move(watched), std::move(dismissed)),
       SdkFormat(format),
       _crashKeys(crashKeys) {
-  if (StringExtensions::IsNA(AdUnitId())) {
+  // Qualified: a subclass is not made yet, and none names its unit otherwise.
+  if (StringExtensions::IsNA(FullScreenAdController::AdUnitId())) {
     throw ArgumentError(adType == AdType::Rewarded ? "rewarded ad unit id is NA, use BannedAdController instead"
                                                    : "interstitial ad unit id is NA, use BannedAdController instead");
   }

@@ -202,6 +202,7 @@ std::vector<PromotedWallet> LightningCashOut::GetPromotedWallets(const Json& whi
                               UrlsOf(entry, "promoDetailUrls", id), UrlsOf(entry, "promoCashoutUrls", id));
       },
       true);
+  promoted.reserve(selected.size());
   for (const auto& [wallet, record] : selected) promoted.push_back(record);
   return promoted;
 }

@@ -34,8 +34,7 @@ void LightningCashOut::OnWalletSelected(LightningWallet* wallet) {
   Log().Log("Selected " + wallet->DisplayName + " as an option.");
   _selectedWallet = wallet;
   const Promotion promotion = IsPromotedWallet(wallet);
-  std::function<void()> offer =
-      promotion.IsPromoted() ? CreatePromoOfferDetailAction(*promotion.promoted, {}) : nullptr;
+  std::function<void()> offer = promotion.promoted ? CreatePromoOfferDetailAction(*promotion.promoted, {}) : nullptr;
   if (!cashOutSummary) return;
   const QString amount = _userRewardConfig ? _userRewardConfig->ZorvoPointsQRVValue().value_or("0") : QString("0");
   cashOutSummary->Setup(wallet, amount, [] { OnLightningCashout.Raise(); }, std::move(offer));
@@ -103,7 +102,7 @@ void LightningCashOut::BuildPendingUI() {
   TransformExtensions::DestroyDynamicChildren(pendingWalletContainer);
   if (pendingButton) pendingButton->Clicked.Clear();
   const auto config = UserDataManager::Instance()->LastUserCashoutConfig();
-  const LastCashOut last = config && config->LastCashOut() ? *config->LastCashOut() : LastCashOut::Empty();
+  const LastCashOut last = config ? config->LastCashOut().value_or(LastCashOut::Empty()) : LastCashOut::Empty();
   const QString walletId = last.WalletId().value_or("");
   Log().Log("Last cash out wallet id: " + walletId);
   Log().Log("Last cash out amount was for " + last.AmountQRV().value_or("") + " QRV");
@@ -124,13 +123,13 @@ void LightningCashOut::BuildPendingUI() {
       made.setRotation(0);
     });
     if (auto* display = Find::On<LightningWalletOptionDisplay>(row)) {
-      display->Setup({.Context = "Pending",
-                      .Wallet = wallet,
-                      .PrimaryCallback = handOver,
-                      .PrimaryText = "CONFIRM",
-                      .SecondaryCallback =
-                          promotion.IsPromoted() ? CreatePromoOfferDetailAction(*promotion.promoted, {}) : nullptr,
-                      .SecondaryText = "See the offer"});
+      display->Setup(
+          {.Context = "Pending",
+           .Wallet = wallet,
+           .PrimaryCallback = handOver,
+           .PrimaryText = "CONFIRM",
+           .SecondaryCallback = promotion.promoted ? CreatePromoOfferDetailAction(*promotion.promoted, {}) : nullptr,
+           .SecondaryText = "See the offer"});
     }
   }
   if (!pendingButton) return;

@@ -38,7 +38,7 @@ void LightningPromotedWalletOfferPopupDisplay::Setup(const PromotedWallet& promo
   for (const QString& url : urls) {
     QQuickItem* picture = Resources::Instantiate(imageLoaderTemplate, container,
                                                  [](QQuickItem& item) { SceneObject::SetTag(&item, "Dynamic"); });
-    if (ImageLoader* loader = Find::On<ImageLoader>(picture)) loader->LoadImageFireAndForget(url);
+    if (auto* loader = Find::On<ImageLoader>(picture)) loader->LoadImageFireAndForget(url);
   }
 }
 

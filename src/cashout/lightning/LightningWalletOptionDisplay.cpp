@@ -79,7 +79,7 @@ void LightningWalletOptionDisplay::ShowPromoBanners(const QStringList& urls) {
     if (!promoImageTemplate) continue;
     QQuickItem* picture = Resources::Instantiate(promoImageTemplate, promoBannerContainer,
                                                  [](QQuickItem& item) { SceneObject::SetTag(&item, "Dynamic"); });
-    if (ImageLoader* loader = Find::On<ImageLoader>(picture)) loader->LoadImageFireAndForget(url);
+    if (auto* loader = Find::On<ImageLoader>(picture)) loader->LoadImageFireAndForget(url);
   }
   SceneObject::SetActive(promoBannerContainer, !urls.isEmpty());
 }

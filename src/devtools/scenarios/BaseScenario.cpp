@@ -52,6 +52,7 @@ bool BaseScenario::IsLaunchedScenario() const {
 }
 
 void BaseScenario::OnStart() {
+  // Past this line the scenario's number is the loop's, which is what its lines quote.
   if (!IsLaunchedScenario()) return SceneObject::Destroy(this);
 
   WatchTheApp();
@@ -60,7 +61,7 @@ void BaseScenario::OnStart() {
   Log().Log("beginning scenario");
   WriteHeader();
   if (SkipScenarioAttribute::ShouldSkipScenario(this)) {
-    const QString skipped = Format("Scenario {0} is skipped for this app", *ScenarioNum());
+    const QString skipped = Format("Scenario {0} is skipped for this app", TestLoops::ScenarioNum());
     Results(skipped);
     Log().Log(skipped);
     return Finish();
@@ -79,8 +80,9 @@ Routine BaseScenario::RememberUid(Auth::IProxyUser* user) {
 }
 
 void BaseScenario::WriteHeader() const {
-  Results(Format("Scenario {0} - {1}({2}) SDK: {3} [{4}]", *ScenarioNum(), QCoreApplication::applicationVersion(),
-                 GameConfig::BuildNumber(), GameConfig::SDKversion(), EnvironmentHelper::Environment()));
+  Results(Format("Scenario {0} - {1}({2}) SDK: {3} [{4}]", TestLoops::ScenarioNum(),
+                 QCoreApplication::applicationVersion(), GameConfig::BuildNumber(), GameConfig::SDKversion(),
+                 EnvironmentHelper::Environment()));
 }
 
 void BaseScenario::OnDestroy() {
@@ -90,7 +92,7 @@ void BaseScenario::OnDestroy() {
 void BaseScenario::Finish() {
   try {
     SetEnabled(false);
-    Log().Log(Format("finishing scenario {0}", *ScenarioNum()));
+    Log().Log(Format("finishing scenario {0}", TestLoops::ScenarioNum()));
     ListenForErrorMessagesFromLog(false);
     if (_state == ScenarioState::DelayedFailure || _state == ScenarioState::Failed) {
       Log().LogWarning(Format("Scenario finished with state {0}", _state));
@@ -130,7 +132,8 @@ void BaseScenario::Fail(const QString& reason) {
 
 Routine BaseScenario::WaitAndThenFail(double time, QString reason, bool alert) {
   if (alert) {
-    Alert(Format("Scenario {0} failed", *ScenarioNum()), "reason: " + reason.left(kAlertReasonLength), false).Show();
+    Alert(Format("Scenario {0} failed", TestLoops::ScenarioNum()), "reason: " + reason.left(kAlertReasonLength), false)
+        .Show();
   }
   co_await Wait::Seconds(time);
   FailImmediately();
@@ -141,7 +144,7 @@ void BaseScenario::FailImmediately() {
   try {
     _state = ScenarioState::Failed;
     ListenForErrorMessagesFromLog(false);
-    Log().LogWarning(Format("failing scenario {0}", *ScenarioNum()));
+    Log().LogWarning(Format("failing scenario {0}", TestLoops::ScenarioNum()));
     WriteFailureDiagnostics();
     OnFailed();
     SceneObject::SetActive(Item(), false);

@@ -55,7 +55,7 @@ class BaseScenario : public Component {
   /// A success line is only true while nothing has failed; a failure already on its way still ends the scenario.
   void Succeed(const QString& line);
 
-  const ULogPrefixer& Log() const { return *_log; }
+  const ULogPrefixer& Log() const { return _log; }
 
   bool FailIsDelayed = true;
   bool UseUnscaledTime = true;
@@ -82,6 +82,7 @@ class BaseScenario : public Component {
   bool _oldLogEnabledState = false;
   bool _hasReportedCompletion = false;
   QString _lastUid;
-  std::optional<ULogPrefixer> _log;
+  /// Named after the scenario's own class once it starts.
+  ULogPrefixer _log = ULogPrefixer::Get<BaseScenario>();
   Lifetime _logWatch;
 };

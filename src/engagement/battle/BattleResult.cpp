@@ -1,6 +1,7 @@
 #include "engagement/battle/BattleResult.h"
 
 #include "data/models/AnswerMap.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 
 QString BattleResult::PlayerParameters::ToString() const {
@@ -14,7 +15,8 @@ QString BattleResult::PlayerParameters::ToString() const {
 std::shared_ptr<const BattleResult> BattleResult::From(const std::optional<Auth::UserSnapshot>& requestingUser,
                                                        const std::optional<CallableResult>& result,
                                                        const PlayerParameters& playerResult) {
-  // The level's part checks that there is an answer with data.
+  if (!result) throw ArgumentNullError("result");
+  // The level's part checks that the answer has data.
   auto levelResult = LevelCompletedResult::From(requestingUser, result);
   const AnswerMap answer(result->Data);
 

@@ -49,7 +49,8 @@ QPointF RandomDirection() {
 QList<int> RewardReceptacle::ComputeNumRewardAmountEachItemRepresents(int rewardAmount,
                                                                       std::optional<int> maxFlyers) const {
   const int amount = std::max(1, rewardAmount);
-  const int cap = std::max(1, maxFlyers.value_or(0) > 0 ? *maxFlyers : maxNumbersOfFlyersPerQuestReward);
+  const int flyers = maxFlyers.value_or(0);
+  const int cap = std::max(1, flyers > 0 ? flyers : maxNumbersOfFlyersPerQuestReward);
   // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of these two numbers.
   if (amount < cap) return QList<int>(amount, 1);
   QList<int> values(cap, 1);

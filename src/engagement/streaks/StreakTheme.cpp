@@ -41,6 +41,7 @@ InstantiationHandle<MascotDisplay> StreakTheme::InstantiateMascotAsync(int level
 ComponentReference<QuestRewardDisplay> StreakTheme::GetQuestRewardTemplateRef(
     IndividualQuestConfig::RewardType rewardType) const {
   using Type = IndividualQuestConfig::RewardType;
+  // NOLINTBEGIN(modernize-return-braced-init-list): the constructor it inherits is explicit, which braces refuse.
   switch (rewardType) {
     case Type::PlayerPoints: return ComponentReference<QuestRewardDisplay>(questRewardZorvoPointsRef);
     case Type::StreakPoints: return ComponentReference<QuestRewardDisplay>(questRewardStreakPointsRef);
@@ -48,6 +49,7 @@ ComponentReference<QuestRewardDisplay> StreakTheme::GetQuestRewardTemplateRef(
     case Type::Unknown: return ComponentReference<QuestRewardDisplay>(questRewardStreakTokensRef);
     case Type::KeepStreak: return ComponentReference<QuestRewardDisplay>(questRewardKeepStreak);
   }
+  // NOLINTEND(modernize-return-braced-init-list)
   throw ArgumentOutOfRangeError("rewardType");
 }
 

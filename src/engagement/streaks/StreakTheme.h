@@ -73,12 +73,14 @@ class StreakTheme : public LazyAssetSingleton<StreakTheme> {
   const QString& CollectionIntervalText() const { return _collectionIntervalText; }
   /// "{0}" is the tokens that a day uses up.
   const QString& MissedDayInfoText() const { return _missedDayInfoText; }
+  // NOLINTBEGIN(modernize-return-braced-init-list): the constructor they inherit is explicit, which braces refuse.
   ComponentReference<QuestRewardDisplay> RewardReceptacleRef() const {
     return ComponentReference<QuestRewardDisplay>(_rewardReceptacleRef);
   }
   ComponentReference<QuestRewardDisplay> DailyConsumptionItemRef() const {
     return ComponentReference<QuestRewardDisplay>(_dailyConsumptionItemRef);
   }
+  // NOLINTEND(modernize-return-braced-init-list)
 
   int TierCount() const { return static_cast<int>(tiers.size()); }
 

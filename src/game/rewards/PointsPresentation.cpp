@@ -90,8 +90,8 @@ Routine PointsAnimation::ExplosionRoutine() {
     const QPointer<RewardAnimation> flight = _flight;
     try {
       co_await flight->WaitUntilZorvoPointsStartImpactingCor();
-    } catch (const CancelledError&) {
-      // The flight went before its coins arrived; the balance is counted all the same.
+    } catch (const CancelledError&) {  // NOLINT(bugprone-empty-catch): the flight went before its coins arrived;
+      // the balance is counted all the same.
     }
     if (flight && !flight->IncrementSound().isEmpty()) PlayThroughChannel(flight->IncrementSound(), false);
     SetDesiredNumber();

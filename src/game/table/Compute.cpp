@@ -45,7 +45,9 @@ void Compute::HandleEndDrag(QPointF position) {
   if (!_pickUp) return;
   const auto destination = DestinationOf(*_pickUp, position);
   if (!destination) return CancelDrag();
-  Move(*std::exchange(_pickUp, std::nullopt), *destination);
+  const PickUp pickUp = std::move(*_pickUp);
+  _pickUp.reset();
+  Move(pickUp, *destination);
 }
 
 void Compute::CancelDrag() {

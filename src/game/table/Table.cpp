@@ -93,7 +93,8 @@ void Table::Restart() {
   _areAllCardsBlocked = false;
   CardColumnRatios.fill(GameData::CARD_RATIO);
   if (_nextDeal) {
-    CardValues = *std::exchange(_nextDeal, std::nullopt);
+    CardValues = std::move(*_nextDeal);
+    _nextDeal.reset();
   } else {
     CardControl::ShuffleCards(CardValues);
     CardControl::Shape(CardValues);

@@ -186,6 +186,7 @@ std::map<QString, QString> DeepLinkInfo::ParseQuery(const QString& query) {
 }
 
 const std::map<QString, QString>& DeepLinkInfo::Parameters() const {
-  if (!*_customParameters) *_customParameters = ParseQuery(_uri.query(QUrl::FullyEncoded));
-  return **_customParameters;
+  std::optional<std::map<QString, QString>>& parsed = *_customParameters;
+  if (!parsed) parsed = ParseQuery(_uri.query(QUrl::FullyEncoded));
+  return *parsed;
 }

@@ -234,8 +234,9 @@ void NotificationCenterManager::ShowInstantly() {
 // --- Closing ---
 
 Task<> NotificationCenterManager::Close() {
+  if (_closing && !_closing->IsFinished()) return *_closing;
   // The close of a hidden centre, as every identity change asks for, has finished before it is kept here.
-  if (!IsClosing()) _closing = CloseAsync();
+  _closing = CloseAsync();
   return *_closing;
 }
 

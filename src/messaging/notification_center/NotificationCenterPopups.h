@@ -4,7 +4,10 @@
 
 #include <QQmlEngine>
 
+#include <optional>
+
 #include "engine/core/Event.h"
+#include "engine/core/Json.h"
 #include "framework/lifetime/Singleton.h"
 
 class NotificationCenterConfig;
@@ -47,7 +50,7 @@ class NotificationCenterPopups : public Singleton<NotificationCenterPopups> {
 
   /// The message of one entry of "popupMessages"; nothing for an entry that is not a map, whose "type" is not a text
   /// or whose "mid" converts to no 32-bit integer.
-  static std::optional<PopUpMessage> ReadMessage(const nlohmann::ordered_json& entry);
+  static std::optional<PopUpMessage> ReadMessage(const Json& entry);
 
  protected:
   void OnEnable() override;
@@ -55,7 +58,7 @@ class NotificationCenterPopups : public Singleton<NotificationCenterPopups> {
 
  private:
   Task<> CheckForMessages(bool invokeEvent);
-  Task<> ShowMessages(nlohmann::ordered_json messages);
+  Task<> ShowMessages(Json messages);
   Task<> OpenPopUpMessage(PopUpMessage message);
   void OnLoadingScreenTransitionOut(bool firstLoad);
 

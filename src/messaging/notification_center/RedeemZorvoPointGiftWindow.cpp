@@ -148,20 +148,21 @@ void RedeemZorvoPointGiftWindow::OnParticleKilledCallback() {
   if (_startedCountingFlag) return;
   _startedCountingFlag = true;
   if (!_previousPoints || !_newPoints) return;
-  _countUp = Tweens::Progress(this, _duration, [this](double progress) { ShowCount(progress); })
+  const qint32 from = *_previousPoints;
+  const qint32 to = *_newPoints;
+  _countUp = Tweens::Progress(this, _duration, [this, from, to](double progress) { ShowCount(from, to, progress); })
                  .Ease(QEasingCurve::InQuad)
                  .Unscaled()
-                 .OnComplete([this] {
-                   if (_dashboardDisplay) _dashboardDisplay->SetPoints(*_newPoints);
+                 .OnComplete([this, to] {
+                   if (_dashboardDisplay) _dashboardDisplay->SetPoints(to);
                    if (_playedStreamFlag) FinishOnceCounted();
                  });
 }
 
-void RedeemZorvoPointGiftWindow::ShowCount(double progress) {
+void RedeemZorvoPointGiftWindow::ShowCount(qint32 from, qint32 to, double progress) {
   if (!_dashboardDisplay) return;
   // Single precision and halves to the even integer, as the counter of the dashboard rounds.
-  const float value = static_cast<float>(*_previousPoints) +
-                      static_cast<float>(*_newPoints - *_previousPoints) * static_cast<float>(progress);
+  const float value = static_cast<float>(from) + static_cast<float>(to - from) * static_cast<float>(progress);
   _dashboardDisplay->SetPoints(static_cast<int>(std::nearbyint(value)));
 }
 

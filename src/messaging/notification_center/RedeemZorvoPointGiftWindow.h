@@ -90,7 +90,7 @@ class RedeemZorvoPointGiftWindow : public Component {
   void SetRedeemedPointText(const QString& text);
   void PlaceOverRealDashboardDisplay();
   void CreateSnakingSequence(double endX);
-  void ShowCount(double progress);
+  void ShowCount(qint32 from, qint32 to, double progress);
   /// Fades the copy out and closes the window, once the stream has ended and the count has reached the new balance.
   void FinishOnceCounted();
 

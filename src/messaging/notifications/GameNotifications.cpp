@@ -51,8 +51,7 @@ void GameNotifications::Schedule(NotificationId which, const QDateTime& when, co
     self->ScheduleNow(notification);
     LogIfConsoleIsOn(Format("GameNotifications: scheduled notification {0} on {1}", EnumName(which), at));
   } else {
-    if (!self->_scheduledNotifications) self->_scheduledNotifications.emplace();
-    self->_scheduledNotifications->push_back(notification);
+    self->_scheduledNotifications.push_back(notification);
     LogIfConsoleIsOn(Format("GameNotifications: queued notification {0} on {1} until initialization completes",
                             EnumName(which), at));
   }
@@ -64,13 +63,12 @@ void GameNotifications::CancelAllNotifications() {
   service.CancelAllScheduled();
   service.ClearBadge();
   // A reminder asked for before start-up ended would otherwise be scheduled after the cancel.
-  if (GameNotifications* self = Current(); self && self->_scheduledNotifications)
-    self->_scheduledNotifications->clear();
+  if (GameNotifications* self = Current()) self->_scheduledNotifications.clear();
 }
 
 bool GameNotifications::IsLaunchDataPending() {
   const GameNotifications* self = IsCreated() ? Current() : nullptr;
-  return self && self->_launchDataQueue && !self->_launchDataQueue->empty();
+  return self && !self->_launchDataQueue.empty();
 }
 
 void GameNotifications::ProcessPendingLaunchDataFireAndForget() {
@@ -112,7 +110,6 @@ Routine GameNotifications::StartUp() {
   service.CancelAllDelivered();
   co_await Wait::Until([] { return BackendManager::IsReady(false); });
 
-  if (!_launchDataQueue) _launchDataQueue.emplace();
   PushMessaging::Get().MessageReceived.Subscribe(this, &GameNotifications::OnBackendMessageReceived);
   // The service hands over the message that started the app in the frame after this subscription, in whichever phase
   // of that frame: the whole frame is waited out before later messages count as arriving while the app runs.
@@ -131,11 +128,11 @@ Routine GameNotifications::StartUp() {
 
 void GameNotifications::RecordLaunch(const std::optional<LocalNotifications::Response>& responded) {
   if (responded && !responded->data.isEmpty()) {
-    _launchDataQueue->push_back(LaunchData::Create(responded->identifier, responded->data));
+    _launchDataQueue.push_back(LaunchData::Create(responded->identifier, responded->data));
   }
   QString launchedVia;
-  if (!_launchDataQueue->empty()) {
-    launchedVia = EnumName(_launchDataQueue->front().ID());
+  if (!_launchDataQueue.empty()) {
+    launchedVia = EnumName(_launchDataQueue.front().ID());
   } else if (!responded) {
     launchedVia = "no";
   } else {
@@ -147,8 +144,7 @@ void GameNotifications::RecordLaunch(const std::optional<LocalNotifications::Res
 void GameNotifications::FinishStartUp() {
   LocalNotifications::Get().ClearBadge();
   _initialized = true;
-  for (const ScheduledNotification& queued :
-       std::exchange(_scheduledNotifications, std::nullopt).value_or(std::deque<ScheduledNotification>())) {
+  for (const ScheduledNotification& queued : std::exchange(_scheduledNotifications, {})) {
     Schedule(queued.ID, queued.ScheduledTime, queued.Data);
   }
 }
@@ -160,14 +156,16 @@ void GameNotifications::OnBackendMessageReceived(const PushMessaging::RemoteMess
     LogIfConsoleIsOn("GameNotifications:BackendMessageReceived: " + message.messageId + ": " + Joined(payload));
     // One that arrives while the app runs is not what opened it.
     if (_handledInitialBackendMessage) return;
-    _launchDataQueue->push_back(LaunchData::Create(std::nullopt, "", payload));
+    _launchDataQueue.push_back(LaunchData::Create(std::nullopt, "", payload));
   } catch (...) {
     ULog::Log(std::current_exception(), "GameNotifications:OnBackendMessageReceived", false, true);
   }
 }
 
 void GameNotifications::ScheduleNow(const ScheduledNotification& notification) const {
+  // `Schedule` refused a notification without texts when it was asked for.
   const auto texts = LocalNotificationLookup::Find(notification.ID);
+  if (!texts) return;
   LocalNotifications::Get().Schedule({.identifier = static_cast<int>(notification.ID),
                                       .title = texts->title,
                                       .text = texts->body,
@@ -189,8 +187,7 @@ Task<> GameNotifications::ProcessPendingLaunchData() {
     GameNotifications* self = Current();
     if (token.IsCancelled() || !self) co_return;
     // Taken, so that the launches are handed over once.
-    const std::deque<LaunchData> launches =
-        std::exchange(self->_launchDataQueue, std::nullopt).value_or(std::deque<LaunchData>());
+    const std::deque<LaunchData> launches = std::exchange(self->_launchDataQueue, {});
     if (launches.empty()) co_return;
 
     // A launch whose handling fails is logged, and the launches after it are still handed on.

@@ -55,6 +55,7 @@ class GameNotifications : public Singleton<GameNotifications> {
 
   bool _handledInitialBackendMessage = false;
   bool _initialized = false;
-  std::optional<std::deque<LaunchData>> _launchDataQueue;
-  std::optional<std::deque<ScheduledNotification>> _scheduledNotifications;
+  std::deque<LaunchData> _launchDataQueue;
+  /// Asked for before start-up ended; scheduled when it does.
+  std::deque<ScheduledNotification> _scheduledNotifications;
 };

@@ -51,19 +51,14 @@ void BootLoader::OnCreate() {
   const bool isTestLoop = TestLoops::IsTestScenario();
   // The console is off already, unless the player asked for it.
   if (isTestLoop) Console::SetEnabled(true);
-  _log = DebugLogPrefixer::Get<BootLoader>();
   _bootSceneObjects.clear();
   if (!isTestLoop) return;
-  _log->LogWarning("running in a test scenario");
+  _log.LogWarning("running in a test scenario");
   TaskExtensions::SetDebugTiming(true);
 }
 
 void BootLoader::OnStart() {
   StartRoutine(Boot());
-}
-
-void BootLoader::OnDestroy() {
-  _log.reset();
 }
 
 Routine BootLoader::Boot() {
@@ -75,7 +70,7 @@ Routine BootLoader::Boot() {
   co_await Wait::NextFrame();
 
   for (const Service& service : Services()) co_await Initialize(service);
-  _log->LogVerbose(Format("[PERF] finished initializing after {0:.2f} s", Time::Now(TimeBase::Real)));
+  _log.LogVerbose(Format("[PERF] finished initializing after {0:.2f} s", Time::Now(TimeBase::Real)));
   co_await Wait::NextFrame();
 
   ResourceRelease::CollectGarbage(this);
@@ -87,19 +82,19 @@ Routine BootLoader::Boot() {
   const double loadStart = Time::Now(TimeBase::Real);
   co_await Scenes::Load(SceneChecker::kSplash, Scenes::Mode::Additive).Settled();
   OnSplashLoaded();
-  _log->LogVerbose(Format("[PERF] Splash scene loaded in {0:.2f} s", Time::Now(TimeBase::Real) - loadStart));
+  _log.LogVerbose(Format("[PERF] Splash scene loaded in {0:.2f} s", Time::Now(TimeBase::Real) - loadStart));
   SceneObject::Destroy(Item());
 }
 
 Routine BootLoader::Initialize(Service service) {
-  const auto reportExisting = [&](const QString& detail) { _log->LogError(service.label + detail); };
+  const auto reportExisting = [&](const QString& detail) { _log.LogError(service.label + detail); };
   if (service.alreadyExists()) {
     reportExisting(" unexpectedly already exists - something else might have created it");
     co_return;
   }
   if (Application::Build().isDebug) {
-    _log->LogVerbose(Format("initializing {0} on frame {1} [{2:.2f} s]", service.label, Time::FrameCount(),
-                            Time::Now(TimeBase::Real)));
+    _log.LogVerbose(Format("initializing {0} on frame {1} [{2:.2f} s]", service.label, Time::FrameCount(),
+                           Time::Now(TimeBase::Real)));
     if (service.alreadyExists()) {
       reportExisting(" unexpectedly already exists");
       co_return;
@@ -110,9 +105,9 @@ Routine BootLoader::Initialize(Service service) {
   try {
     service.create();
     const auto milliseconds = static_cast<qint64>((Time::Now(TimeBase::Real) - start) * 1000);
-    _log->LogVerbose(Format("[PERF] initialized {0} in {1} ms", service.label, milliseconds));
+    _log.LogVerbose(Format("[PERF] initialized {0} in {1} ms", service.label, milliseconds));
   } catch (...) {
-    _log->LogError(Format("Failed to initialize {0}: {1}", service.label, MessageOf(std::current_exception())));
+    _log.LogError(Format("Failed to initialize {0}: {1}", service.label, MessageOf(std::current_exception())));
   }
   for (int frame = 0; frame < service.framesAfter; ++frame) co_await Wait::NextFrame();
 }
@@ -120,15 +115,15 @@ Routine BootLoader::Initialize(Service service) {
 void BootLoader::OnSplashLoaded() {
   Scene* splash = Scenes::Named(SceneChecker::kSplash);
   if (!splash) {
-    _log->LogError("splash isn't a valid scene!");
+    _log.LogError("splash isn't a valid scene!");
   } else if (!splash->IsLoaded()) {
-    _log->LogError("splash isn't loaded!");
+    _log.LogError("splash isn't loaded!");
   } else {
     Scenes::SetActive(splash);
     // Whatever appeared in this scene while the services were made would go with it.
     for (QQuickItem* object : SceneObject::ChildrenOf(Scenes::Of(Item()))) {
       if (_bootSceneObjects.contains(object)) continue;
-      _log->LogError("moving root game object from boot scene to splash scene: " + object->objectName());
+      _log.LogError("moving root game object from boot scene to splash scene: " + object->objectName());
       SceneObject::SetParent(object, splash);
     }
   }

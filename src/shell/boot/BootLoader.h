@@ -2,8 +2,6 @@
 // frame carries the whole start-up, and then to hand over to the splash.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 #include "framework/logging/DebugLogPrefixer.h"
 
@@ -31,7 +29,6 @@ class BootLoader : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   Routine Boot();
@@ -39,5 +36,5 @@ class BootLoader : public Component {
   void OnSplashLoaded();
 
   QList<QPointer<QQuickItem>> _bootSceneObjects;
-  std::optional<DebugLogPrefixer> _log;
+  const DebugLogPrefixer _log = DebugLogPrefixer::Get<BootLoader>();
 };

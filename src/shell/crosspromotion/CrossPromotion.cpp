@@ -46,6 +46,7 @@ Routine CrossPromotion::CreateCrossPromotion() {
   const auto videos = CrossPromotionCheck::Instance()->VideoList();
   const std::vector<CrossPromotionFile> files(videos.begin(), videos.end());
   std::vector<Task<QFileInfo>> downloads;
+  downloads.reserve(files.size());
   for (const auto& file : files) downloads.push_back(ZorvoCache::DownloadAsync(file.Url().value_or("")));
   const Task<> all = co_await Tasks::WhenAll(downloads).Settled();
   if (!all.Succeeded()) {

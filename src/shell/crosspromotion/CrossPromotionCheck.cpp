@@ -79,7 +79,8 @@ Task<> CrossPromotionCheck::DownloadBanners(Json banners, CancellationToken toke
   const std::vector<CrossPromotionFile> kept = NonEmptyFiles(banners["small"], "small");
   _smallBannerList.clear();
   std::vector<Task<QFileInfo>> downloads;
-  for (const auto& file : kept) downloads.push_back(ZorvoCache::DownloadAsync(*file.Url()));
+  downloads.reserve(kept.size());
+  for (const auto& file : kept) downloads.push_back(ZorvoCache::DownloadAsync(file.Url().value_or("")));
   co_await Tasks::WhenAll(downloads);
   if (token.IsCancelled()) throw CancelledError();
 
@@ -97,7 +98,7 @@ Task<> CrossPromotionCheck::DownloadBanners(Json banners, CancellationToken toke
 Task<> CrossPromotionCheck::DownloadVideos(Json videos, CancellationToken token) {
   const std::vector<CrossPromotionFile> kept = NonEmptyFiles(videos, "videos");
   for (const auto& file : kept) {
-    co_await ZorvoCache::DownloadAsync(*file.Url());
+    co_await ZorvoCache::DownloadAsync(file.Url().value_or(""));
     if (token.IsCancelled()) throw CancelledError();
     _videoList.push_back(file);
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 #include <optional>
 

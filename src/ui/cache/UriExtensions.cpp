@@ -49,9 +49,7 @@ QString FormEncode(const QString& text) {
   QString encoded;
   for (const char byte : text.toUtf8()) {
     const auto value = static_cast<unsigned char>(byte);
-    if (std::isalnum(value) != 0 && value < 0x80) {
-      encoded += QChar(value);
-    } else if (kKept.contains(byte)) {
+    if ((std::isalnum(value) != 0 && value < 0x80) || kKept.contains(byte)) {
       encoded += QChar(value);
     } else if (byte == ' ') {
       encoded += '+';

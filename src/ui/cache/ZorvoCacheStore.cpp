@@ -41,6 +41,7 @@ QFileInfoList CachedFiles(const QString& root) {
 /// Least recently used first; files used at the same time keep their listing order.
 QFileInfoList ByLastUse(const QFileInfoList& files) {
   std::vector<std::pair<QDateTime, qsizetype>> order;
+  order.reserve(static_cast<size_t>(files.size()));
   for (qsizetype i = 0; i < files.size(); ++i) order.emplace_back(files[i].lastRead().toUTC(), i);
   std::ranges::sort(order);
   QFileInfoList sorted;
@@ -114,8 +115,9 @@ void ZorvoCache::TrimFireAndForget() {
 Task<> ZorvoCache::InitializeIfNeededAsync() {
   ThreadDetect::ThrowIfNotMainThread();
   // A failed attempt is not made again: later callers get its failure rather than a wait that never ends.
-  if (!TheState().initialization) TheState().initialization = Initialize();
-  return *TheState().initialization;
+  std::optional<Task<>>& initialization = TheState().initialization;
+  if (!initialization) initialization = Initialize();
+  return *initialization;
 }
 
 Task<> ZorvoCache::Initialize() {

@@ -68,7 +68,7 @@ void DragForwarding::Press(const QMouseEvent& event) {
 
 void DragForwarding::Move(const QMouseEvent& event) {
   if (!_pointer) return;
-  Step(Stage::Get()->mapFromScene(event.scenePosition()));
+  Step(*_pointer, Stage::Get()->mapFromScene(event.scenePosition()));
   if (!_pointer->dragging) {
     const double threshold = QGuiApplication::styleHints()->startDragDistance();
     if (QLineF(_pointer->pressPosition, _pointer->position).length() < threshold) return;
@@ -81,7 +81,7 @@ void DragForwarding::Move(const QMouseEvent& event) {
 
 void DragForwarding::Release(const QMouseEvent& event) {
   if (!_pointer || event.button() != _pointer->button) return;
-  Step(Stage::Get()->mapFromScene(event.scenePosition()));
+  Step(*_pointer, Stage::Get()->mapFromScene(event.scenePosition()));
   if (_pointer->dragging) Raise(DragPhase::End);
   const PointerEventData released = *_pointer;
   const bool isOnObject = Item()->contains(event.position());
@@ -89,18 +89,20 @@ void DragForwarding::Release(const QMouseEvent& event) {
   if (isOnObject) OnPointerClick(released);
 }
 
-void DragForwarding::Step(QPointF position) {
-  _pointer->delta = position - _pointer->position;
-  _pointer->position = position;
+void DragForwarding::Step(PointerEventData& pointer, QPointF position) {
+  pointer.delta = position - pointer.position;
+  pointer.position = position;
   const double now = Time::Now(TimeBase::Real);
   _samples.push_back({now, position});
   while (_samples.size() > 2 && now - _samples[1].time >= kVelocityWindowSeconds) _samples.pop_front();
   const Sample& oldest = _samples.front();
   const double elapsed = now - oldest.time;
-  _pointer->velocity = elapsed > 0 ? (position - oldest.position) / elapsed : QPointF();
+  pointer.velocity = elapsed > 0 ? (position - oldest.position) / elapsed : QPointF();
 }
 
 void DragForwarding::Raise(DragPhase phase) {
+  // A handler of the phase before may have ended the gesture, as one that disables this object does.
+  if (!_pointer) return;
   PointerEventData copy = *_pointer;
   Handle(phase, copy);
 }

@@ -59,7 +59,7 @@ class DragForwarding : public Component, public IDragHandler {
   void Press(const QMouseEvent& event);
   void Move(const QMouseEvent& event);
   void Release(const QMouseEvent& event);
-  void Step(QPointF position);
+  void Step(PointerEventData& pointer, QPointF position);
   /// Each handler gets its own copy, so that one that splits it leaves the others the whole event.
   void Raise(DragPhase phase);
   void StopTracking();

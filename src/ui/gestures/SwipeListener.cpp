@@ -59,14 +59,14 @@ bool SwipeListener::eventFilter(QObject* watched, QEvent* event) {
       _swipeStartTime = Time::Now(TimeBase::Scaled);
     }
   } else {
-    EndDrag(at);
+    EndDrag(*_press, at);
   }
   event->accept();
   return true;
 }
 
-void SwipeListener::EndDrag(QPointF release) {
-  const QPointF press = *std::exchange(_press, std::nullopt);
+void SwipeListener::EndDrag(QPointF press, QPointF release) {
+  _press.reset();
   if (!std::exchange(_isDragging, false)) return;
   if (useSwipeDurationThreshold && Time::Now(TimeBase::Scaled) - _swipeStartTime > swipeDurationThreshold) return;
   const QSizeF screen = Stage::Get() ? Stage::Get()->size() : Stage::kSize;

@@ -48,7 +48,7 @@ class SwipeListener : public Component {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void EndDrag(QPointF release);
+  void EndDrag(QPointF press, QPointF release);
   void Raise(Swipe swipe);
 
   std::optional<QPointF> _press;

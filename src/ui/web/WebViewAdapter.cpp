@@ -232,9 +232,7 @@ QString WebViewAdapter::FormEncode(const QString& text) {
   QString encoded;
   for (const char byte : text.toUtf8()) {
     const auto c = static_cast<unsigned char>(byte);
-    if (std::isalnum(c) && c < 0x80) {
-      encoded += QChar(c);
-    } else if (kKept.find(static_cast<char>(c)) != std::string_view::npos) {
+    if ((std::isalnum(c) && c < 0x80) || kKept.find(static_cast<char>(c)) != std::string_view::npos) {
       encoded += QChar(c);
     } else if (c == ' ') {
       encoded += '+';

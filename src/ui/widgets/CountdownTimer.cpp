@@ -1,5 +1,7 @@
 #include "ui/widgets/CountdownTimer.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Errors.h"
 #include "engine/time/Time.h"
 

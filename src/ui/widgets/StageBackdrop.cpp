@@ -93,6 +93,7 @@ QList<QQuickItem*> StageBackdrop::FindLayers() const {
   // As Qt paints siblings: by z, and in the order of the children among equals.
   const QList<QQuickItem*> children = stage->childItems();
   std::vector<std::pair<double, qsizetype>> order;
+  order.reserve(static_cast<size_t>(children.size()));
   for (qsizetype index = 0; index < children.size(); ++index) order.emplace_back(children[index]->z(), index);
   std::ranges::sort(order);
   QList<QQuickItem*> below;
