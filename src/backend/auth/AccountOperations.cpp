@@ -93,7 +93,7 @@ Task<Auth::IProxyUser*> Auth::ProxyUser::LinkAllowingOneRetry(ProviderCredential
   if (linked.Succeeded()) co_return this;
   const auto* error = ErrorAs<AuthError>(linked.Failure());
   const auto& updated = error ? error->UpdatedCredential() : std::nullopt;
-  if (!updated || *updated == credential || !updated->IsValid()) linked.Result();
+  if (!updated || *updated == credential || !updated->IsValid()) std::rethrow_exception(linked.Failure());
   Log().LogWarning("credential mismatch; retrying with updated credential");
   co_await RequiredUser(InternalUser())->LinkWithCredentialAsync(*updated);
   co_return this;

@@ -137,6 +137,12 @@ class Auth {
                                               bool mintFallbackToken);
   template <class T>
   static Task<T> AcquireSemaphoreThen(std::function<Task<T>()> operation, QString operationName);
+  /// Links the guest account to the one just signed in, or, when the player declines, goes back to where the attempt
+  /// began: true when it went back.
+  static Task<bool> LinkGuestOrGoBack(QString fallbackAuthToken, QString originalUid, CancellationToken cancelToken);
+  /// The failure that the attempt still ends with, after signing the previous account back in where it can.
+  static Task<std::exception_ptr> RecoverFromFailedSignIn(std::exception_ptr failure, QString fallbackAuthToken,
+                                                          QString originalUid);
   /// True when the previous account is signed in again.
   static Task<bool> SignBackInWithFallbackTokenAsync(QString customAuthToken);
   static Task<> SignOutCurrentBackendUserWithoutEventAsync(CancellationToken cancelToken);

@@ -86,23 +86,7 @@ Task<Auth::IProxyUser*> Auth::AttemptSignInAsync(SignInFunction signInFunc, bool
     const QString uid = co_await GetCorrectedUserId();
 
     if (newAccountIsStandard && !switchedBetweenStandardAccounts && EnvironmentHelper::IsLimitedAccountEnabled()) {
-      Log().Log("attempting to link limited account");
-      const AccountLinkResult linkResult = co_await AttemptLinkAsync(cancelToken);
-      if (co_await AskUserToConfirmSignInIfNeeded(linkResult, cancelToken)) {
-        if (linkResult.RequestConfirmation) UserTrackingManager::SetLuid({}, true);
-        cancelToken.ThrowIfCancelled();
-      } else {
-        Log().LogWarning("link attempt failed; signing back in to original account");
-        if (fallbackAuthToken.isEmpty()) {
-          // A guest without a backend account left nothing to sign back in to: the guest is where it began.
-          co_await SignOutCurrentBackendUserWithoutEventAsync(cancelToken);
-          Log().Log("returned to the limited account");
-        } else if (co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken)) {
-          Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
-        }
-        cancelToken.ThrowIfCancelled();
-        restored = true;
-      }
+      restored = co_await LinkGuestOrGoBack(fallbackAuthToken, initialUser.UncorrectedUserId, cancelToken);
     } else if (switchedBetweenStandardAccounts) {
       Log().LogVerbose("switched between standard accounts; signing out other accounts");
       ULog::LogEvent("account_event",
@@ -114,20 +98,7 @@ Task<Auth::IProxyUser*> Auth::AttemptSignInAsync(SignInFunction signInFunc, bool
     failure = std::current_exception();
   }
 
-  if (failure) {
-    if (!Application::IsPlaying() && ErrorAs<CancelledError>(failure)) {
-      Console::Warning("sign in attempt cancelled");
-      failure = nullptr;
-    } else if (!fallbackAuthToken.isEmpty()) {
-      Log().LogWarning("sign in attempt failed; using fallback token");
-      const Task<bool> signedBackIn = co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken).Settled();
-      if (signedBackIn.Succeeded() && signedBackIn.Result()) {
-        Log().Log("original account " + initialUser.UncorrectedUserId + " restored");
-      }
-    } else {
-      Log().Log("no fallback token available");
-    }
-  }
+  if (failure) failure = co_await RecoverFromFailedSignIn(failure, fallbackAuthToken, initialUser.UncorrectedUserId);
 
   S().suppressIdentityEvents = false;
   const auto condition =
@@ -136,6 +107,42 @@ Task<Auth::IProxyUser*> Auth::AttemptSignInAsync(SignInFunction signInFunc, bool
   held.reset();
   if (failure) std::rethrow_exception(failure);
   co_return &User();
+}
+
+Task<bool> Auth::LinkGuestOrGoBack(QString fallbackAuthToken, QString originalUid, CancellationToken cancelToken) {
+  Log().Log("attempting to link limited account");
+  const AccountLinkResult linkResult = co_await AttemptLinkAsync(cancelToken);
+  if (co_await AskUserToConfirmSignInIfNeeded(linkResult, cancelToken)) {
+    if (linkResult.RequestConfirmation) UserTrackingManager::SetLuid({}, true);
+    cancelToken.ThrowIfCancelled();
+    co_return false;
+  }
+  Log().LogWarning("link attempt failed; signing back in to original account");
+  if (fallbackAuthToken.isEmpty()) {
+    // A guest without a backend account left nothing to sign back in to: the guest is where it began.
+    co_await SignOutCurrentBackendUserWithoutEventAsync(cancelToken);
+    Log().Log("returned to the limited account");
+  } else if (co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken)) {
+    Log().Log("original account " + originalUid + " restored");
+  }
+  cancelToken.ThrowIfCancelled();
+  co_return true;
+}
+
+Task<std::exception_ptr> Auth::RecoverFromFailedSignIn(std::exception_ptr failure, QString fallbackAuthToken,
+                                                       QString originalUid) {
+  if (!Application::IsPlaying() && ErrorAs<CancelledError>(failure)) {
+    Console::Warning("sign in attempt cancelled");
+    co_return nullptr;
+  }
+  if (fallbackAuthToken.isEmpty()) {
+    Log().Log("no fallback token available");
+    co_return failure;
+  }
+  Log().LogWarning("sign in attempt failed; using fallback token");
+  const Task<bool> signedBackIn = co_await SignBackInWithFallbackTokenAsync(fallbackAuthToken).Settled();
+  if (signedBackIn.Succeeded() && signedBackIn.Result()) Log().Log("original account " + originalUid + " restored");
+  co_return failure;
 }
 
 Task<Auth::IProxyUser*> Auth::SignInWithCustomTokenAsync(QString token, bool waitForAuthReady,

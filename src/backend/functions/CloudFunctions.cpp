@@ -139,6 +139,12 @@ CloudFunctions::State& CloudFunctions::S() {
   return state;
 }
 
+FunctionsService& CloudFunctions::ReadyFunctions() {
+  FunctionsService* const functions = S().functionsReady ? S().functions : nullptr;
+  if (!functions) throw InvalidOperationError("the functions service is not ready");
+  return *functions;
+}
+
 const ULogPrefixer& CloudFunctions::Log() {
   static const ULogPrefixer log = ULogPrefixer::Get("CloudFunctions");
   return log;
@@ -178,7 +184,7 @@ Task<CallableResult> CloudFunctions::CallHttpsFunctionAsync(QString functionName
 Task<CallableResult> CloudFunctions::SendCounted(QString functionName, Json data, QString debugId) {
   const InFlight counted(functionName);
   try {
-    const Json answer = co_await S().functions->CallAsync(functionName, std::move(data));
+    const Json answer = co_await ReadyFunctions().CallAsync(functionName, std::move(data));
     if (!Application::ExitToken().IsCancelled() && !debugId.isEmpty()) {
       Log().Log("Received results from " + debugId);
     }
@@ -225,6 +231,29 @@ QString CloudFunctions::ReadRecordUid(const QString& currentUid) {
   return recorded;
 }
 
+void CloudFunctions::InsertTrackingData(Json& fields, const QString& userId) {
+  const UserTrackingManager* tracking = UserTrackingManager::IsCreated() ? UserTrackingManager::Instance() : nullptr;
+  if (!userId.isEmpty()) fields["lastuid"] = ReadRecordUid(userId);
+  fields["appdeviceguid"] = UserTrackingManager::AppDeviceGuid();
+  if (!fields.contains("zorvodeviceguid")) fields["zorvodeviceguid"] = UserTrackingManager::ZorvoDeviceGuid();
+  if (EnvironmentHelper::IsLimitedAccountEnabled() && !fields.contains("luid") &&
+      !UserTrackingManager::Luid().isEmpty()) {
+    fields["luid"] = UserTrackingManager::Luid();
+  }
+  fields["advertid"] = tracking ? tracking->AdvertisingId() : QString();
+  fields["advertidtracking"] = TruthText(tracking && tracking->AdvertiserIdTracking());
+  fields["allowtracking"] = TruthText(PrivacyManager::IsTrackingAllowed());
+  if (EnvironmentHelper::IsIos() && tracking && !tracking->Idfv().isEmpty()) fields["idfv"] = tracking->Idfv();
+  if (EnvironmentHelper::IsAndroid()) fields["appsetid"] = tracking ? tracking->AppSetId() : QString();
+  if (const auto pseudoId = Tracking::BackendPseudoId(); pseudoId && !pseudoId->isEmpty()) {
+    fields["user_pseudo_id"] = *pseudoId;
+  }
+  if (const auto& attributionId = AttributionHandler::AttributionId(); attributionId && !attributionId->isEmpty()) {
+    fields["attributionid"] = *attributionId;
+  }
+  fields["instanceId"] = Tracking::BackendInstanceId().value_or(QString());
+}
+
 void CloudFunctions::InsertDeviceCaps(Json& data) {
   const AndroidUtil::DeviceCaps& caps = AndroidUtil::Capabilities();
   data["android_api_level"] = caps.ApiLevel;
@@ -248,26 +277,7 @@ CloudFunctions::Request CloudFunctions::AddAppInfo(Request data, const QString& 
   fields["currenttimeutc"] = MillisecondsSinceEpoch(now);
 
   if (insertTrackingData) {
-    const UserTrackingManager* tracking = UserTrackingManager::IsCreated() ? UserTrackingManager::Instance() : nullptr;
-    if (!userId.isEmpty()) fields["lastuid"] = ReadRecordUid(userId);
-    fields["appdeviceguid"] = UserTrackingManager::AppDeviceGuid();
-    if (!fields.contains("zorvodeviceguid")) fields["zorvodeviceguid"] = UserTrackingManager::ZorvoDeviceGuid();
-    if (EnvironmentHelper::IsLimitedAccountEnabled() && !fields.contains("luid") &&
-        !UserTrackingManager::Luid().isEmpty()) {
-      fields["luid"] = UserTrackingManager::Luid();
-    }
-    fields["advertid"] = tracking ? tracking->AdvertisingId() : QString();
-    fields["advertidtracking"] = TruthText(tracking && tracking->AdvertiserIdTracking());
-    fields["allowtracking"] = TruthText(PrivacyManager::IsTrackingAllowed());
-    if (EnvironmentHelper::IsIos() && tracking && !tracking->Idfv().isEmpty()) fields["idfv"] = tracking->Idfv();
-    if (EnvironmentHelper::IsAndroid()) fields["appsetid"] = tracking ? tracking->AppSetId() : QString();
-    if (const auto pseudoId = Tracking::BackendPseudoId(); pseudoId && !pseudoId->isEmpty()) {
-      fields["user_pseudo_id"] = *pseudoId;
-    }
-    if (const auto& attributionId = AttributionHandler::AttributionId(); attributionId && !attributionId->isEmpty()) {
-      fields["attributionid"] = *attributionId;
-    }
-    fields["instanceId"] = Tracking::BackendInstanceId().value_or(QString());
+    InsertTrackingData(fields, userId);
   } else {
     fields["allowtracking"] = "false";
   }

@@ -63,10 +63,13 @@ class CloudFunctions {
  private:
   struct State;
   static State& S();
+  /// Throws until the service has been taken and has had its frame to settle.
+  static FunctionsService& ReadyFunctions();
 
   static Task<> WaitForConditions(QString functionName, Options options);
   static Task<QString> GetUserId(Options options);
   static QString ReadRecordUid(const QString& currentUid);
+  static void InsertTrackingData(Json& fields, const QString& userId);
   static void InsertDeviceCaps(Json& data);
   static Task<CallableResult> CheckForErrors(CallableResult result);
   static void HandleErrorType(ErrorType code);

@@ -36,6 +36,7 @@ std::vector<std::string> OrdinalKeys(const Json& map) {
   for (const auto& [key, value] : map.items()) keys.emplace_back(QString::fromStdString(key), key);
   std::ranges::sort(keys, [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
   std::vector<std::string> sorted;
+  sorted.reserve(keys.size());
   for (auto& [text, key] : keys) sorted.push_back(std::move(key));
   return sorted;
 }

@@ -15,7 +15,8 @@ std::optional<QStringList>& Replacement() {
 }  // namespace
 
 bool Includes(const QString& bundleId) {
-  const QStringList& known = Replacement() ? *Replacement() : Constants::GameUnique::APP_BUNDLE_ID::ALL_BUNDLE_IDS();
+  const auto& replacement = Replacement();
+  const QStringList& known = replacement ? *replacement : Constants::GameUnique::APP_BUNDLE_ID::ALL_BUNDLE_IDS();
   return !bundleId.isEmpty() && known.contains(bundleId, Qt::CaseInsensitive);
 }
 

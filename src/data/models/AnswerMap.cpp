@@ -86,7 +86,7 @@ T IntegerFromText(const QString& text, std::string_view key) {
   QStringView digits = Trimmed(text);
   const bool negative = !digits.isEmpty() && digits.front() == '-';
   if (!digits.isEmpty() && (digits.front() == '-' || digits.front() == '+')) digits = digits.sliced(1);
-  if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), IsDigit)) ThrowFormat<T>(text, key);
+  if (digits.isEmpty() || !std::ranges::all_of(digits, IsDigit)) ThrowFormat<T>(text, key);
 
   // Gathered negative, because the lowest value has no positive counterpart.
   T value = 0;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ranges>
 #include <string>
 
 #include "engine/core/Errors.h"
@@ -25,12 +26,12 @@ bool IsBlank(QChar c) {
 
 /// Adds one to the last digit, carrying to the left.
 void Increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
+  for (char& digit : std::views::reverse(digits)) {
+    if (digit != '9') {
+      ++digit;
       return;
     }
-    *it = '0';
+    digit = '0';
   }
   digits.insert(digits.begin(), '1');
 }

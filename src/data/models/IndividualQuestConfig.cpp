@@ -78,7 +78,7 @@ IndividualQuestConfig::QuestType IndividualQuestConfig::ParseQuestType(const Ans
   if (type == "PLAY_ANY_GAME") return QuestType::PlayAnyGame;
   if (type == "LAUNCH_GAME") return LaunchGameType(parameters);
   if (type == "LAUNCH_URL") {
-    if (!parameters.Url->isEmpty()) return QuestType::LaunchUrl;
+    if (!parameters.Url.value_or("").isEmpty()) return QuestType::LaunchUrl;
     ULog::LogError("missing url in quest config");
     return QuestType::PlayAnyGame;
   }

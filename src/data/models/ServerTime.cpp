@@ -37,7 +37,7 @@ std::optional<QDateTime> Parse(const QString& text) {
   if (!form.match(trimmed).hasMatch()) return std::nullopt;
   QString iso = trimmed;
   if (iso.size() > 10) iso[10] = 'T';
-  const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
+  QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
   if (!time.isValid() || time < Earliest() || time > Latest()) return std::nullopt;
   return time;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 #include "backend/auth/IProxyUser.h"
 #include "data/models/AnswerMap.h"
@@ -59,8 +60,8 @@ bool StreakConfig::CanRedeem() const {
 
 const StreakLevel& StreakConfig::CurrentLevel() const {
   if (_levels.empty()) throw InvalidOperationError("a streak without levels has no current level");
-  const auto reached = std::find_if(_levels.rbegin(), _levels.rend(),
-                                    [&](const StreakLevel& level) { return level.RequiredTokens() <= _tokens; });
+  const auto reached = std::ranges::find_if(
+      std::views::reverse(_levels), [&](const StreakLevel& level) { return level.RequiredTokens() <= _tokens; });
   return reached == _levels.rend() ? _levels.front() : *reached;
 }
 

@@ -109,6 +109,7 @@ std::vector<UserAvatar> UserAvatarList::ExpandCategory(const Json& data) {
   StableSortBy(listed, &Listed::sort);
 
   std::vector<UserAvatar> expanded;
+  expanded.reserve(listed.size());
   for (const Listed& avatar : listed) expanded.emplace_back(name, avatar.hash, avatar.url);
   return expanded;
 }

@@ -13,12 +13,12 @@ QUrl Sprite::Url() const {
   if (_rect.toRect() == whole) return _texture.Url();
   // Rows count from the top in the picture and from the bottom in the rectangle.
   const QRect area = _rect.toRect();
-  return QUrl(QString("%1/%2,%3,%4,%5")
-                  .arg(_texture.Url().toString())
-                  .arg(area.x())
-                  .arg(_texture.Height() - area.y() - area.height())
-                  .arg(area.width())
-                  .arg(area.height()));
+  return {QString("%1/%2,%3,%4,%5")
+              .arg(_texture.Url().toString())
+              .arg(area.x())
+              .arg(_texture.Height() - area.y() - area.height())
+              .arg(area.width())
+              .arg(area.height())};
 }
 
 #include "moc_Sprite.cpp"

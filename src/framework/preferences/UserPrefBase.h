@@ -47,18 +47,16 @@ class UserPref : public UserPrefBase {
   /// Raised along with `valueChanged`.
   Event<const TPref&> OnValueChanged;
 
-  TPref Value() {
-    EnsureInitialized();
-    return *_value;
-  }
+  TPref Value() { return Initialized(); }
 
   void SetValue(const TPref& value) {
+    const TPref& previous = Initialized();
     if (Equals(value)) return;
-    if (DebugChanges()) Console::Log(Format("{0} value changed from {1} to {2}", objectName(), *_value, value), this);
+    if (DebugChanges()) Console::Log(Format("{0} value changed from {1} to {2}", objectName(), previous, value), this);
     _value = value;
     Serialize(value);
     Preferences::Save();
-    Announce();
+    Announce(value);
   }
 
   const TPref& DefaultValue() const { return _defaultValue; }
@@ -87,14 +85,16 @@ class UserPref : public UserPrefBase {
   virtual TPref Deserialize() const = 0;
 
  private:
-  void EnsureInitialized() {
-    if (_value) return;
-    _value = Deserialize();
-    Announce();
+  const TPref& Initialized() {
+    if (!_value) {
+      _value = Deserialize();
+      Announce(*_value);
+    }
+    return *_value;
   }
 
-  void Announce() {
-    const TPref value = *_value;
+  /// Takes a copy, since a listener may change the value while the others still hear of this one.
+  void Announce(TPref value) {
     emit valueChanged(QVariant::fromValue(value));
     OnValueChanged.Raise(value);
   }

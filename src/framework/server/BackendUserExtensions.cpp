@@ -24,7 +24,7 @@ Json GetJwtPayload(const QString& idToken) {
 
 std::optional<QString> ValidClaim(const Json& payload, const char* name, const QString& warning) {
   const Json claim = payload.value(name, Json(""));
-  const QString text = claim.is_string() ? claim.get<QString>() : QString::fromStdString(claim.dump());
+  QString text = claim.is_string() ? claim.get<QString>() : QString::fromStdString(claim.dump());
   if (claim.is_string() && IsValidUserId(text)) return text;
   ULog::LogWarning(warning + (claim.is_null() ? "<null>" : text) + "'");
   return std::nullopt;

@@ -279,7 +279,8 @@ void LocalAdMediation::ShowAd(FullScreenFormat format, const QString& adUnitId, 
   };
   if (_showing) return fail(kNotReady, "Another ad is showing", std::nullopt);
   if (unit.state != Unit::State::Ready || !unit.creative) return fail(kNotReady, "No ad is ready", std::nullopt);
-  const Creative creative = *std::exchange(unit.creative, std::nullopt);
+  const Creative creative = *unit.creative;
+  unit.creative.reset();
   if (knobs.displayFails) {
     unit.state = Unit::State::Idle;
     unit.problem = "display failed";
@@ -334,7 +335,8 @@ void LocalAdMediation::EndCountdown() {
 
 void LocalAdMediation::CloseAd() {
   if (!_showing) return;
-  const Showing closed = *std::exchange(_showing, std::nullopt);
+  const Showing closed = std::move(*_showing);
+  _showing.reset();
   _countdown.reset();
   UnitFor(closed.kind, closed.unitId).state = Unit::State::Idle;
   _journal.Record("ad_closed", {{"format", NameOf(closed.kind)}, {"earnedReward", closed.hasEarnedReward}});

@@ -3,11 +3,18 @@
 #include <QUuid>
 
 #include "engine/core/Console.h"
+#include "engine/core/Errors.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Time.h"
 #include "local/services/StoredIdentifier.h"
 
 namespace {
+
+/// Events and links reach the service only once the SDK has started, and it keeps its configuration from then on.
+const LocalAttribution::Config& Started(const std::optional<LocalAttribution::Config>& config) {
+  if (!config) throw InvalidOperationError("the simulated attribution SDK has not started");
+  return *config;
+}
 
 QString NewDeviceId() {
   return QUuid::createUuid().toString(QUuid::Id128);
@@ -101,7 +108,7 @@ Task<> LocalAttribution::Deliver(AttributionEvent event, int attempt) {
     case Outcome::Succeeds: {
       _confirmed << event.eventToken;
       const EventSuccess success{event.eventToken, "Event tracked", _deviceId, {}, timestamp};
-      _thread.Post([callback = _config->eventSuccessCallback, success] { callback(success); });
+      _thread.Post([callback = Started(_config).eventSuccessCallback, success] { callback(success); });
       co_return;
     }
     case Outcome::FailsAndRetries:
@@ -110,7 +117,7 @@ Task<> LocalAttribution::Deliver(AttributionEvent event, int attempt) {
       const EventFailure failure{
           event.eventToken, "The simulated service refused the event", _deviceId, {}, timestamp, Json::object(),
           willRetry};
-      _thread.Post([callback = _config->eventFailureCallback, failure] { callback(failure); });
+      _thread.Post([callback = Started(_config).eventFailureCallback, failure] { callback(failure); });
       if (willRetry) Deliver(event, attempt + 1);
       co_return;
     }
@@ -118,9 +125,10 @@ Task<> LocalAttribution::Deliver(AttributionEvent event, int attempt) {
 }
 
 void LocalAttribution::DeliverDeferredLink() {
-  const QString link = *std::exchange(knobs.deferredLink, std::nullopt);
-  Record("attribution_deferred_link", {{"link", link}});
-  AnswerLater([callback = _config->deferredDeepLinkCallback, link] { callback(link); });
+  const auto link = std::exchange(knobs.deferredLink, std::nullopt);
+  if (!link) return;
+  Record("attribution_deferred_link", {{"link", *link}});
+  AnswerLater([callback = Started(_config).deferredDeepLinkCallback, link = *link] { callback(link); });
 }
 
 QString LocalAttribution::TextOf(Outcome outcome) {

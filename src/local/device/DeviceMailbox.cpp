@@ -1,5 +1,7 @@
 #include "local/device/DeviceMailbox.h"
 
+#include <ranges>
+
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -69,7 +71,7 @@ void DeviceMailbox::SetServer(const QUrl& server) {
 
 QVariantList DeviceMailbox::Mails() const {
   QVariantList mails;
-  for (auto mail = _mails.rbegin(); mail != _mails.rend(); ++mail) mails << MapOf(*mail);
+  for (const auto& mail : std::views::reverse(_mails)) mails << MapOf(mail);
   return mails;
 }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <ranges>
+
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -141,7 +143,8 @@ Task<bool> NotificationTray::RequestPermissionAsync() {
 void NotificationTray::Answer(bool isAllowed) {
   if (!_question) return;
   _permission = isAllowed ? Permission::Allowed : Permission::Denied;
-  const TaskSource<bool> question = *std::exchange(_question, std::nullopt);
+  const TaskSource<bool> question = *_question;
+  _question.reset();
   _device.GetJournal().Record("device", {{"notifications", NameOf(_permission)}});
   Save();
   NoteChange();
@@ -210,10 +213,11 @@ void NotificationTray::Tap(qint64 id) {
 void NotificationTray::RecordOpening(qint64 id) {
   const auto found = FindShown(id);
   if (found == _shown.end()) return;
+  const auto& push = found->push;
   const Json launch =
-      found->push ? Json{{"push", JsonOf(*found->push)}}
-                  : Json{{"notification",
-                          {{"identifier", found->notification.identifier}, {"data", found->notification.data}}}};
+      push ? Json{{"push", JsonOf(*push)}}
+           : Json{{"notification",
+                   {{"identifier", found->notification.identifier}, {"data", found->notification.data}}}};
   try {
     DeviceFiles::Write(_launchFile, launch);
   } catch (const Error& error) {
@@ -280,7 +284,7 @@ std::vector<NotificationTray::Entry>::iterator NotificationTray::FindShown(qint6
 
 QVariantList NotificationTray::Entries() const {
   QVariantList entries;
-  for (auto entry = _shown.rbegin(); entry != _shown.rend(); ++entry) entries << MapOf(*entry, "HH:mm");
+  for (const auto& entry : std::views::reverse(_shown)) entries << MapOf(entry, "HH:mm");
   return entries;
 }
 

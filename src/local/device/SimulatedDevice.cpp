@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QUuid>
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Text.h"
@@ -53,7 +55,7 @@ SimulatedDevice::SimulatedDevice(const QString& profile, Journal& journal)
   const Json installed = _state.value("wallets", Json::array());
   for (const auto& facts : kWallets) {
     auto& wallet = *_wallets.emplace_back(std::make_unique<WalletApp>(facts, *this));
-    if (std::find(installed.begin(), installed.end(), Json(wallet.WalletId())) != installed.end()) wallet.Reopen();
+    if (std::ranges::find(installed, Json(wallet.WalletId())) != installed.end()) wallet.Reopen();
   }
 }
 
@@ -82,7 +84,7 @@ SisterApp* SimulatedDevice::Sister(const QString& bundleId) const {
 SisterApp& SimulatedDevice::AddSisterApp(SisterApp::Facts facts) {
   auto& app = *_sisterApps.emplace_back(std::make_unique<SisterApp>(std::move(facts), *this));
   const Json installed = _state.value("installed", Json::array());
-  if (std::find(installed.begin(), installed.end(), Json(app.BundleId())) != installed.end()) app.Reopen();
+  if (std::ranges::find(installed, Json(app.BundleId())) != installed.end()) app.Reopen();
   emit appsChanged();
   return app;
 }

@@ -135,12 +135,11 @@ QString Accounts::AddressOf(const Account& account) const {
 
 bool Accounts::IsEmailTakenByAnother(const QString& email, const QString& uid) const {
   const QString normal = NormalEmail(email);
-  return _database
-             .QueryOne(
-                 "SELECT EXISTS (SELECT 1 FROM accounts WHERE email = ?1 AND uid != ?2) OR "
-                 "EXISTS (SELECT 1 FROM provider_links WHERE email = ?1 AND uid != ?2)",
-                 {normal, uid})
-             ->Integer(0) != 0;
+  const auto taken = _database.QueryOne(
+      "SELECT EXISTS (SELECT 1 FROM accounts WHERE email = ?1 AND uid != ?2) OR "
+      "EXISTS (SELECT 1 FROM provider_links WHERE email = ?1 AND uid != ?2)",
+      {normal, uid});
+  return taken && taken->Integer(0) != 0;
 }
 
 void Accounts::Erase(const QString& uid) {

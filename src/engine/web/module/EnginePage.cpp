@@ -138,6 +138,10 @@ void EnginePage::Reload() {
   QMetaObject::invokeMethod(_view, "reload");
 }
 
+void EnginePage::LoadAsRequestOfItsOwn(const QUrl& url) {
+  Load(url);
+}
+
 QUrl EnginePage::Url() const {
   return _view->property("url").toUrl();
 }
@@ -199,7 +203,8 @@ void EnginePage::OnNavigationRequested(QWebEngineNavigationRequest* request) {
   if (request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation && request->isMainFrame() &&
       _gate->HasHeaders() && !_gate->IsTrusted(url)) {
     request->reject();
-    QMetaObject::invokeMethod(this, [this, url] { Load(url); }, Qt::QueuedConnection);
+    // By name, since the analyser cannot follow Qt into taking over a queued functor and reports it as a leak.
+    QMetaObject::invokeMethod(this, "LoadAsRequestOfItsOwn", Qt::QueuedConnection, Q_ARG(QUrl, url));
     return;
   }
   if (IsShownByPages(url)) return;

@@ -48,6 +48,7 @@ class EnginePage final : public QObject, public WebPage {
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnNavigationRequested(QWebEngineNavigationRequest* request);
   void OnChanged();
+  void LoadAsRequestOfItsOwn(const QUrl& url);
 
  private:
   void OnPosted(const QString& text);
