@@ -252,7 +252,7 @@ TEST_F(LightningCatalogue, PromotionsReadTheirOfferAndAreAnsweredWithOrWithoutSe
   EXPECT_TRUE(Logged("IsPromotedWallet called with no supported wallets"));
 
   const auto a = lightning->IsPromotedWalletNoAssumeSetup("a", whitelist);
-  ASSERT_TRUE(a.IsPromoted());
+  if (!a.IsPromoted()) FAIL() << "a is promoted";
   EXPECT_EQ(a.promoted->PromoOfferTextBgColor(), QColor(0xff, 0x5f, 0x9e, 0x80)) << "the alpha comes last";
   EXPECT_THAT(a.promoted->BannerUrls(), IsEmpty());
   EXPECT_TRUE(Logged("failed to retrieve promoBannerUrls for a"));
@@ -305,7 +305,9 @@ TEST_F(LightningCatalogue, TheManualInvoiceSaysCopiedOnlyWhenTheClipboardTookIt)
 TEST(LightningOfferPopup, ThePicturesOfEachContextFallBackToTheBanners) {
   using Context = LightningPromotedWalletOfferPopupDisplay::PopupContext;
   LightningWallet wallet;
-  const QStringList banner{"banner"}, detail{"detail"}, cashout{"cashout"};
+  const QStringList banner{"banner"};
+  const QStringList detail{"detail"};
+  const QStringList cashout{"cashout"};
   const struct {
     QStringList detail, cashout, banner;
     Context context;
