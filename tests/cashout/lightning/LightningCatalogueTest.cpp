@@ -252,14 +252,15 @@ TEST_F(LightningCatalogue, PromotionsReadTheirOfferAndAreAnsweredWithOrWithoutSe
   EXPECT_TRUE(Logged("IsPromotedWallet called with no supported wallets"));
 
   const auto a = lightning->IsPromotedWalletNoAssumeSetup("a", whitelist);
-  if (!a.IsPromoted()) FAIL() << "a is promoted";
+  if (!a.promoted) FAIL() << "a is promoted";
   EXPECT_EQ(a.promoted->PromoOfferTextBgColor(), QColor(0xff, 0x5f, 0x9e, 0x80)) << "the alpha comes last";
   EXPECT_THAT(a.promoted->BannerUrls(), IsEmpty());
   EXPECT_TRUE(Logged("failed to retrieve promoBannerUrls for a"));
   EXPECT_THAT(a.promoted->CashoutUrls(), ElementsAre("http://localhost/c.png"));
   EXPECT_FALSE(a.recommended);
   const auto b = lightning->IsPromotedWalletNoAssumeSetup("b", whitelist);
-  EXPECT_TRUE(b.IsPromoted() && b.recommended);
+  EXPECT_TRUE(b.recommended);
+  if (!b.promoted) FAIL() << "b is promoted";
   EXPECT_EQ(b.promoted->PromoOfferTextBgColor(), std::nullopt);
   EXPECT_FALSE(lightning->IsPromotedWalletNoAssumeSetup("c", whitelist).IsPromoted());
 
