@@ -202,7 +202,8 @@ void ReportFailure(const std::exception_ptr& failure) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A bench that cannot start says why, as one that stops on its way does, instead of ending in the runtime's abort.
+int main(int argc, char** argv) try {
   if (IsStartProbe(argc, argv)) return RunStartProbe(argc, argv);
   Figures::PrintHeading();
   MeasureStart(QString::fromLocal8Bit(argv[0]));
@@ -223,10 +224,13 @@ int main(int argc, char** argv) {
   qt.Watch(engine.Window());
   engine.Start(App::kFirstScene);
   // The long run takes about an hour; while working on one figure the others are enough.
-  const bool withGrowth = !qt.arguments().contains(kWithoutGrowthFlag);
+  const bool withGrowth = !TimedApplication::arguments().contains(kWithoutGrowthFlag);
   Measure(&qt, clock.get(), withGrowth).OnFinished(Owner::App(), [](const Task<>& run) {
     if (run.Failure()) ReportFailure(run.Failure());
     Application::Quit(run.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE);
   });
   return engine.Run();
+} catch (const std::exception& error) {
+  fmt::print(stderr, "the bench stopped: {}\n", error.what());
+  return EXIT_FAILURE;
 }

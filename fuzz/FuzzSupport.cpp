@@ -11,7 +11,7 @@ namespace {
 class FixedClock final : public Clock {
  public:
   double Elapsed() const override { return 0; }
-  QDateTime UtcNow() const override { return QDateTime({2026, 3, 2}, {12, 0}, Qt::UTC); }
+  QDateTime UtcNow() const override { return {QDate(2026, 3, 2), QTime(12, 0), Qt::UTC}; }
 };
 
 }  // namespace

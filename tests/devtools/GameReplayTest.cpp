@@ -64,24 +64,28 @@ TEST(GameReplay, ATextThatIsNoReplayIsRefusedWithWhatIsWrong) {
     std::string move = good;
     return withMove(move.replace(move.find(from), from.size(), to));
   };
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"{\"Deal\": [1, 2", "the text is not JSON"},
+  struct Case {
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {R"({"Deal": [1, 2)", "the text is not JSON"},
       {"[]", "the text is not one object"},
-      {"{\"Deal\": [0, 1, 2], \"Moves\": []}", "\"Deal\" does not hold each of the 52 cards once"},
+      {R"({"Deal": [0, 1, 2], "Moves": []})", R"("Deal" does not hold each of the 52 cards once)"},
       {"{\"Deal\": " + deal + "}", "the replay has no \"Moves\""},
       {"{\"Deal\": " + deal + ", \"Moves\": {}}", "\"Moves\" is not a list"},
       {withMove("7"), "move 1 is not a record"},
-      {replace("\"Index\": 0", "\"Index\": \"0\""), "\"Index\" of move 1 is not a whole number"},
+      {replace(R"("Index": 0)", R"("Index": "0")"), R"("Index" of move 1 is not a whole number)"},
       {replace("\"Column\": 0", "\"Column\": 0.5"), "\"Column\" of move 1 is not a whole number"},
       {replace("\"ColumnDes\": 7, ", ""), "move 1 has no \"ColumnDes\""},
       {replace("[0]", "[52]"), "\"ListCard\" of move 1 holds 52, which is no card"},
       {replace("false", "0"), "\"IsFlip\" of move 1 is neither true nor false"},
       {replace("\"DrawMode\": 0", "\"DrawMode\": 2"), "\"DrawMode\" of move 1 is neither 0"},
   };
-  for (const auto& [text, reason] : cases) {
-    SCOPED_TRACE(text);
-    EXPECT_THAT(ErrorOf([&] { GameReplay::FromJson(QByteArray::fromStdString(text)); }),
-                AllOf(HasSubstr("not a replay: "), HasSubstr(reason)));
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.text);
+    EXPECT_THAT(ErrorOf([&] { GameReplay::FromJson(QByteArray::fromStdString(failure.text)); }),
+                AllOf(HasSubstr("not a replay: "), HasSubstr(failure.reason)));
   }
   EXPECT_NO_THROW(GameReplay::FromJson(QByteArray::fromStdString(withMove(good))));
   // A file of moves alone is played on the game in hand.
@@ -125,7 +129,11 @@ TEST(ReplayTable, AThreeCardDrawFromAShortStockIsOneTapForItsRecords) {
 TEST(ReplayTable, ARecordThatDoesNotFitTheTableIsRefusedAndChangesNothing) {
   ReplayTable table(kDeal);
   table.Play(Draw({51}));
-  const std::vector<std::pair<RecordedMove, std::string>> cases = {
+  struct Case {
+    RecordedMove move;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
       {MoveOf(13, 0, {0}, 7), "a move from column 13, which does not exist"},
       {MoveOf(0, 0, {0}, 11), "a move to column 11, which cannot take cards"},
       {MoveOf(0, 0, {0}, 0), "a move to column 0, which cannot take cards"},
@@ -141,9 +149,9 @@ TEST(ReplayTable, ARecordThatDoesNotFitTheTableIsRefusedAndChangesNothing) {
   const Board board = table.GetBoard();
   const CardList stock = table.Stock();
   const CardList waste = table.Waste();
-  for (const auto& [move, reason] : cases) {
-    SCOPED_TRACE(reason);
-    EXPECT_THAT(ErrorOf([&] { table.Play(move); }), HasSubstr(reason));
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.reason);
+    EXPECT_THAT(ErrorOf([&] { table.Play(failure.move); }), HasSubstr(failure.reason));
     EXPECT_TRUE(table.Matches(board, stock, waste));
   }
 }

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <ranges>
 #include <thread>
 
 #include "app/Profile.h"
@@ -274,7 +275,8 @@ void Driver::Step(int frames) {
 }
 
 void Driver::StepBy(double seconds) {
-  if (++_frames == (_killedAt ? _killedAt->frame : 0)) KillSoon(std::chrono::microseconds(_killedAt->microseconds));
+  ++_frames;
+  if (_killedAt && _frames == _killedAt->frame) KillSoon(std::chrono::microseconds(_killedAt->microseconds));
   SettleEvents();
   _clock->Advance(seconds);
   _app->GetEngine().RunFrame();
@@ -295,11 +297,12 @@ QQuickItem* Driver::Shown(const QString& nameOrText) const {
   Polish(Stage::Get());
   QList<QQuickItem*> items;
   CollectShown(Stage::Get(), items);
-  const auto found = std::find_if(items.rbegin(), items.rend(), [&](const QQuickItem* item) {
+  const auto frontToBack = items | std::views::reverse;
+  const auto found = std::ranges::find_if(frontToBack, [&](const QQuickItem* item) {
     const bool matches = item->objectName() == nameOrText || item->property("text") == nameOrText;
     return matches && Stage::Get()->contains(item->mapToItem(Stage::Get(), item->boundingRect().center()));
   });
-  return found == items.rend() ? nullptr : *found;
+  return found == frontToBack.end() ? nullptr : *found;
 }
 
 void Driver::Press(QPointF point) {

@@ -59,6 +59,7 @@ QStringList ReferralCodesOf(const QString& database) {
     for (const auto& row : server.Query("SELECT code FROM referral_codes")) codes << row.Text(0);
   } catch (const std::exception&) {
     // A server that never made its tables has no codes.
+    return {};
   }
   return codes;
 }

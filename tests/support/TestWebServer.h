@@ -33,7 +33,7 @@ class TestWebServer {
   }
 
   /// "http://127.0.0.1:PORT".
-  QUrl Origin() const { return QUrl(QString("http://127.0.0.1:%1").arg(_server.serverPort())); }
+  QUrl Origin() const { return {QString("http://127.0.0.1:%1").arg(_server.serverPort())}; }
   QUrl At(const QString& path) const { return Origin().resolved(QUrl(path)); }
 
   void Serve(const QByteArray& path, Answer answer) { _answers[path] = std::move(answer); }

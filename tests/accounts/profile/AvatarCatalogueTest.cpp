@@ -12,11 +12,14 @@ TEST(AvatarCatalogue, OffersAtLeastADozenRoundPicturesNamedByTheirContent) {
   ASSERT_GE(catalogue->size(), 12U);
   QSet<QString> hashes;
   for (const UserAvatar& avatar : *catalogue) {
-    SCOPED_TRACE(avatar.Url()->toStdString());
-    ASSERT_TRUE(Sha256Hash::IsHash(*avatar.AvatarHash()));
-    hashes.insert(*avatar.AvatarHash());
+    ASSERT_TRUE(avatar.IsValid());
+    const QString url = avatar.Url().value_or("");
+    const QString hash = avatar.AvatarHash().value_or("");
+    SCOPED_TRACE(url.toStdString());
+    ASSERT_TRUE(Sha256Hash::IsHash(hash));
+    hashes.insert(hash);
     // A picture whose content does not match its name would fail the cache's check.
-    const Texture texture = app.Await(ZorvoCache::DownloadTextureAsync(*avatar.Url(), false, false));
+    const Texture texture = app.Await(ZorvoCache::DownloadTextureAsync(url, false, false));
     ASSERT_EQ(texture.Width(), 256);
     ASSERT_EQ(texture.Height(), 256);
     const QImage& pixels = texture.Pixels();

@@ -47,9 +47,8 @@ class AvatarTiles : public Test {
     tile = Find::InChildren<UserAvatarHandler>(item);
   }
 
-  UserAvatar Avatar(const QString& name) const {
-    return {"Test", name, server.At("/avatars/" + name + ".png").toString()};
-  }
+  QString AvatarUrl(const QString& name) const { return server.At("/avatars/" + name + ".png").toString(); }
+  UserAvatar Avatar(const QString& name) const { return {"Test", name, AvatarUrl(name)}; }
   QString Shown() const {
     if (!tile->ShownSprite()) return tile->image->property("source").toString();
     return tile->ShownSprite().GetTexture().Name().section('.', 0, 0);
@@ -58,7 +57,7 @@ class AvatarTiles : public Test {
   void Settle() {
     ASSERT_TRUE(app.WaitUntil([&] { return !tile->IsDownloading(); }, 5));
   }
-  void Cache(const QString& name) { app.Await(ZorvoCache::DownloadAsync(*Avatar(name).Url())); }
+  void Cache(const QString& name) { app.Await(ZorvoCache::DownloadAsync(AvatarUrl(name))); }
   int RequestsFor(const QString& name) const {
     return static_cast<int>(server.RequestsFor(("/avatars/" + name).toUtf8()).size());
   }
@@ -141,7 +140,7 @@ TEST_F(AvatarTiles, TakeTheirPictureFromAProfileAndRefuseAMalformedAddressBefore
   tile->InitializeFromProfile(&noPicture, true);
   EXPECT_FALSE(tile->IsDownloading()) << "no avatar already, so nothing changes";
 
-  const Profile red(Avatar("red").Url().value());
+  const Profile red(AvatarUrl("red"));
   tile->InitializeFromProfile(&red, true);
   Settle();
   EXPECT_EQ(Shown(), "red");

@@ -170,7 +170,7 @@ TEST_F(ProfileEditor, SavesTrimmedNamesAndAPickedAvatarAndShowsThemInTheHeader) 
 
 TEST_F(ProfileEditor, RefusesATakenNameWithAnAlertAndKeepsTheWindowOpenWithWhatWasTyped) {
   LoadProfile();
-  const std::string avatar = UserAvatar::FromProfile(Profile().get()).AvatarHash()->toStdString();
+  const std::string avatar = UserAvatar::FromProfile(Profile().get()).AvatarHash().value_or("").toStdString();
   const auto taken = app.Await(CloudFunctions::CallHttpsFunctionAsync(
       kRegister,
       std::make_shared<Json>(Json{{"user_name", "solitaire_ace"}, {"display_name", "Ace"}, {"avatar_hash", avatar}})));

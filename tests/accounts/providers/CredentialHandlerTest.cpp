@@ -100,6 +100,7 @@ TEST_F(CredentialHandlerTest, MapsEachFailureToItsAlertOrToTheCodeForTheListener
        "This Zorvo account is already linked to a different Google account."},
       {Code::WrongPassword, "Error1 12", nullptr, nullptr},
       {Code::AccountExistsWithDifferentCredentials, "Error1 6", nullptr, nullptr},
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a code with no name, as a newer server may send.
       {static_cast<Code>(17), "Error1 17", nullptr, nullptr},
       {std::nullopt, "Error0", "Oops!", "Something went wrong. Please try again later."},
   };

@@ -75,6 +75,7 @@ TEST_F(AuthHandlerTest, ShowsEachCodeOfTheServiceOnItsLinesOrInAnAlert) {
       {Code::UserNotFound, "Invalid Email.", "Invalid Email.", nullptr, false},
       {Code::MissingPassword, "", "Password is required", nullptr, false},
       {Code::RequiresRecentLogin, "", "", "Request Timed Out", true},
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a code with no name, as a newer server may send.
       {static_cast<Code>(17), "", "", "Error Code: 17", true},
   };
   elsewhere.NewStandard("ida@keltrum.example", kPassword);

@@ -38,9 +38,16 @@ class FakeRemoteConfig final : public RemoteConfigService {
   bool holdsFetches = false;
   std::deque<TaskSource<>> heldFetches;
 
+  /// True while `failuresLeft` is above nothing, spending one of them.
+  static bool SpendFailure(int& failuresLeft) {
+    if (failuresLeft <= 0) return false;
+    --failuresLeft;
+    return true;
+  }
+
   Task<> SetDefaultsAsync(Json values) override {
     co_await Wait::NextFrame();
-    if (defaultsFailures > 0 && defaultsFailures--) throw Error("the defaults were refused");
+    if (SpendFailure(defaultsFailures)) throw Error("the defaults were refused");
     defaults = std::move(values);
   }
 
@@ -53,7 +60,7 @@ class FakeRemoteConfig final : public RemoteConfigService {
     } else {
       co_await Wait::NextFrame();
     }
-    if (fetchFailures > 0 && fetchFailures--) {
+    if (SpendFailure(fetchFailures)) {
       _info = {.lastFetchStatus = LastFetchStatus::Failure, .lastFetchFailureReason = FetchFailureReason::Error};
       throw Error("the server did not answer");
     }

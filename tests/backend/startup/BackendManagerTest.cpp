@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "backend/startup/BackendManager.h"
 #include "backend/startup/Tracking.h"
 #include "framework/logging/QueuedLogMessages.h"
@@ -6,10 +8,7 @@
 namespace {
 
 bool WasSent(const Driver& app, const std::string& name) {
-  for (const Json& event : app.Journal("analytics")) {
-    if (event["name"] == name) return true;
-  }
-  return false;
+  return std::ranges::any_of(app.Journal("analytics"), [&](const Json& event) { return event["name"] == name; });
 }
 
 TEST(BackendManager, BringsTheLogQueueSoThatAnEventLoggedBeforeAnalyticsIsSentWithoutTheBoot) {

@@ -252,14 +252,15 @@ TEST_F(LightningCatalogue, PromotionsReadTheirOfferAndAreAnsweredWithOrWithoutSe
   EXPECT_TRUE(Logged("IsPromotedWallet called with no supported wallets"));
 
   const auto a = lightning->IsPromotedWalletNoAssumeSetup("a", whitelist);
-  ASSERT_TRUE(a.IsPromoted());
+  if (!a.promoted) FAIL() << "a is promoted";
   EXPECT_EQ(a.promoted->PromoOfferTextBgColor(), QColor(0xff, 0x5f, 0x9e, 0x80)) << "the alpha comes last";
   EXPECT_THAT(a.promoted->BannerUrls(), IsEmpty());
   EXPECT_TRUE(Logged("failed to retrieve promoBannerUrls for a"));
   EXPECT_THAT(a.promoted->CashoutUrls(), ElementsAre("http://localhost/c.png"));
   EXPECT_FALSE(a.recommended);
   const auto b = lightning->IsPromotedWalletNoAssumeSetup("b", whitelist);
-  EXPECT_TRUE(b.IsPromoted() && b.recommended);
+  EXPECT_TRUE(b.recommended);
+  if (!b.promoted) FAIL() << "b is promoted";
   EXPECT_EQ(b.promoted->PromoOfferTextBgColor(), std::nullopt);
   EXPECT_FALSE(lightning->IsPromotedWalletNoAssumeSetup("c", whitelist).IsPromoted());
 
@@ -305,7 +306,9 @@ TEST_F(LightningCatalogue, TheManualInvoiceSaysCopiedOnlyWhenTheClipboardTookIt)
 TEST(LightningOfferPopup, ThePicturesOfEachContextFallBackToTheBanners) {
   using Context = LightningPromotedWalletOfferPopupDisplay::PopupContext;
   LightningWallet wallet;
-  const QStringList banner{"banner"}, detail{"detail"}, cashout{"cashout"};
+  const QStringList banner{"banner"};
+  const QStringList detail{"detail"};
+  const QStringList cashout{"cashout"};
   const struct {
     QStringList detail, cashout, banner;
     Context context;

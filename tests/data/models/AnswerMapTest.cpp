@@ -137,7 +137,9 @@ TEST(AnswerMap, TextsMapsAndStrictValuesTakeOnlyTheirKind) {
   EXPECT_EQ(map.Text("missing"), std::nullopt);
   EXPECT_THAT([&] { map.Text("number"); }, Fails<InvalidCastError>("'number' holds an integer, not a text"));
 
-  EXPECT_EQ(map.Map("map")->Lenient<int>("a"), 1);
+  const auto inner = map.Map("map");
+  if (!inner) FAIL() << "'map' holds a map";
+  EXPECT_EQ(inner->Lenient<int>("a"), 1);
   EXPECT_FALSE(map.Map("none"));
   EXPECT_THAT([&] { map.Map("list"); }, Fails<InvalidCastError>("'list' holds a list, not a map"));
 

@@ -29,7 +29,7 @@ TEST(QuestConfig, TheQuestsOfAFullAnswer) {
   Driver app;
   const auto config = QuestConfig::From(FullRewardConfig());
   EXPECT_EQ(config->ResetTimerMs(), 43200000);
-  EXPECT_EQ(config->NextResetTimeUtc(), Time::UtcNow().addSecs(12 * 3600));
+  EXPECT_EQ(config->NextResetTimeUtc(), Time::UtcNow().addSecs(qint64{12} * 3600));
   ASSERT_EQ(config->Quests().size(), 3U);
   const Quest& play = *config->Quests()[0];
   EXPECT_EQ(play.QuestId(), "q-play-3");

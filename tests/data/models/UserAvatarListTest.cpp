@@ -44,7 +44,7 @@ TEST(UserAvatarList, TheCurrentAvatarIsTheCataloguesEntryForTheProfilesPicture) 
   const Json profile = {{"uid", "u_1"},
                         {"user_name", "u"},
                         {"display_name", "U"},
-                        {"avatar_uri", first.Url()->toStdString()},
+                        {"avatar_uri", first.Url().value_or("").toStdString()},
                         {"user_status", "User"},
                         {"created_at", "2026-01-01T00:00:00Z"},
                         {"user_name_updated_at", "2026-01-01T00:00:00Z"},

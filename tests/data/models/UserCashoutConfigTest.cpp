@@ -59,7 +59,9 @@ TEST(UserCashoutConfig, AFullAnswerFillsEveryField) {
   EXPECT_EQ(config->LightningWalletWhiteList()["strike"], true);
   EXPECT_EQ(config->PendingReviewMessage(), "Your cash-out is being reviewed.");
 
-  const LastCashOut& last = *config->LastCashOut();
+  const auto& lastCashOut = config->LastCashOut();
+  if (!lastCashOut) FAIL() << "the answer has a last cash-out";
+  const LastCashOut& last = *lastCashOut;
   EXPECT_EQ(last.Status(), "SENT");
   EXPECT_EQ(last.AmountQRV(), "0.00031");
   EXPECT_EQ(last.Date(), QDateTime({2026, 2, 21}, {0, 0}, Qt::UTC));
@@ -123,9 +125,11 @@ TEST(UserCashoutConfig, AnEmptyLastCashOutMeansNoneBefore) {
   EXPECT_THAT(config->ToString(), HasText("Currencies: '' ,"));
 
   const auto sparse = Parse(Patched(kCashout, R"({"lastCashout": {"status": "PENDING", "userInAppNotified": null}})"));
-  EXPECT_FALSE(sparse->LastCashOut()->UserNotified());
-  EXPECT_EQ(sparse->LastCashOut()->Date(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
-  EXPECT_EQ(sparse->LastCashOut()->CashOutID(), std::nullopt);
+  const auto& sparseCashOut = sparse->LastCashOut();
+  if (!sparseCashOut) FAIL() << "the answer has a last cash-out";
+  EXPECT_FALSE(sparseCashOut->UserNotified());
+  EXPECT_EQ(sparseCashOut->Date(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
+  EXPECT_EQ(sparseCashOut->CashOutID(), std::nullopt);
   EXPECT_THAT([&] { Parse(Patched(kCashout, R"({"lastCashout": {"fundsSentAt": 9e15}})")); },
               Fails<ArgumentOutOfRangeError>());
 }

@@ -29,11 +29,13 @@ TEST(DailyGiftManager, CountsTheHolidaysDaysFromTheFourteenthToTheTwentyFifthOfD
 
 TEST(DailyGiftManager, ShowsTheTimeLeftWithTheDaysOnlyWhenThereAreAnyAndNeverBelowZero) {
   constexpr qint64 kSecond = 1000;
-  constexpr qint64 kHour = 3600 * kSecond;
+  constexpr qint64 kMinute = 60 * kSecond;
+  constexpr qint64 kHour = 60 * kMinute;
+  constexpr qint64 kDay = 24 * kHour;
   const std::pair<qint64, QString> cases[] = {
-      {24 * kHour + 2 * kHour + 3 * 60 * kSecond + 4 * kSecond, "01:02:03:04"},
-      {2 * kHour + 3 * 60 * kSecond + 4 * kSecond + 999, "02:03:04"},
-      {3 * 24 * kHour, "03:00:00:00"},
+      {kDay + 2 * kHour + 3 * kMinute + 4 * kSecond, "01:02:03:04"},
+      {2 * kHour + 3 * kMinute + 4 * kSecond + 999, "02:03:04"},
+      {3 * kDay, "03:00:00:00"},
       {999, "00:00:00"},
       {0, "00:00:00"},
       {-5 * kSecond, "00:00:00"},

@@ -219,6 +219,7 @@ TEST_F(Receptacles, TheTokenBadgeTakesTokensAndKeptDaysAndSaysWhenTheTokensAreMa
     if (*line) EXPECT_THAT(app.ConsoleLines(), Contains(HasText(line)));
     if (type == RewardType::KeepStreak) EXPECT_THAT(app.ConsoleLines(), Not(Contains(HasText("max tokens"))));
   }
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a type with no name is what this refuses.
   EXPECT_THAT([&] { tokens->AcceptRewardIntoReceptacle(nullptr, Result(RewardType(9), 1), {}); },
               Fails<ArgumentOutOfRangeError>());
 }

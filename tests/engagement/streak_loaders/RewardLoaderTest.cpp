@@ -72,6 +72,7 @@ TEST_F(RewardItems, EachRewardTypeHasItsTemplateAndAnUnknownOneShowsTokens) {
   for (const auto& [type, art] : cases) {
     EXPECT_EQ(Load(type, 3)->Item()->property("art"), art) << static_cast<int>(type);
   }
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a type with no name is what this refuses.
   EXPECT_THAT([&] { StreakTheme::Retrieve()->GetQuestRewardTemplateRef(static_cast<RewardType>(9)); },
               Fails<ArgumentOutOfRangeError>("rewardType"));
 }
