@@ -165,12 +165,12 @@ Json Refresh(const AuthRequest& request) {
 }
 
 Json CurrentAccount(const AuthRequest& request) {
-  return {{"user", UserOf(request.server, request.caller->uid)}};
+  return {{"user", UserOf(request.server, request.Caller().uid)}};
 }
 
 Json Reauthenticate(const AuthRequest& request) {
   const Credential credential = CredentialOf(request);
-  const Account& caller = *request.caller;
+  const Account& caller = request.Caller();
   if (credential.IsPassword()) {
     if (Accounts::NormalEmail(credential.email) != caller.email) {
       throw AuthFailure("USER_MISMATCH", "The credential does not belong to the signed-in user.");
@@ -187,7 +187,7 @@ Json Reauthenticate(const AuthRequest& request) {
 
 Json Link(const AuthRequest& request) {
   const Credential credential = CredentialOf(request);
-  const Account& caller = *request.caller;
+  const Account& caller = request.Caller();
   if (caller.isGuest) throw AuthFailure("OPERATION_NOT_ALLOWED", "A guest account holds no sign-in providers.");
   Accounts accounts = request.server.AccountStore();
   if (credential.IsPassword()) {
@@ -218,7 +218,7 @@ Json Link(const AuthRequest& request) {
 
 Json Unlink(const AuthRequest& request) {
   const QString providerId = Field(request.body, "providerId");
-  const Account& caller = *request.caller;
+  const Account& caller = request.Caller();
   Accounts accounts = request.server.AccountStore();
   if (providerId == Accounts::kPasswordProvider && caller.hasPassword) {
     accounts.RemovePassword(caller.uid);

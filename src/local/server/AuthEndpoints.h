@@ -13,14 +13,6 @@
 
 #include "local/server/ServerContext.h"
 
-struct AuthRequest {
-  ServerContext& server;
-  /// An object.
-  const nlohmann::ordered_json& body;
-  /// The holder of the ID token; set whenever the operation needs one.
-  const std::optional<Account>& caller;
-};
-
 /// A refusal, with a code such as "WRONG_PASSWORD".
 struct AuthFailure : std::runtime_error {
   AuthFailure(const char* code, const std::string& message, int httpStatus = 400)
@@ -28,6 +20,20 @@ struct AuthFailure : std::runtime_error {
 
   const char* code;
   int httpStatus;
+};
+
+struct AuthRequest {
+  ServerContext& server;
+  /// An object.
+  const nlohmann::ordered_json& body;
+  /// The holder of the ID token; set whenever the operation needs one.
+  const std::optional<Account>& caller;
+
+  /// The holder of the ID token of an operation that needs one; refused as the table refuses a missing token.
+  const Account& Caller() const {
+    if (!caller) throw AuthFailure("INVALID_ID_TOKEN", "this operation needs an ID token", 401);
+    return *caller;
+  }
 };
 
 struct AuthEndpoint {

@@ -75,7 +75,9 @@ std::optional<Words> Regroup(const Words& input, int from, int to, bool pad) {
 
 QString Encode(const QString& prefix, const QByteArray& data) {
   const QByteArray lowerPrefix = prefix.toLower().toLatin1();
-  const Words words = *Regroup(Words(data.begin(), data.end()), kBitsPerByte, kBitsPerCharacter, true);
+  // Padded, any bytes regroup; only an unpadded regrouping can be refused.
+  const Words words = *Regroup(  // NOLINT(bugprone-unchecked-optional-access)
+      Words(data.begin(), data.end()), kBitsPerByte, kBitsPerCharacter, true);
   QByteArray text = lowerPrefix + kSeparator;
   for (const std::uint8_t word : words) text += kCharset[word];
   for (const std::uint8_t word : Checksum(lowerPrefix, words)) text += kCharset[word];

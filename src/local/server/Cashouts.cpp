@@ -219,12 +219,9 @@ std::int64_t Cashouts::MillisatoshisOf(const Cashout& cashout) const {
 }
 
 int Cashouts::OtherAccountsUsing(const QString& address, const QString& uid) const {
-  return static_cast<int>(
-      _server.database
-          .QueryOne(
-              "SELECT COUNT(DISTINCT uid) FROM cashouts WHERE address = ? AND uid <> ? AND platform <> 'Lightning'",
-              {address, uid})
-          ->Integer(0));
+  return static_cast<int>(_server.database.QueryNumber(
+      "SELECT COUNT(DISTINCT uid) FROM cashouts WHERE address = ? AND uid <> ? AND platform <> 'Lightning'",
+      {address, uid}));
 }
 
 bool Cashouts::IsUsedByClosedAccount(const QString& address) const {

@@ -70,9 +70,9 @@ Json LinkLimitedAccount(const FunctionCall& call) {
     return link->Text(0) == user.uid ? success : Answer("ALREADY_USED");
   }
 
-  const auto recentLinks = database.QueryOne("SELECT COUNT(*) FROM guest_links WHERE uid = ? AND linked_at > ?",
-                                             {user.uid, call.server.nowMs - kMsPerDay});
-  if (recentLinks->Integer(0) >= call.server.settings.Integer("economy/guestLinksPerDay")) {
+  const auto recentLinks = database.QueryNumber("SELECT COUNT(*) FROM guest_links WHERE uid = ? AND linked_at > ?",
+                                                {user.uid, call.server.nowMs - kMsPerDay});
+  if (recentLinks >= call.server.settings.Integer("economy/guestLinksPerDay")) {
     return Answer("TOO_MANY_LINKS_RECENTLY");
   }
 

@@ -52,5 +52,5 @@ std::int64_t Ledger::BalanceOf(const QString& uid) const {
 }
 
 std::int64_t Ledger::PayoutsOf(const QString& uid) const {
-  return _database.QueryOne("SELECT COUNT(*) FROM cashouts WHERE uid = ? AND status <> 'CANCELLED'", {uid})->Integer(0);
+  return _database.QueryNumber("SELECT COUNT(*) FROM cashouts WHERE uid = ? AND status <> 'CANCELLED'", {uid});
 }

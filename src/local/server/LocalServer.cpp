@@ -52,8 +52,8 @@ int HttpStatusOf(const std::string& status) {
 }
 
 QHttpServerResponse JsonResponse(const Json& body, int httpStatus = 200) {
-  return QHttpServerResponse("application/json", QByteArray::fromStdString(body.dump()),
-                             static_cast<QHttpServerResponse::StatusCode>(httpStatus));
+  return {"application/json", QByteArray::fromStdString(body.dump()),
+          static_cast<QHttpServerResponse::StatusCode>(httpStatus)};
 }
 
 QHttpServerResponse ErrorResponse(const Refusal& refusal) {
@@ -117,6 +117,21 @@ void CheckCashoutSettings(const ServerSettings& settings) {
   if (!payouts.contains("SATS")) throw SettingsError("cashout/payouts needs SATS, which Lightning pays in");
 }
 
+void CheckAvatarSettings(const ServerSettings& settings) {
+  const auto isText = [](const Json& item, const char* key) { return item.contains(key) && item[key].is_string(); };
+  const auto isWhole = [](const Json& item, const char* key) {
+    return item.contains(key) && item[key].is_number_integer();
+  };
+  for (const Json& category : settings.At("avatars")) {
+    if (!isText(category, "category") || !category.contains("avatars") || !category["avatars"].is_array()) {
+      throw SettingsError("each avatar category needs a category and a list of avatars");
+    }
+    for (const Json& avatar : category["avatars"]) {
+      if (!isText(avatar, "hash") || !isWhole(avatar, "sort")) throw SettingsError("each avatar needs hash and sort");
+    }
+  }
+}
+
 /// Reads every value that answers use, so that a broken settings file stops the start rather than a request.
 void CheckSettings(const ServerSettings& settings) {
   for (const char* path :
@@ -145,18 +160,7 @@ void CheckSettings(const ServerSettings& settings) {
     if (!settings.At(path).is_object()) throw SettingsError(std::string(path) + " must be an object");
   }
   for (const char* path : {"adUnits/rewarded", "adUnits/interstitial", "adUnits/banner"}) settings.Text(path);
-  const auto isText = [](const Json& item, const char* key) { return item.contains(key) && item[key].is_string(); };
-  const auto isWhole = [](const Json& item, const char* key) {
-    return item.contains(key) && item[key].is_number_integer();
-  };
-  for (const Json& category : settings.At("avatars")) {
-    if (!isText(category, "category") || !category.contains("avatars") || !category["avatars"].is_array()) {
-      throw SettingsError("each avatar category needs a category and a list of avatars");
-    }
-    for (const Json& avatar : category["avatars"]) {
-      if (!isText(avatar, "hash") || !isWhole(avatar, "sort")) throw SettingsError("each avatar needs hash and sort");
-    }
-  }
+  CheckAvatarSettings(settings);
   Streaks::CheckSettings(settings);
   Quests::CheckSettings(settings);
   CheckCashoutSettings(settings);

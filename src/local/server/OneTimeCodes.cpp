@@ -26,8 +26,8 @@ QString RandomSalt() {
 std::optional<QString> OneTimeCodes::Issue(const QString& uid, const QString& purpose, const QString& address,
                                            qint64 nowMs) {
   const auto recent =
-      _database.QueryOne("SELECT COUNT(*) FROM codes_sent WHERE uid = ? AND sent_at > ?", {uid, nowMs - kMsPerHour});
-  if (recent->Integer(0) >= _rules.perHour) return std::nullopt;
+      _database.QueryNumber("SELECT COUNT(*) FROM codes_sent WHERE uid = ? AND sent_at > ?", {uid, nowMs - kMsPerHour});
+  if (recent >= _rules.perHour) return std::nullopt;
 
   QString code = RandomCode();
   const QString salt = RandomSalt();

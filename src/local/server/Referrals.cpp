@@ -77,7 +77,7 @@ Json Referrals::RedeemSettingsCode(const Account& account, const QString& code, 
     return Answer("ALREADY_ACTIVATED");
   }
   const std::int64_t uses =
-      _server.database.QueryOne("SELECT COUNT(*) FROM code_redemptions WHERE code = ?", {code})->Integer(0);
+      _server.database.QueryNumber("SELECT COUNT(*) FROM code_redemptions WHERE code = ?", {code});
   if (uses >= entry.value("uses", std::int64_t(0))) return Answer("ALREADY_ACTIVATED");
 
   _server.database.Execute("INSERT INTO code_redemptions (uid, code, at) VALUES (?, ?, ?)",

@@ -13,6 +13,13 @@
 
 #include "local/server/ServerContext.h"
 
+/// A refusal, with the status names of callable functions: "INVALID_ARGUMENT", "PERMISSION_DENIED" and so on.
+struct FunctionFailure : std::runtime_error {
+  FunctionFailure(const char* status, const std::string& message) : std::runtime_error(message), status(status) {}
+
+  const char* status;
+};
+
 /// One call of a function.
 struct FunctionCall {
   using Json = nlohmann::ordered_json;
@@ -24,14 +31,10 @@ struct FunctionCall {
   const std::optional<Account>& caller;
 
   /// The caller of a function that needs a user.
-  const Account& User() const { return *caller; }
-};
-
-/// A refusal, with the status names of callable functions: "INVALID_ARGUMENT", "PERMISSION_DENIED" and so on.
-struct FunctionFailure : std::runtime_error {
-  FunctionFailure(const char* status, const std::string& message) : std::runtime_error(message), status(status) {}
-
-  const char* status;
+  const Account& User() const {
+    if (!caller) throw FunctionFailure("UNAUTHENTICATED", "this function needs a signed-in user");
+    return *caller;
+  }
 };
 
 struct ServerFunction {

@@ -105,6 +105,11 @@ std::optional<SqliteDatabase::Row> SqliteDatabase::QueryOne(const char* sql, con
   return std::move(rows.front());
 }
 
+std::int64_t SqliteDatabase::QueryNumber(const char* sql, const std::vector<Value>& parameters) {
+  const auto row = QueryOne(sql, parameters);
+  return row ? row->Integer(0) : 0;
+}
+
 int SqliteDatabase::Execute(const char* sql, const std::vector<Value>& parameters) {
   Query(sql, parameters);
   return sqlite3_changes(_db);

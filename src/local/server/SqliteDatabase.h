@@ -59,6 +59,8 @@ class SqliteDatabase {
   /// Runs one statement with `?` placeholders; returns the rows it produced.
   std::vector<Row> Query(const char* sql, const std::vector<Value>& parameters = {});
   std::optional<Row> QueryOne(const char* sql, const std::vector<Value>& parameters = {});
+  /// Runs a query of one number, such as a count; 0 when it gives no row.
+  std::int64_t QueryNumber(const char* sql, const std::vector<Value>& parameters = {});
   /// Runs one statement and returns the number of rows it changed.
   int Execute(const char* sql, const std::vector<Value>& parameters = {});
   /// Several statements without parameters, such as a schema.

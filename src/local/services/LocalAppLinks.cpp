@@ -42,6 +42,8 @@ void LocalAppLinks::Keep(QString link) {
 
 void LocalAppLinks::RaiseKept() {
   _keptDelivery = {};
-  const QString link = *std::exchange(_kept, std::nullopt);
+  if (!_kept) return;
+  const QString link = std::move(*_kept);
+  _kept.reset();
   Console::Guarded([&] { LinkActivated.Raise(link); });
 }

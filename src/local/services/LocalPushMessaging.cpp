@@ -60,7 +60,9 @@ Task<> LocalPushMessaging::DeliverAsync(PushMessaging::RemoteMessage message) {
 }
 
 void LocalPushMessaging::DeliverLaunchMessage() {
-  const RemoteMessage message = *std::exchange(_launchMessage, std::nullopt);
+  if (!_launchMessage) return;
+  const RemoteMessage message = std::move(*_launchMessage);
+  _launchMessage.reset();
   _journal.Record("push", {{"received", "launch"}});
   Console::Guarded([&] { MessageReceived.Raise(message); });
 }
