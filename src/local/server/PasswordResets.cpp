@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kMsPerMinute = 60 * 1000;
+constexpr qint64 kMsPerMinute = qint64(60) * 1000;
 constexpr auto kTitle = "Choose a new password";
 
 QString FormValue(const QUrlQuery& form, const char* key) {

@@ -1,6 +1,7 @@
 // Turning points into a cash-out: the request, the checks that stand before it, the code mailed to a new payout
 // address, and the cash-out itself. Every answer is an action for the app; a repeat of a request that was already
 // carried out answers as the first did and makes nothing twice.
+#include <algorithm>
 #include <variant>
 
 #include "local/server/Accounts.h"
@@ -43,11 +44,10 @@ std::optional<QString> PlatformNamed(const ServerSettings& settings, const QStri
 bool IsOffered(const ServerSettings& settings, const QString& platform, const QString& symbol) {
   const Json& entry = settings.At("cashout/platforms").at(Utf8(platform.toLower()));
   const Json& currencies = settings.At("cashout/currencies");
-  for (const Json& key : entry.value("currencies", Json::array())) {
+  return std::ranges::any_of(entry.value("currencies", Json::array()), [&](const Json& key) {
     const auto currency = currencies.find(key.get<std::string>());
-    if (currency != currencies.end() && currency->value("symbol", "") == Utf8(symbol)) return true;
-  }
-  return false;
+    return currency != currencies.end() && currency->value("symbol", "") == Utf8(symbol);
+  });
 }
 
 QString WalletField(const FunctionCall& call, const char* key) {

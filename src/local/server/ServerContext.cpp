@@ -9,7 +9,7 @@ Accounts ServerContext::AccountStore() const {
   if (!catalogue.empty() && !catalogue[0].at("avatars").empty()) {
     avatar = QString::fromStdString(catalogue[0]["avatars"][0].at("hash").get<std::string>());
   }
-  return Accounts(database, avatar);
+  return {database, avatar};
 }
 
 OneTimeCodes ServerContext::Codes() const {

@@ -183,7 +183,7 @@ Page StoreListing(const ServerSettings& settings, const QString& bundleId) {
 }
 
 QHttpServerResponse Respond(const Page& page) {
-  return QHttpServerResponse("text/html; charset=utf-8", Html(page), page.status);
+  return {"text/html; charset=utf-8", Html(page), page.status};
 }
 
 }  // namespace
