@@ -125,12 +125,12 @@ const Quests::Json* Quests::Find(const QString& questId) const {
 
 std::int64_t Quests::GamesToday(const Account& account) const {
   _server.database.Execute("INSERT OR IGNORE INTO players (uid) VALUES (?)", {account.uid});
-  const auto row = _server.database.QueryOne("SELECT quest_day, quest_games FROM players WHERE uid = ?", {account.uid});
+  const auto row = _server.database.QueryRow("SELECT quest_day, quest_games FROM players WHERE uid = ?", {account.uid});
   const std::int64_t today = Streaks::Today(_server);
   // Games counted before the server counted days count towards the day that it first sees.
-  std::int64_t games = row->Integer(1);
-  if (!row->IsNull(0) && row->Integer(0) != today) games = 0;
-  if (row->IsNull(0) || row->Integer(0) != today) {
+  std::int64_t games = row.Integer(1);
+  if (!row.IsNull(0) && row.Integer(0) != today) games = 0;
+  if (row.IsNull(0) || row.Integer(0) != today) {
     _server.database.Execute("UPDATE players SET quest_day = ?, quest_games = ? WHERE uid = ?",
                              {today, games, account.uid});
   }

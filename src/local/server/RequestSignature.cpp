@@ -53,15 +53,22 @@ bool AppendValue(const Json& value, QString& text) {
   }
 }
 
-}  // namespace
-
-std::optional<QString> SignedText(const Json& request, const QString& uid, const QString& constant) {
+/// The request's fields in key order, each as its text; none when one of them cannot be signed.
+std::optional<QString> FieldsText(const Json& request) {
   if (!request.is_object()) return std::nullopt;
   QString text;
   for (const std::string& key : SortedKeys(request)) {
     if (key != kSignatureKey && !AppendValue(request.at(key), text)) return std::nullopt;
   }
-  return text + uid + constant;
+  return text;
+}
+
+}  // namespace
+
+std::optional<QString> SignedText(const Json& request, const QString& uid, const QString& constant) {
+  const auto fields = FieldsText(request);
+  if (!fields) return std::nullopt;
+  return *fields + uid + constant;
 }
 
 QString Hash(const QString& text) {
@@ -69,11 +76,12 @@ QString Hash(const QString& text) {
 }
 
 Verdict Check(const Json& request, const QStringList& acceptedUids, const QString& constant) {
-  if (!SignedText(request, {}, constant)) return Verdict::Unsignable;
+  const auto fields = FieldsText(request);
+  if (!fields) return Verdict::Unsignable;
   if (!request.contains(kSignatureKey) || !request[kSignatureKey].is_string()) return Verdict::Forged;
   const QByteArray given = QByteArray::fromStdString(request[kSignatureKey].get<std::string>());
   for (const QString& uid : acceptedUids) {
-    const QByteArray expected = Hash(*SignedText(request, uid, constant)).toLatin1();
+    const QByteArray expected = Hash(*fields + uid + constant).toLatin1();
     if (given.size() == expected.size() && sodium_memcmp(given.constData(), expected.constData(), given.size()) == 0) {
       return Verdict::Valid;
     }

@@ -328,7 +328,7 @@ constexpr auto kCodesTables = R"(
 }  // namespace
 
 void Prepare(SqliteDatabase& database) {
-  const int version = static_cast<int>(database.QueryOne("PRAGMA user_version")->Integer(0));
+  const int version = static_cast<int>(database.QueryNumber("PRAGMA user_version"));
   if (version == kVersion) return;
   if (version > kVersion) throw DatabaseError("the database was written by a newer server");
   SqliteDatabase::Transaction transaction(database);

@@ -105,6 +105,12 @@ std::optional<SqliteDatabase::Row> SqliteDatabase::QueryOne(const char* sql, con
   return std::move(rows.front());
 }
 
+SqliteDatabase::Row SqliteDatabase::QueryRow(const char* sql, const std::vector<Value>& parameters) {
+  auto row = QueryOne(sql, parameters);
+  if (!row) throw DatabaseError(std::string("a row that must exist is missing: ") + sql);
+  return std::move(*row);
+}
+
 std::int64_t SqliteDatabase::QueryNumber(const char* sql, const std::vector<Value>& parameters) {
   const auto row = QueryOne(sql, parameters);
   return row ? row->Integer(0) : 0;

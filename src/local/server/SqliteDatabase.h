@@ -59,6 +59,9 @@ class SqliteDatabase {
   /// Runs one statement with `?` placeholders; returns the rows it produced.
   std::vector<Row> Query(const char* sql, const std::vector<Value>& parameters = {});
   std::optional<Row> QueryOne(const char* sql, const std::vector<Value>& parameters = {});
+  /// Runs a query of a row that the data guarantees, such as a player's row just made sure of; throws
+  /// `DatabaseError` when it is missing all the same.
+  Row QueryRow(const char* sql, const std::vector<Value>& parameters = {});
   /// Runs a query of one number, such as a count; 0 when it gives no row.
   std::int64_t QueryNumber(const char* sql, const std::vector<Value>& parameters = {});
   /// Runs one statement and returns the number of rows it changed.

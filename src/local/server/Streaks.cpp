@@ -127,22 +127,23 @@ Streaks::Grant Streaks::Standing(const Account& account) const {
 
 Streaks::State Streaks::Load(const Account& account) const {
   _server.database.Execute("INSERT OR IGNORE INTO players (uid) VALUES (?)", {account.uid});
-  const auto row = _server.database.QueryOne(
+  const auto row = _server.database.QueryRow(
       "SELECT streak_points, streak_tokens, streak_kept_days, streak_day, streak_redeemable_at FROM players "
       "WHERE uid = ?",
       {account.uid});
-  State state{.uid = account.uid,
-              .points = row->Integer(0),
-              .tokens = row->Integer(1),
-              .keptDays = row->Integer(2),
-              .day = row->IsNull(3) ? std::nullopt : std::optional(row->Integer(3)),
-              .redeemableAtMs = row->IsNull(4) ? account.createdAtMs +
-                                                     _server.settings.Integer("streak/redeemWaitMinutes") * kMsPerMinute
-                                               : row->Integer(4)};
   const std::int64_t today = Today(_server);
+  const bool isFirstDay = row.IsNull(3);
   // A player's first day consumes nothing; a clock set back neither.
-  if (!state.day || today > *state.day) {
-    if (state.day) ConsumeDays(state, today - *state.day);
+  State state{.uid = account.uid,
+              .points = row.Integer(0),
+              .tokens = row.Integer(1),
+              .keptDays = row.Integer(2),
+              .day = isFirstDay ? today : row.Integer(3),
+              .redeemableAtMs = row.IsNull(4) ? account.createdAtMs +
+                                                    _server.settings.Integer("streak/redeemWaitMinutes") * kMsPerMinute
+                                              : row.Integer(4)};
+  if (isFirstDay || today > state.day) {
+    ConsumeDays(state, today - state.day);
     state.day = today;
     Store(state);
   }
@@ -153,7 +154,7 @@ void Streaks::Store(const State& state) const {
   _server.database.Execute(
       "UPDATE players SET streak_points = ?, streak_tokens = ?, streak_kept_days = ?, streak_day = ?, "
       "streak_redeemable_at = ? WHERE uid = ?",
-      {state.points, state.tokens, state.keptDays, *state.day, state.redeemableAtMs, state.uid});
+      {state.points, state.tokens, state.keptDays, state.day, state.redeemableAtMs, state.uid});
 }
 
 void Streaks::ConsumeDays(State& state, std::int64_t days) const {

@@ -62,8 +62,8 @@ class Streaks {
     std::int64_t tokens = 0;
     /// Days whose consumption is still waived.
     std::int64_t keptDays = 0;
-    /// The day up to which consumption has been counted; none before the player's first day.
-    std::optional<std::int64_t> day;
+    /// The day up to which consumption has been counted.
+    std::int64_t day = 0;
     std::int64_t redeemableAtMs = 0;
   };
 

@@ -44,22 +44,6 @@ QString FormDecode(QString text) {
   return QUrl::fromPercentEncoding(text.toUtf8());
 }
 
-QString FormEncode(const QString& text) {
-  static constexpr QByteArrayView kKept = "!()*-._";
-  QString encoded;
-  for (const char byte : text.toUtf8()) {
-    const auto value = static_cast<unsigned char>(byte);
-    if ((std::isalnum(value) != 0 && value < 0x80) || kKept.contains(byte)) {
-      encoded += QChar(value);
-    } else if (byte == ' ') {
-      encoded += '+';
-    } else {
-      encoded += QString("%%1").arg(value, 2, 16, QChar('0'));
-    }
-  }
-  return encoded;
-}
-
 std::vector<Parameter> ParseQuery(const QString& query) {
   std::vector<Parameter> parameters;
   QString text = DecodeHtmlReferences(query);
@@ -98,6 +82,22 @@ QUrl AddParameter(const QUrl& url, const QString& paramName, const QString& para
   QUrl result = url;
   result.setQuery(pairs.join('&'), QUrl::StrictMode);
   return result;
+}
+
+QString FormEncode(const QString& text) {
+  static constexpr QByteArrayView kKept = "!()*-._";
+  QString encoded;
+  for (const char byte : text.toUtf8()) {
+    const auto value = static_cast<unsigned char>(byte);
+    if ((std::isalnum(value) != 0 && value < 0x80) || kKept.contains(byte)) {
+      encoded += QChar(value);
+    } else if (byte == ' ') {
+      encoded += '+';
+    } else {
+      encoded += QString("%%1").arg(value, 2, 16, QChar('0'));
+    }
+  }
+  return encoded;
 }
 
 }  // namespace UriExtensions

@@ -16,6 +16,7 @@
 #include "framework/threading/ThreadDetect.h"
 #include "framework/threading/ThreadHelper.h"
 #include "messaging/links/DeepLinkInfo.h"
+#include "ui/cache/UriExtensions.h"
 
 namespace {
 
@@ -227,22 +228,6 @@ void WebViewAdapter::OnLoaded(const QString& text) {
 
 // Loads.
 
-QString WebViewAdapter::FormEncode(const QString& text) {
-  static constexpr std::string_view kKept = "!()*-._";
-  QString encoded;
-  for (const char byte : text.toUtf8()) {
-    const auto c = static_cast<unsigned char>(byte);
-    if ((std::isalnum(c) && c < 0x80) || kKept.find(static_cast<char>(c)) != std::string_view::npos) {
-      encoded += QChar(c);
-    } else if (c == ' ') {
-      encoded += '+';
-    } else {
-      encoded += QString("%%1").arg(c, 2, 16, QChar('0'));
-    }
-  }
-  return encoded;
-}
-
 QString WebViewAdapter::CreateQueryString(const QString& url, const QueryParameters& parameters) {
   // The path ends with "/" and any query and fragment that are already there stay, the query first.
   const qsizetype fragmentAt = url.indexOf('#');
@@ -254,7 +239,7 @@ QString WebViewAdapter::CreateQueryString(const QString& url, const QueryParamet
   if (!path.endsWith('/')) path += '/';
   for (const auto& [key, value] : parameters) {
     if (!query.isEmpty()) query += '&';
-    query += FormEncode(key) + '=' + FormEncode(value);
+    query += UriExtensions::FormEncode(key) + '=' + UriExtensions::FormEncode(value);
   }
   QString result = path + (query.isEmpty() ? QString() : '?' + query) + fragment;
   if (!QUrl(result, QUrl::StrictMode).isValid()) {

@@ -60,8 +60,6 @@ class WebViewAdapter : public Component {
 
   /// A "/" on the path unless it has one, then the pairs form-encoded after any query that is already there.
   static QString CreateQueryString(const QString& url, const QueryParameters& parameters);
-  /// UTF-8, with letters, digits and !()*-._ as they are, a space as "+", and every other byte as "%xx".
-  static QString FormEncode(const QString& text);
 
   /// The one slot that all loads share, first come, first served. A holder that is destroyed gives it up.
   static AsyncLock& LoadSemaphore();
