@@ -186,9 +186,9 @@ TEST_F(SceneTests, UnderAStillCurtainASceneIsMadeInOneFrameInsteadOfASliceOfEach
 }
 
 /// Spends two milliseconds of the app's clock in the waits of each frame, as a busy screen does, until `making` ends.
-Task<> SpendTwoMillisecondsAFrame(TestClock* clock, Task<QQuickItem*> making) {
-  co_await Wait::Until([clock, making] {
-    clock->Advance(0.002);
+Task<> SpendEachFrame(TestClock* clock, double seconds, Task<QQuickItem*> making) {
+  co_await Wait::Until([clock, seconds, making] {
+    clock->Advance(seconds);
     return making.IsFinished();
   });
 }
@@ -205,18 +205,20 @@ TEST_F(SceneTests, AFrameWhoseWaitsAreBusyMakesLessOfATemplate) {
     QThread::usleep(1000);
     ++partsByFrame[Time::FrameCount()];
   };
-  const auto mostPartsInAFrame = [&](bool busy) {
+  const auto mostPartsInAFrame = [&](double busySeconds) {
     partsByFrame.clear();
     const qint64 calledIn = Time::FrameCount();
     const Task<QQuickItem*> making = LargeTemplate::Make(parent);
-    if (busy) SpendTwoMillisecondsAFrame(&app.Clock(), making);
+    if (busySeconds > 0) SpendEachFrame(&app.Clock(), busySeconds, making);
     EXPECT_TRUE(app.WaitUntil([&] { return making.IsFinished(); }));
     // What is made inside the call comes before any wait.
     partsByFrame.erase(calledIn);
     return std::ranges::max(partsByFrame | std::views::values);
   };
-  EXPECT_GE(mostPartsInAFrame(false), 2);
-  EXPECT_EQ(mostPartsInAFrame(true), 1);
+  EXPECT_GE(mostPartsInAFrame(0), 2);
+  EXPECT_EQ(mostPartsInAFrame(0.002), 1);
+  // Waits that take the whole share slow the making down, and it still ends.
+  EXPECT_EQ(mostPartsInAFrame(0.003), 1);
 }
 
 TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {

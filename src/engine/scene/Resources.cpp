@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 #include <private/qquickitem_p.h>
 
+#include <utility>
+
 #include "engine/core/PendingIo.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneObject.h"
@@ -35,6 +37,7 @@ struct State {
   QQmlEngine* engine = nullptr;
   std::unique_ptr<FrameIncubation> incubation;
   bool isMaking = false;
+  bool madeNothingLastFrame = false;
   int scenesBeingMade = 0;
   int stillCurtains = 0;
   QHash<QString, QUrl> sources;
@@ -176,8 +179,16 @@ void MakeWithinFrame() {
   // A binding or hook that runs while instances are made may ask for another one.
   const QScopedValueRollback making(state.isMaking, true);
   const double until = Time::Now(TimeBase::Unscaled) + MakingShareOfFrame(state);
-  while (state.incubation->incubatingObjectCount() > 0 && Time::Now(TimeBase::Real) < until)
+  // A frame whose own work took its share still makes a slice when the last one made none, so that a busy screen
+  // slows what is made but never stops it.
+  bool mustMake = state.madeNothingLastFrame;
+  bool made = false;
+  while (state.incubation->incubatingObjectCount() > 0 &&
+         (Time::Now(TimeBase::Real) < until || std::exchange(mustMake, false))) {
+    made = true;
     state.incubation->incubateFor(kMakingSliceMs);
+  }
+  state.madeNothingLastFrame = !made && state.incubation->incubatingObjectCount() > 0;
 }
 
 Registration MakeScenesUnderStillCurtain() {

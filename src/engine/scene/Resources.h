@@ -35,7 +35,8 @@ Task<QQuickItem*> InstantiateAsync(QQmlComponent* source, QPointer<QQuickItem> p
                                    std::function<void(QQuickItem&)> configure = {},
                                    QQmlIncubator::IncubationMode making = QQmlIncubator::Asynchronous);
 
-/// For the frame loop: goes on making what `InstantiateAsync` began, while the frame has time left for it.
+/// For the frame loop: goes on making what `InstantiateAsync` began, while the frame has time left for it, and for a
+/// slice in any case in a frame after one that made nothing.
 void MakeWithinFrame();
 
 /// While it is held, a scene is made with as much of each frame as it takes, in a few long frames rather than many
