@@ -93,24 +93,26 @@ void RewardReceptacle::AnimateItemsFlyingToReceptacle(QuestRewardDisplay* reward
   SetPendingRewardCount(_pendingRewardCount + 1);
   const QList<int> values =
       ComputeNumRewardAmountEachItemRepresents(questResult.RewardAmount, questResult.MaxItemsInRewardSequence);
+  // The amounts are never empty, so the last flight, which ends the collection, is always made.
+  Tween lastSequence;
+  QPointer<QuestRewardDisplay> lastClone;
   for (qsizetype index = 0; index < values.size(); ++index) {
     const int value = values[index];
     QuestRewardDisplay* clone =
         reward->CloneAndPrepareToMove(this, questResult, value, sortingOrderOffsetForRewardItems);
     _flyingCopies.removeAll(nullptr);
     _flyingCopies.append(clone);
-    const Tween sequence = CreateFlyToTargetSequence(clone, int(index), value, questResult.RewardAmount, bendX, midY,
-                                                     target, individualItemReachedTarget);
-    if (index == 0) sequence.InsertCallback(0, [this] { emit onRewardAppeared(); });
-    if (index + 1 < values.size()) continue;
-    // NOLINTNEXTLINE(bugprone-use-after-move): only the last turn of the loop gets here.
-    sequence.OnComplete([this, last = QPointer(clone), finished = std::move(finishedCollectionCallback)] {
-      SetPendingRewardCount(_pendingRewardCount - 1);
-      emit onFinishedCollectingReward(_pendingRewardCount);
-      if (finished) finished(_pendingRewardCount);
-      if (last) last->SetRewardSequenceComplete();
-    });
+    lastSequence = CreateFlyToTargetSequence(clone, int(index), value, questResult.RewardAmount, bendX, midY, target,
+                                             individualItemReachedTarget);
+    lastClone = clone;
+    if (index == 0) lastSequence.InsertCallback(0, [this] { emit onRewardAppeared(); });
   }
+  lastSequence.OnComplete([this, last = lastClone, finished = std::move(finishedCollectionCallback)] {
+    SetPendingRewardCount(_pendingRewardCount - 1);
+    emit onFinishedCollectingReward(_pendingRewardCount);
+    if (finished) finished(_pendingRewardCount);
+    if (last) last->SetRewardSequenceComplete();
+  });
 }
 
 Tween RewardReceptacle::CreateFlyToTargetSequence(QuestRewardDisplay* rewardClone, int rewardIndex,
