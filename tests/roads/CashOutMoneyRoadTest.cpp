@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "roads/CashOutPlatformRoad.h"
 #include "roads/MoneyFaults.h"
 
@@ -81,8 +83,8 @@ class MoneyRoad : public CashOutPlatformRoad {
 
   QString NewestCode() const {
     const auto mails = TheDevice().Mailbox().All();
-    for (auto mail = mails.rbegin(); mail != mails.rend(); ++mail) {
-      if (mail->to == kPayoutAddress && !mail->code.isEmpty()) return mail->code;
+    for (const auto& mail : mails | std::views::reverse) {
+      if (mail.to == kPayoutAddress && !mail.code.isEmpty()) return mail.code;
     }
     return {};
   }

@@ -211,7 +211,7 @@ TEST_P(AnUnavailability, OpensTheViewOnItsScreen) {
   SignUp("codes@keltrum.example");
   Json patch = code.patch;
   if (patch.value("nextCashoutAvailableAt", 0) == -1) {
-    patch["nextCashoutAvailableAt"] = Time::UtcNow().toMSecsSinceEpoch() + 30 * 60'000;
+    patch["nextCashoutAvailableAt"] = Time::UtcNow().addSecs(qint64{30} * 60).toMSecsSinceEpoch();
   }
   AnswerConfig(patch);
   OpenCashOut(code.shown);

@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include "framework/helpers/Formatting.h"
 #include "messaging/follow/FollowButtonManager.h"
 #include "platform/FunctionsError.h"
@@ -17,8 +20,8 @@ QQuickItem* PressedAt(QQuickItem* item, QPointF point) {
   if (!item->isVisible() || !item->isEnabled() || item->opacity() == 0) return nullptr;
   std::multimap<double, QQuickItem*> byDepth;
   for (QQuickItem* child : item->childItems()) byDepth.emplace(child->z(), child);
-  for (auto child = byDepth.rbegin(); child != byDepth.rend(); ++child) {
-    if (QQuickItem* pressed = PressedAt(child->second, point)) return pressed;
+  for (QQuickItem* child : byDepth | std::views::values | std::views::reverse) {
+    if (QQuickItem* pressed = PressedAt(child, point)) return pressed;
   }
   const bool takesPresses = (item->acceptedMouseButtons() & Qt::LeftButton) != 0;
   return takesPresses && item->contains(item->mapFromItem(Stage::Get(), point)) ? item : nullptr;

@@ -341,13 +341,13 @@ void ExpectTheNextStartToWork(const QString& profile, const QUrl& server, const 
 }
 
 struct KilledRoad : testing::TestWithParam<Road> {
-  void SetUp() override {
-    ASSERT_TRUE(serverData.isValid());
-    QFile settings(serverData.filePath("settings.json"));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QByteArray::fromStdString(GetParam().settings.dump()));
-    settings.close();
-    server.emplace(serverData.path());
+  /// The folder, with the road's settings written into it for the server to start with.
+  static QString WithSettings(const QTemporaryDir& folder, const Json& settings) {
+    EXPECT_TRUE(folder.isValid());
+    QFile file(folder.filePath("settings.json"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(settings.dump()));
+    return folder.path();
   }
 
   /// A profile for the road, with a first run behind it when the road asks for one.
@@ -355,7 +355,7 @@ struct KilledRoad : testing::TestWithParam<Road> {
     const QString profile = profiles.filePath(QString::number(number));
     if (GetParam().isForAReturningPlayer) {
       EXPECT_TRUE(InOtherProcess([&] {
-        GameDriver first({.profile = profile, .server = server->Url()});
+        GameDriver first({.profile = profile, .server = server.Url()});
         first.Start();
         EXPECT_TRUE(SceneChecker::IsInGameScene());
       }));
@@ -364,12 +364,13 @@ struct KilledRoad : testing::TestWithParam<Road> {
   }
 
   Trip TripOn(const QString& profile, int number) const {
-    return {.options = {.profile = profile, .server = server->Url()}, .number = number};
+    return {.options = {.profile = profile, .server = server.Url()}, .number = number};
   }
 
   QTemporaryDir serverData;
   QTemporaryDir profiles;
-  std::optional<ServerProgram> server;
+  // Started with the test and running on across its kills.
+  ServerProgram server{WithSettings(serverData, GetParam().settings)};
 };
 
 TEST_P(KilledRoad, StartsAgainAsTheSamePlayerWithTheServersBalanceAndWholeFiles) {
@@ -408,7 +409,7 @@ TEST_P(KilledRoad, StartsAgainAsTheSamePlayerWithTheServersBalanceAndWholeFiles)
     // A road that took fewer frames this time ends before its moment, which is no failure of the app.
     EXPECT_TRUE(wasKilled || (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) << "status " << status;
     ExpectWholeFiles(profile);
-    ExpectTheNextStartToWork(profile, server->Url(), serverData.path());
+    ExpectTheNextStartToWork(profile, server.Url(), serverData.path());
     std::printf("%s: moment %d at frame %d of %d + %d us: %s\n", road.name, moment, at.frame, frames, at.microseconds,
                 wasKilled ? "killed" : "ended first");
   }

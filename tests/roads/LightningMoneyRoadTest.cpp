@@ -146,47 +146,62 @@ class LightningMoneyRoad : public CashOutPlatformRoad {
     for (int move = 0; move < 24; ++move) {
       app.Advance(1);
       if (TheDevice().IsHome()) {
-        if (goal == Goal::Claimed && app.Shown("Wallet Claim")) ASSERT_NO_FATAL_FAILURE(lightning.ClaimInTheWallet());
-        if (app.Shown("Wallet Back To App")) {
-          app.Tap("Wallet Back To App");
-        } else {
-          lightning.BackToTheApp();
-        }
+        ASSERT_NO_FATAL_FAILURE(ComeBackFromTheWallet(goal));
         continue;
       }
       if (DismissAnAlert()) continue;
       if (IsOnDashboard()) {
-        const QString card = ExpectedOnLightning(ServerConfig()).second;
-        EXPECT_TRUE(app.WaitUntil([&] { return Card() == card; }, 10))
-            << "the card shows " << Card().toStdString() << " for " << card.toStdString();
-        ASSERT_NO_FATAL_FAILURE(OpenTheView());
+        ASSERT_NO_FATAL_FAILURE(ReopenTheViewFromItsCard());
         continue;
       }
       const QString screen = LightningScreen();
       if (screen == "Too Soon Panel" && goal == Goal::Claimed) return;
       if (screen == "Platform Page" && goal == Goal::Cancelled) return;
-      if (screen == "Platform Page") {
-        ASSERT_NO_FATAL_FAILURE(lightning.ToWalletList());
-        ASSERT_NO_FATAL_FAILURE(lightning.CashOutTo(LightningRoadSteps::kVoltpurseRow));
-      } else if (screen == "Lightning Wallet Page") {
-        if (app.Shown("Lightning Cash Out")) {
-          app.Tap("Lightning Cash Out");
-        } else {
-          ASSERT_NO_FATAL_FAILURE(lightning.CashOutTo(LightningRoadSteps::kVoltpurseRow));
-        }
-      } else if (screen == "Pending Lightning Panel") {
-        if (goal == Goal::Claimed) {
-          app.Tap("Pending Claim");
-        } else {
-          KeepTheLink();
-          ASSERT_NO_FATAL_FAILURE(Act(Move::Cancel, 1));
-        }
-      } else if (screen == "Complete Panel" && goal == Goal::Claimed) {
-        app.Tap("Complete Done");
-      }
+      ASSERT_NO_FATAL_FAILURE(GoOnFrom(screen, goal));
     }
     app.Screenshot("lightning-money-stuck");
     FAIL() << "the player never got to the end of the road; the screen shows " << LightningScreen().toStdString();
+  }
+
+  /// In the wallet, the player claims the payout when that is the goal, and comes back to the app.
+  void ComeBackFromTheWallet(Goal goal) {
+    if (goal == Goal::Claimed && app.Shown("Wallet Claim")) ASSERT_NO_FATAL_FAILURE(lightning.ClaimInTheWallet());
+    if (app.Shown("Wallet Back To App")) {
+      app.Tap("Wallet Back To App");
+    } else {
+      lightning.BackToTheApp();
+    }
+  }
+
+  /// On the dashboard, the cash-out card shows what the server holds, and opens the view again.
+  void ReopenTheViewFromItsCard() {
+    const QString card = ExpectedOnLightning(ServerConfig()).second;
+    EXPECT_TRUE(app.WaitUntil([&] { return Card() == card; }, 10))
+        << "the card shows " << Card().toStdString() << " for " << card.toStdString();
+    ASSERT_NO_FATAL_FAILURE(OpenTheView());
+  }
+
+  /// One step on towards the goal from a screen of the lightning cash-out.
+  void GoOnFrom(const QString& screen, Goal goal) {
+    if (screen == "Platform Page") {
+      ASSERT_NO_FATAL_FAILURE(lightning.ToWalletList());
+      ASSERT_NO_FATAL_FAILURE(lightning.CashOutTo(LightningRoadSteps::kVoltpurseRow));
+    } else if (screen == "Lightning Wallet Page") {
+      if (app.Shown("Lightning Cash Out")) {
+        app.Tap("Lightning Cash Out");
+      } else {
+        ASSERT_NO_FATAL_FAILURE(lightning.CashOutTo(LightningRoadSteps::kVoltpurseRow));
+      }
+    } else if (screen == "Pending Lightning Panel") {
+      if (goal == Goal::Claimed) {
+        app.Tap("Pending Claim");
+      } else {
+        KeepTheLink();
+        ASSERT_NO_FATAL_FAILURE(Act(Move::Cancel, 1));
+      }
+    } else if (screen == "Complete Panel" && goal == Goal::Claimed) {
+      app.Tap("Complete Done");
+    }
   }
 
   /// Answers whichever alert shows with its way on; false when none shows.

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <random>
+#include <ranges>
 
 #include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
@@ -133,8 +134,8 @@ class PressMap {
   bool IsTextInputFocused() const { return _textInputs.contains(Stage::Get()->window()->activeFocusItem()); }
 
   QQuickItem* TopmostAt(QPointF point) const {
-    for (auto taker = _takers.rbegin(); taker != _takers.rend(); ++taker) {
-      if (Reaches(*taker, point)) return *taker;
+    for (QQuickItem* taker : _takers | std::views::reverse) {
+      if (Reaches(taker, point)) return taker;
     }
     return nullptr;
   }
@@ -300,6 +301,7 @@ class Monkey {
     const auto targets = PressMap().Targets();
     if (targets.empty()) return Wait(0.5);
     std::vector<double> weights;
+    weights.reserve(targets.size());
     for (const auto& target : targets) weights.push_back(1.0 / (1 + _taps[target.label]));
     const auto& chosen = targets[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(_random)];
     ++_taps[chosen.label];

@@ -45,7 +45,7 @@ class Monkey {
   void Act() {
     if (AnswerDialog()) return;
     const int roll = Below(100);
-    if (roll < 45) return _game.Hints().isEmpty() ? TapStock() : FollowAHint();
+    if (roll < 45) return GameDriver::Hints().isEmpty() ? TapStock() : FollowAHint();
     if (roll < 60) return TapStock();
     if (roll < 70) return _game.Tap(AnyCard());
     if (roll < 80) return _game.Drag(AnyCard(), {double(Below(540)), double(Below(820))}, Below(6));
@@ -62,14 +62,14 @@ class Monkey {
   int Below(qsizetype bound) { return static_cast<int>(_random() % bound); }
 
  private:
-  QPointF AnyCard() { return _game.PointOf(Below(CardValue::kCount)); }
-  void TapStock() { _game.Tap(_game.PointOfColumn(Column::kDRAW_STACK_COL_INDEX)); }
+  QPointF AnyCard() { return GameDriver::PointOf(Below(CardValue::kCount)); }
+  void TapStock() { _game.Tap(GameDriver::PointOfColumn(Column::kDRAW_STACK_COL_INDEX)); }
 
   void FollowAHint() {
-    const QList<Hint> hints = _game.Hints();
+    const QList<Hint> hints = GameDriver::Hints();
     const Hint& hint = hints[Below(hints.size())];
-    const QPointF card = _game.PointOf(hint.ListCard.first());
-    Below(2) == 0 ? _game.Tap(card) : _game.Drag(card, _game.PointOfColumn(hint.ListDes.last()), Below(4));
+    const QPointF card = GameDriver::PointOf(hint.ListCard.first());
+    Below(2) == 0 ? _game.Tap(card) : _game.Drag(card, GameDriver::PointOfColumn(hint.ListDes.last()), Below(4));
   }
 
   /// Presses one of the buttons with these texts or names, disabled or not. False when none is shown.

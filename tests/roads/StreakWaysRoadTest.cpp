@@ -197,7 +197,7 @@ TEST(StreakFromAPushRoad, ATappedPushOpensTheWindowOnceTheLoadingScreenIsGone) {
   });
   app.Start();
   ASSERT_TRUE(app.WaitUntil([&] { return IsWindowShown(app) && loadingWhenShown; }, 20));
-  EXPECT_FALSE(*loadingWhenShown);
+  EXPECT_EQ(loadingWhenShown, false);
   EXPECT_TRUE(SceneChecker::IsInDashboard());
   app.Advance(3);
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("OpenStreakWindowFromPushHandler: success")));

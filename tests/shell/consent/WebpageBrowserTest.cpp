@@ -67,9 +67,9 @@ TEST_P(WebPageButtons, SoundWhenThereIsAPlayerSendTheirEventAndOpenThePageUnderI
   for (const Json& event : app.Journal("analytics")) {
     if (event["name"] == button.event) {
       EXPECT_EQ(event["parameters"], Json({{"generic_string_param", 1}}));
-      told.push_back("event");
+      told.emplace_back("event");
     } else if (event["parameters"].dump().find("Opening URL") != std::string::npos) {
-      told.push_back("line");
+      told.emplace_back("line");
     }
   }
   const bool eventFirst = button.press != &WebpageBrowser::OnSupportButtonClicked;

@@ -40,7 +40,7 @@ int RunOnVirtualDisplay() {
 
 /// The part of the window that the item covers, in the picture's pixels.
 QImage PartOf(const QImage& window, const QQuickItem* item) {
-  const double scale = window.width() / Stage::Get()->window()->width();
+  const double scale = double(window.width()) / Stage::Get()->window()->width();
   const QRectF area = item->mapRectToScene(item->boundingRect());
   return window.copy(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
 }

@@ -82,8 +82,7 @@ TEST_P(Feed, DownloadsWhatTheAnswerNamesAndSetsItsFlags) {
   EXPECT_EQ(check->BannersReady(), feed.bannersReady);
   EXPECT_EQ(check->VideosReady(), feed.videosReady);
   EXPECT_EQ(check->SmallBannerList().size(), feed.smallBanners);
-  std::vector<QString> videos;
-  for (const char* video : feed.videos) videos.push_back(QString(video));
+  const std::vector<QString> videos(feed.videos.begin(), feed.videos.end());
   std::vector<QString> names;
   for (const QString& url : Urls(check->VideoList())) names.push_back(QUrl(url).fileName());
   EXPECT_EQ(names, videos);

@@ -28,11 +28,13 @@ TEST(DashboardAvatar, TheAccountButtonShowsTheProfilesAvatarAndEachNewOneAndOpen
   EXPECT_THAT(app.ConsoleLines().filter("Account Settings Button pressed"), Not(IsEmpty()));
 
   const UserAvatar other = app.Await(UserAvatarList::Instance()->DownloadAvatarsAsync())->back();
+  const auto& otherHash = other.AvatarHash();
+  if (!otherHash) FAIL() << "an avatar of the catalogue has a hash";
   const auto profile = UserDataManager::Instance()->GetUserRewardConfigCachedValue()->Profile();
-  app.Await(CloudFunctions::CallHttpsFunctionAsync("zorvosdk-registerProfile",
-                                                   std::make_shared<Json>(Json{{"user_name", profile->UserName()},
-                                                                               {"display_name", profile->DisplayName()},
-                                                                               {"avatar_hash", *other.AvatarHash()}})));
+  app.Await(CloudFunctions::CallHttpsFunctionAsync(
+      "zorvosdk-registerProfile",
+      std::make_shared<Json>(Json{
+          {"user_name", profile->UserName()}, {"display_name", profile->DisplayName()}, {"avatar_hash", *otherHash}})));
   app.Await(UserDataManager::Instance()->UpdateUserRewardConfig(true));
   EXPECT_EQ(Avatar(dashboard).AvatarInfo(), other) << "on the configuration's update";
   ASSERT_TRUE(app.WaitUntil([&] { return !Avatar(dashboard).IsDownloading(); }, 10));

@@ -95,7 +95,7 @@ class CashOutCard {
 
   void Show(Json patch) {
     if (patch["unavailableCashoutCode"] == "TOO_SOON") {
-      patch["nextCashoutAvailableAt"] = Time::UtcNow().toMSecsSinceEpoch() + 4 * 60'000 + 30'000;
+      patch["nextCashoutAvailableAt"] = Time::UtcNow().addSecs(4 * 60 + 30).toMSecsSinceEpoch();
     }
     dashboard.PatchNextAnswer(UserDataManager::CashoutConfigFunc, patch);
     dashboard.Refresh(false);

@@ -57,7 +57,7 @@ class QueuedFlows : public testing::Test {
     std::pair<int, int> steps{-1, -1};
     for (int step = 0; step < 30 && (steps.first < 0 || steps.second < 0); ++step) {
       if (steps.first < 0 && sent().contains(message)) steps.first = step;
-      if (steps.second < 0 && app.ConsoleLines().filter(line).size() > 0) steps.second = step;
+      if (steps.second < 0 && !app.ConsoleLines().filter(line).isEmpty()) steps.second = step;
       app.Step();
     }
     return steps;

@@ -58,9 +58,11 @@ TEST_F(Navigation, TheVerificationViewIsOnlyAwaitedAndAnUnknownViewIsRefused) {
   app.Step(2);
   EXPECT_EQ(toHide.Result(), &ViewOf(View::Verification));
 
-  const Task<UIView*> unknown = Controller().WaitForViewStateAsync(static_cast<View>(9), true, {});
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a view with no name is what this refuses.
+  constexpr auto kUnknownView = static_cast<View>(9);
+  const Task<UIView*> unknown = Controller().WaitForViewStateAsync(kUnknownView, true, {});
   EXPECT_THAT([&] { unknown.Result(); }, Fails<ArgumentOutOfRangeError>("which"));
-  EXPECT_EQ(Controller().GetUIView(static_cast<View>(9)), nullptr);
+  EXPECT_EQ(Controller().GetUIView(kUnknownView), nullptr);
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
               ElementsAre(HasText("UIController: The following view is not valid: 9")));
   EXPECT_THAT(sent(), IsEmpty());

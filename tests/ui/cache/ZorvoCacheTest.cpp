@@ -207,7 +207,7 @@ TEST(ZorvoCache, RefusesHostileAddressesAndWritesNothingOutsideItsFolder) {
       server + "/media/%2e%2e/%2e%2e/%2E%2E/escaped.png",
       server + "/media/..%2f..%2f..%2fescaped.png",
       server + "/media/..%5c..%5c..%5cescaped.png",
-      server + "/media/a\\..\\..\\..\\escaped.png",
+      server + R"(/media/a\..\..\..\escaped.png)",
       server + "/C:/escaped.png",
       server + "/media/a%00/escaped.png",
       server + "/media/%252e%252e/..%2F/escaped.png",

@@ -78,7 +78,7 @@ TEST_F(FactorsOnAScreen, AColourBlendsEveryChannelAlphaIncluded) {
     })");
   EXPECT_EQ(change.NormalizedFactor(), ChangeByFactor::kNeverSet);
   change.SetFactor(0.5);
-  const QColor colour = root->property("color").value<QColor>();
+  const auto colour = root->property("color").value<QColor>();
   EXPECT_NEAR(colour.redF(), 0.5, 0.01);
   EXPECT_NEAR(colour.blueF(), 0.5, 0.01);
   EXPECT_NEAR(colour.alphaF(), 0.5, 0.01);

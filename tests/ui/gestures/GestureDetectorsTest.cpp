@@ -128,6 +128,7 @@ TEST_P(Permissions, KeepADetectorOnOnlyInThePermittedBuilds) {
   QStringList lines = app.ConsoleLines();
   lines.removeIf([](const QString& line) { return !line.contains("permitted") && !line.contains("enabled:"); });
   std::vector<Matcher<QString>> expected;
+  expected.reserve(permission.lines.size());
   for (const std::string& line : permission.lines) expected.push_back(HasText(QString::fromStdString(line)));
   EXPECT_THAT(lines, ElementsAreArray(expected));
 }

@@ -228,7 +228,7 @@ TEST_F(LayoutOnAScreen, ContentFitsItsPreferredOrLeastSize) {
 
 TEST(SafeAreas, ComeFromTheTopLeftAndAreToldFromTheBottomLeft) {
   const auto area = SafeAreaListener::AreaOf({0, 200, 540, 700}, {540, 960});
-  ASSERT_TRUE(area);
+  if (!area) FAIL() << "a screen has anchors";
   EXPECT_EQ(area->safe, QRectF(0, 60, 540, 700));
   EXPECT_DOUBLE_EQ(area->anchorMax.y(), 760.0 / 960);
   EXPECT_EQ(SafeAreaInverted::UnsafeTopHeight(*area), 200);
@@ -247,6 +247,7 @@ TEST(SafeAreas, TheCutoutCoversTheNotchWithinItsLeastAndGreatestHeights) {
            Case{200, 2000, 4000, 960},
        }) {
     const auto area = SafeAreaListener::AreaOf({0, c.notch, 540, 960 - c.notch}, {540, 960});
+    if (!area) FAIL() << "a screen has anchors, notch " << c.notch;
     const double bottom = SafeAreaInverted::CutoutBottomAnchor(*area, c.least, c.most);
     EXPECT_NEAR((1 - bottom) * 960, c.covered, 1e-9) << c.notch;
   }

@@ -37,7 +37,8 @@ class LayoutWidgetsOnAScreen : public testing::Test {
 TEST(SafePadding, AddsTheInsetsThatItsFlagsName) {
   using P = LayoutElementSafePadding::PaddingType;
   // A phone of 1080 x 2400 whose safe area runs from 50 to 2300 pixels above the bottom edge.
-  const auto phone = *SafeAreaListener::AreaOf({0, 100, 1080, 2250}, {1080, 2400});
+  const auto phone = SafeAreaListener::AreaOf({0, 100, 1080, 2250}, {1080, 2400});
+  if (!phone) FAIL() << "a phone's screen has anchors";
   struct Case {
     LayoutElementSafePadding::PaddingTypes padding;
     double height;
@@ -48,7 +49,7 @@ TEST(SafePadding, AddsTheInsetsThatItsFlagsName) {
            Case{P::AddBottomSafeAreaVertical, 90},
            Case{P::AddTopSafeAreaVertical | P::AddBottomSafeAreaVertical, 190},
        }) {
-    EXPECT_EQ(LayoutElementSafePadding::PaddedHeight(40, c.padding, phone), c.height) << c.padding.toInt();
+    EXPECT_EQ(LayoutElementSafePadding::PaddedHeight(40, c.padding, *phone), c.height) << c.padding.toInt();
   }
 }
 

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 
+#include "engine/core/Errors.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 #include "ui/widgets/CountdownTimer.h"
@@ -14,19 +15,21 @@ using Style = CountdownTimer::Style;
 namespace {
 
 struct Countdown {
-  QQuickItem* label;
-  CountdownTimer* timer;
+  QQuickItem& label;
+  CountdownTimer& timer;
 
-  QString Text() const { return label->property("text").toString(); }
+  QString Text() const { return label.property("text").toString(); }
   void EndIn(milliseconds left, bool notifyStart = false) const {
-    timer->SetEndTime(Time::UtcNow().addMSecs(left.count()), notifyStart);
+    timer.SetEndTime(Time::UtcNow().addMSecs(left.count()), notifyStart);
   }
 };
 
 Countdown AddCountdown(Driver& app, const QString& fields = {}) {
   QQuickItem* item =
       app.Instantiate(QString("Text { id: label; CountdownTimer { countdownText: label; %1 } }").arg(fields));
-  return {item, Find::On<CountdownTimer>(item)};
+  auto* timer = Find::On<CountdownTimer>(item);
+  if (!timer) throw Error("the countdown's fields made no timer: " + fields);
+  return {*item, *timer};
 }
 
 struct TextForm {
@@ -43,7 +46,7 @@ TEST_P(CountdownTexts, ShowTheTimeLeftInTheirStyle) {
   Driver app;
   app.Start(Driver::kEmptyScene);
   const Countdown countdown = AddCountdown(app, GetParam().fields);
-  countdown.timer->timerStyle = GetParam().style;
+  countdown.timer.timerStyle = GetParam().style;
   countdown.EndIn(GetParam().left);
   EXPECT_EQ(countdown.Text(), GetParam().text);
 }
@@ -71,27 +74,27 @@ TEST(CountdownTimer, AnEndInThePastIsAnnouncedAndEndsInTheNextFrameOnce) {
   Driver app;
   app.Start(Driver::kEmptyScene);
   const Countdown countdown = AddCountdown(app, R"(hasEndText: true; textShownOnEnd: "Ready {0}!")");
-  QSignalSpy started(countdown.timer, &CountdownTimer::timerStart);
-  QSignalSpy ended(countdown.timer, &CountdownTimer::timerEnd);
-  EXPECT_TRUE(countdown.timer->IsEnded());
+  QSignalSpy started(&countdown.timer, &CountdownTimer::timerStart);
+  QSignalSpy ended(&countdown.timer, &CountdownTimer::timerEnd);
+  EXPECT_TRUE(countdown.timer.IsEnded());
   EXPECT_EQ(countdown.Text(), "Ready {0}!") << "a timer starts ended";
 
   const QDateTime end = Time::UtcNow().addSecs(-3);
-  countdown.timer->SetEndTime(end, true);
+  countdown.timer.SetEndTime(end, true);
   EXPECT_EQ(countdown.Text(), "00H 00M 00S ");
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0][0].toDateTime(), end);
-  EXPECT_FALSE(countdown.timer->IsEnded());
+  EXPECT_FALSE(countdown.timer.IsEnded());
 
   app.Step();
-  EXPECT_TRUE(countdown.timer->IsEnded());
+  EXPECT_TRUE(countdown.timer.IsEnded());
   EXPECT_EQ(countdown.Text(), "Ready {0}!");
-  countdown.timer->SetEnded(true);
+  countdown.timer.SetEnded(true);
   app.Step();
   EXPECT_EQ(ended.size(), 1);
 
   countdown.EndIn(seconds(5));
-  countdown.timer->SetEnded(false);
+  countdown.timer.SetEnded(false);
   EXPECT_EQ(ended.size(), 1) << "ended quietly";
   EXPECT_EQ(started.size(), 1);
 }
@@ -105,18 +108,18 @@ TEST(CountdownTimer, RedrawsOnceASecondAndWhenItIsSwitchedOnAgain) {
   EXPECT_EQ(countdown.Text(), "00H 00M 10S ");
 
   // Anything written meanwhile stays until the clock's second changes.
-  countdown.label->setProperty("text", "scribble");
+  countdown.label.setProperty("text", "scribble");
   app.Advance(0.5);
   EXPECT_EQ(countdown.Text(), "scribble");
   app.Advance(0.5);
   EXPECT_EQ(countdown.Text(), "00H 00M 09S ");
 
-  countdown.timer->SetEnabled(false);
-  countdown.label->setProperty("text", "scribble");
+  countdown.timer.SetEnabled(false);
+  countdown.label.setProperty("text", "scribble");
   app.Advance(12);
   EXPECT_EQ(countdown.Text(), "scribble") << "a timer that is off does not update";
-  QSignalSpy ended(countdown.timer, &CountdownTimer::timerEnd);
-  countdown.timer->SetEnabled(true);
+  QSignalSpy ended(&countdown.timer, &CountdownTimer::timerEnd);
+  countdown.timer.SetEnabled(true);
   EXPECT_EQ(countdown.Text(), "00H 00M 00S ");
   app.Step();
   EXPECT_EQ(ended.size(), 1);
@@ -126,7 +129,8 @@ TEST(CountdownTimer, AStyleThatDoesNotExistFailsAtTheFirstRedraw) {
   Driver app;
   app.Start(Driver::kEmptyScene);
   const Countdown countdown = AddCountdown(app);
-  countdown.timer->timerStyle = static_cast<Style>(3);
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a style with no name is what this refuses.
+  countdown.timer.timerStyle = static_cast<Style>(3);
   EXPECT_THAT([&] { countdown.EndIn(seconds(5)); }, Fails<ArgumentOutOfRangeError>("timerStyle"));
 }
 

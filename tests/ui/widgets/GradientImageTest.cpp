@@ -202,11 +202,13 @@ TEST_F(GradientImages, DisablingDropsTheTextureUnlessItIsToBeKept) {
 
 TEST_F(GradientImages, NoStyleClearsTheImageAndSaysSo) {
   GradientImage& gradient = Make("width: 8; height: 8", "multithreaded: false");
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): no flag at all, as a scene that sets none leaves.
   gradient.SetStyle(GradientImage::Style(0));
   EXPECT_TRUE(gradient.GeneratedTexture().IsNull());
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(gradient.GeneratedTextureDimensions(), QSize(0, 0));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), Contains(HasText("no gradient style selected")));
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value with no name is what this refuses.
   gradient.SetStyle(GradientImage::Style(3));
   EXPECT_THAT(app.TakeUncaught(), Contains(HasText("3 is not a valid gradient style")));
 }

@@ -1,5 +1,6 @@
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,12 +43,12 @@ class WavingText : public testing::Test {
     return std::atan2(edge.y(), edge.x()) * 180 / std::numbers::pi;
   }
   bool IsAsLaidOut() const {
-    for (const auto& character : label->GetTextInfo().characterInfo) {
-      if (!character.isVisible) continue;
-      const QVector3D topLeft = label->GetTextInfo().meshInfo[0].vertices.at(character.vertexIndex + 1);
-      if (QPointF(topLeft.x(), topLeft.y()) != character.topLeft) return false;
-    }
-    return true;
+    const TextMesh::TextInfo& info = label->GetTextInfo();
+    return std::ranges::all_of(info.characterInfo, [&](const auto& character) {
+      if (!character.isVisible) return true;
+      const QVector3D topLeft = info.meshInfo[0].vertices.at(character.vertexIndex + 1);
+      return QPointF(topLeft.x(), topLeft.y()) == character.topLeft;
+    });
   }
 
   Driver app;
