@@ -74,7 +74,9 @@ TEST(EventChannel, ReportsThatNobodyIsLeftToListenOnlyWhenAskedTo) {
 TEST(T1EventChannelCached, ReplaysWhatWasRaisedOnlyToAListenerThatAsks) {
   Driver app;
   T1EventChannelCached<int> channel;
-  Listener early, late, plain;
+  Listener early;
+  Listener late;
+  Listener plain;
   EXPECT_THAT([&] { channel.LastEvent(); }, Fails<InvalidOperationError>("No cached event available"));
   EXPECT_THAT([&] { channel.SubscribeCached(&early, std::function<void(int)>()); }, Fails<ArgumentNullError>("action"));
 

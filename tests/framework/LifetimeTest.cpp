@@ -204,7 +204,7 @@ struct Board : SingleInstance<Board> {};
 TEST(SingleInstance, IsTheLatestOneFallsBackToASearchAndGoesWithItsScene) {
   Driver app;
   EXPECT_EQ(Board::Instance(), nullptr);
-  Board* first = SceneObject::AddComponent<Board>(SceneObject::Create("first"));
+  auto* first = SceneObject::AddComponent<Board>(SceneObject::Create("first"));
   Board::CreateInstance();
   EXPECT_EQ(Board::Instance()->Name(), "Board (Singleton)");
 

@@ -55,6 +55,8 @@ TEST_F(SceneReload, ALoaderThatNamesNoSceneUnloadsNothing) {
   app.Step(2);
   EXPECT_THAT(app.TakeUncaught(), ElementsAre(HasText("no scene named")));
 
+  // A way with no name, as QML may set, is what this refuses.
+  // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange)
   loader->GetSceneBy = static_cast<SceneLoader::Naming>(2);
   EXPECT_THROW(LoadSceneAsyncUnique(*loader), ArgumentOutOfRangeError);
 }

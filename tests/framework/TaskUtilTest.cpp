@@ -42,14 +42,18 @@ TEST(TaskUtil, ATimeLimitFailsOnlyASlowTask) {
   EXPECT_THAT([&] { app.Await(TaskUtil::WithTimeout(Tasks::Delay(2), {}, 1.5)); }, Fails<TimeoutError>("1500 ms."));
 }
 
+/// Notes the second at which it is tried, and succeeds at the fourth try.
+Task<int> SucceedAtTheFourthTry(std::vector<int>* seconds) {
+  seconds->push_back(qRound(Time::Now(TimeBase::Real)));
+  if (seconds->size() < 4) throw Error("down");
+  co_return 7;
+}
+
 TEST(TaskUtil, LinearRetriesReportEachFailureAndStopAtTheFirstSuccess) {
   Driver app;
-  std::vector<int> seconds, failed;
-  const auto attempt = [&]() -> Task<int> {
-    seconds.push_back(qRound(Time::Now(TimeBase::Real)));
-    if (seconds.size() < 4) throw Error("down");
-    co_return 7;
-  };
+  std::vector<int> seconds;
+  std::vector<int> failed;
+  const auto attempt = [&] { return SucceedAtTheFourthTry(&seconds); };
   const TaskUtil::RetryOptions options{.onAttemptFailed = [&](int index, const auto&) { failed.push_back(index); },
                                        .onRetriesExhausted = [](const auto&) { ADD_FAILURE(); },
                                        .backoffType = TaskUtil::BackoffType::Linear};

@@ -70,6 +70,7 @@ TEST(ThreadHelper, AFunctionsOutcomeGoesToItsTaskOnly) {
     onMain = ThreadHelper::RunOnMainThread(ThreadDetect::IsMainThread);
     failed = ThreadHelper::RunOnMainThread(fail);
   }).join();
+  if (!onMain || !failed) FAIL() << "the thread made both tasks";
   EXPECT_TRUE(app.Await(*onMain));
   EXPECT_THAT([&] { app.Await(*failed); }, Fails<TimeoutError>("late"));
 }

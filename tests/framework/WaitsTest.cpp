@@ -35,8 +35,12 @@ Animator* TwoLayerAnimator(Driver& app) {
 
 TEST(WaitForTask, EndsHoweverTheTaskEndsAndGivesAResultOnlyForSuccess) {
   Driver app;
-  const TaskSource<int> succeeding, failing, cancelled;
-  WaitForTask success(succeeding.GetTask()), failure(failing.GetTask()), cancellation(cancelled.GetTask());
+  const TaskSource<int> succeeding;
+  const TaskSource<int> failing;
+  const TaskSource<int> cancelled;
+  WaitForTask success(succeeding.GetTask());
+  WaitForTask failure(failing.GetTask());
+  WaitForTask cancellation(cancelled.GetTask());
   const std::array waits{AsTaskAsync(success), AsTaskAsync(failure), AsTaskAsync(cancellation)};
   app.Step(3);
   EXPECT_TRUE(std::ranges::none_of(waits, &Task<>::IsFinished));

@@ -30,7 +30,7 @@ TEST(GameScreen, EnteringDealsTwiceWritesTheDefaultsAndOffersUndoOnceTheServerDo
   game.Screenshot("game-deal");
 
   EXPECT_EQ(deals, 2);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
   EXPECT_TRUE(game.WaitUntil([&] { return game.Shown("Undo"); }));
   EXPECT_EQ(Preferences::GetInt("GAME_MODE"), 1);
   EXPECT_EQ(Preferences::GetInt("CARD_BACK", -1), 0);
@@ -78,7 +78,7 @@ TEST(GameScreen, TheClockRunsOnceThroughACancelledNewGame) {
     game.Advance(5);
     game.Tap("Cancel");
   };
-  const auto touchWithoutMoving = [&] { game.Drag(game.PointOfColumn(0), game.PointOfColumn(0)); };
+  const auto touchWithoutMoving = [&] { game.Drag(GameDriver::PointOfColumn(0), GameDriver::PointOfColumn(0)); };
 
   game.TapStock();
   game.Advance(2);
@@ -105,14 +105,14 @@ TEST(GameScreen, TheClockRunsOnceThroughACancelledNewGame) {
 TEST(GameScreen, TheLeaveAlertPausesTheGameAndLeadsOutAndBackIn) {
   GameDriver game;
   game.Begin({});
-  game.Drag(game.PointOfColumn(0), game.PointOfColumn(0));
+  game.Drag(GameDriver::PointOfColumn(0), GameDriver::PointOfColumn(0));
   game.Tap("Back");
   game.Advance(5);
   game.Screenshot("game-leave");
   EXPECT_EQ(Clock(), "00:01");
   game.Tap("Cancel");
   game.TapStock();
-  EXPECT_EQ(game.Pile().Waste().size(), 1);
+  EXPECT_EQ(GameDriver::Pile().Waste().size(), 1);
 
   game.Tap("Back");
   game.Tap("Leave Game");
@@ -120,7 +120,7 @@ TEST(GameScreen, TheLeaveAlertPausesTheGameAndLeadsOutAndBackIn) {
   game.Screenshot("title");
   game.PlayFromDashboard();
   game.TapStock();
-  EXPECT_EQ(game.Pile().Waste().size(), 1);
+  EXPECT_EQ(GameDriver::Pile().Waste().size(), 1);
 }
 
 TEST(GameScreen, CanBeLeftAtAnyMomentOfADeal) {
@@ -144,7 +144,7 @@ TEST(GameScreen, SettingsApplyAtOnceAndSurviveARestart) {
     GameDriver game({.profile = profile.path()});
     game.Begin({});
     game.Tap("Settings");
-    game.Tap(game.PointOfColumn(12));
+    game.Tap(GameDriver::PointOfColumn(12));
     game.Tap("Draw three");
     game.Advance(0.5);
     game.Screenshot("game-settings");
@@ -157,7 +157,7 @@ TEST(GameScreen, SettingsApplyAtOnceAndSurviveARestart) {
     game.Tap("Done");
     game.Tap("Done");
     game.TapStock();
-    EXPECT_EQ(game.Pile().Waste().size(), 3);
+    EXPECT_EQ(GameDriver::Pile().Waste().size(), 3);
     EXPECT_EQ(BackOf(17), 2);
     EXPECT_THAT(game.Speaker().heard, testing::IsEmpty());
   }));
@@ -165,7 +165,7 @@ TEST(GameScreen, SettingsApplyAtOnceAndSurviveARestart) {
   GameDriver game({.profile = profile.path()});
   game.Enter();
   game.TapStock();
-  EXPECT_EQ(game.Pile().Waste().size(), 3);
+  EXPECT_EQ(GameDriver::Pile().Waste().size(), 3);
   EXPECT_EQ(BackOf(17), 2);
   EXPECT_THAT(game.Speaker().heard, testing::IsEmpty());
 }
@@ -179,7 +179,7 @@ TEST(GameScreen, TheDashboardsDrawChoiceReachesTheNextGame) {
   EXPECT_THAT(game.Speaker().heard, ElementsAre("uiSwitch"));
   game.Enter();
   game.TapStock();
-  EXPECT_EQ(game.Pile().Waste().size(), 3);
+  EXPECT_EQ(GameDriver::Pile().Waste().size(), 3);
 }
 
 TEST(GameRecords, KeepTheThreeBestTimes) {

@@ -42,12 +42,12 @@ TEST_F(AtTheTable, WhereACardGoesDependsOnHowItIsReleased) {
     int column;
   } cases[] = {
       {"a tap takes the first destination", [&] { game.TapCard("QH"_card); }, 10},
-      {"a drop takes the column beneath", [&] { game.DragCard("QH"_card, game.PointOfColumn(3) + QPointF(20, 300)); },
-       3},
-      {"a drop in line takes the first", [&] { game.DragCard("QH"_card, game.PointOfColumn(1) + aboveTheTableau); },
-       10},
-      {"a drop elsewhere goes back", [&] { game.DragCard("QH"_card, game.PointOfColumn(6)); }, 0},
-      {"a long press goes back", [&] { game.DragCard("QH"_card, game.PointOf("QH"_card)); }, 0},
+      {"a drop takes the column beneath",
+       [&] { game.DragCard("QH"_card, GameDriver::PointOfColumn(3) + QPointF(20, 300)); }, 3},
+      {"a drop in line takes the first",
+       [&] { game.DragCard("QH"_card, GameDriver::PointOfColumn(1) + aboveTheTableau); }, 10},
+      {"a drop elsewhere goes back", [&] { game.DragCard("QH"_card, GameDriver::PointOfColumn(6)); }, 0},
+      {"a long press goes back", [&] { game.DragCard("QH"_card, GameDriver::PointOf("QH"_card)); }, 0},
   };
   for (const auto& [how, release, column] : cases) {
     SCOPED_TRACE(how);
@@ -58,13 +58,13 @@ TEST_F(AtTheTable, WhereACardGoesDependsOnHowItIsReleased) {
     EXPECT_EQ(CardsIn(column).last(), "QH"_card);
     EXPECT_EQ(Moves() - moves, column == 0 ? 0 : 1);
     EXPECT_EQ(game.Speaker().heard.contains("wrong"), column == 0);
-    EXPECT_TRUE(game.DoViewsMatchModel());
+    EXPECT_TRUE(GameDriver::DoViewsMatchModel());
   }
 }
 
 TEST_F(AtTheTable, AHeldRunFollowsThePointerFromTheFirstFrameAndReturnsWhenTheAppIsLeft) {
   game.Arrange({{"KH"_card, "KS"_card, "QH"_card}, {"KD"_card, "KC"_card}}, {1, 1});
-  const QPointF grip = game.PointOf("KS"_card);
+  const QPointF grip = GameDriver::PointOf("KS"_card);
   const auto placeOf = [](int value) { return SceneObject::WorldPosition(Table::Instance()->GetCard(value).Item()); };
   game.Press(grip);
   EXPECT_LT(QLineF(placeOf("KS"_card), grip).length(), 1);
@@ -75,15 +75,15 @@ TEST_F(AtTheTable, AHeldRunFollowsThePointerFromTheFirstFrameAndReturnsWhenTheAp
   Application::SetPaused(false);
   game.Release({300, 600});
   EXPECT_EQ(Moves(), 0);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 }
 
 TEST_F(AtTheTable, AFingerDragsAsTheMouseDoes) {
   ArrangeQueenAndKings();
   const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
   const auto finger = [&] { return QTest::touchEvent(&game.Window(), screen.get()); };
-  const QPoint king = game.PointOfColumn(3).toPoint();
-  finger().press(0, game.PointOf("QH"_card).toPoint());
+  const QPoint king = GameDriver::PointOfColumn(3).toPoint();
+  finger().press(0, GameDriver::PointOf("QH"_card).toPoint());
   game.Step(6);
   finger().move(0, king);
   game.Step();
@@ -93,12 +93,12 @@ TEST_F(AtTheTable, AFingerDragsAsTheMouseDoes) {
 
 TEST_F(AtTheTable, ANewDealCutsShortADragOrAWinWithoutLeavingTraces) {
   ArrangeQueenAndKings();
-  game.Press(game.PointOf("QH"_card));
+  game.Press(GameDriver::PointOf("QH"_card));
   PlayGameController::Instance()->NewGame();
-  game.Release(game.PointOfColumn(3));
+  game.Release(GameDriver::PointOfColumn(3));
   game.Settle();
   EXPECT_EQ(Moves(), 0);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 
   game.Arrange({{"KH"_card}}, {0});
   game.TapCard("KH"_card);
@@ -107,18 +107,18 @@ TEST_F(AtTheTable, ANewDealCutsShortADragOrAWinWithoutLeavingTraces) {
   game.Advance(8);
   EXPECT_EQ(game.wins, 1);
   EXPECT_TRUE(Table::Instance()->AcceptsTouches());
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 }
 
 TEST_F(AtTheTable, ACardTurnsOverPastAnEmptyColumnAndUndoCoversItAgain) {
   game.Arrange({{"KS"_card}, {}, {"KH"_card, "QH"_card}, {"KD"_card, "KC"_card}}, {0, 0, 1, 1});
-  const Board before = game.GetBoard();
+  const Board before = GameDriver::GetBoard();
   game.TapCard("QH"_card);
   EXPECT_TRUE(Table::Instance()->GetCard("KH"_card).IsFlip());
   Undo();
-  EXPECT_EQ(game.GetBoard(), before);
+  EXPECT_EQ(GameDriver::GetBoard(), before);
   EXPECT_EQ(Moves(), 2);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 }
 
 TEST_F(AtTheTable, DrawingThreeRecyclesAndUndoesExactly) {
@@ -127,54 +127,54 @@ TEST_F(AtTheTable, DrawingThreeRecyclesAndUndoesExactly) {
   GameData::MODEDRAW = GameData::eModeDraw::ThreeCard;
 
   game.TapStock();
-  EXPECT_THAT(game.Pile().Waste(), ElementsAre("KC"_card, "JC"_card, "KS"_card));
+  EXPECT_THAT(GameDriver::Pile().Waste(), ElementsAre("KC"_card, "JC"_card, "KS"_card));
   EXPECT_EQ(Moves(), 1);
-  game.Tap(game.PointOf("JC"_card) - QPointF(25, 0));
+  game.Tap(GameDriver::PointOf("JC"_card) - QPointF(25, 0));
   EXPECT_EQ(Moves(), 1) << "only the waste's top card can be touched";
 
   game.TapStock();
   EXPECT_EQ(Moves(), 3) << "the last two are drawn singly";
   game.TapStock();
-  EXPECT_EQ(game.Pile().Stock(), stock);
+  EXPECT_EQ(GameDriver::Pile().Stock(), stock);
   EXPECT_EQ(Moves(), 3);
   EXPECT_TRUE(game.Shown("00:00")) << "drawing does not start the clock";
 
   for (const int wasteSize : {5, 4, 3, 0}) {
     Undo();
-    EXPECT_EQ(game.Pile().Waste().size(), wasteSize);
-    EXPECT_TRUE(game.DoViewsMatchModel());
+    EXPECT_EQ(GameDriver::Pile().Waste().size(), wasteSize);
+    EXPECT_TRUE(GameDriver::DoViewsMatchModel());
   }
-  EXPECT_EQ(game.Pile().Stock(), stock);
+  EXPECT_EQ(GameDriver::Pile().Stock(), stock);
 }
 
 TEST_F(AtTheTable, ARecycleAndANewDealLeaveOtherTweensAlone) {
   ArrangeQueenAndKings();
   const Tween foreign = Tweens::After(Owner::App(), 60, [] {});
-  game.Tap(game.PointOf("QH"_card));
+  game.Tap(GameDriver::PointOf("QH"_card));
   ASSERT_TRUE(game.WaitUntil([] { return Table::Instance()->AreCardsFlipping(); }));
   game.TapStock();
   ASSERT_EQ(Compute::Instance()->UndoRecords().last().Index, RecordedMove::kRecycle);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 
   game.Tap("New game");
   game.Tap("Deal again");
   game.Settle();
   EXPECT_TRUE(foreign.IsActive());
-  EXPECT_FALSE(game.Pile().resetDeck);
+  EXPECT_FALSE(GameDriver::Pile().resetDeck);
 }
 
 TEST_F(AtTheTable, HintsAreShownInTurnOrLightTheStock) {
   game.Arrange({{"KH"_card, "QH"_card}, {"QD"_card, "KD"_card}}, {1, 1});
-  ASSERT_EQ(game.Hints().size(), 2);
+  ASSERT_EQ(GameDriver::Hints().size(), 2);
   game.Tap("Hint");
-  game.Tap(game.PointOf("KD"_card));
+  game.Tap(GameDriver::PointOf("KD"_card));
   game.Advance(1.2);
   EXPECT_TRUE(HintDisplay::Instance()->IsShowingHint());
   game.Advance(0.15);
   EXPECT_FALSE(HintDisplay::Instance()->IsShowingHint());
   EXPECT_EQ(game.Speaker().heard.count("hint"), 2);
   EXPECT_EQ(Moves(), 0);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 
   game.Arrange({{"JS"_card, "QS"_card}}, {1}, {"KS"_card});
   game.Tap("Hint");
@@ -196,7 +196,8 @@ TEST_F(AtTheTable, TheLastKingWinsOnceEvenAfterTappingAnEmptyStock) {
   game.TapCard("KH"_card);
   EXPECT_EQ(Time::TargetFrameRate(), 60);
   const double start = Time::Now();
-  while (game.wins == 0 && Time::Now() < start + 6) game.Drag(game.PointOf("KS"_card), game.PointOfColumn(1), 1);
+  while (game.wins == 0 && Time::Now() < start + 6)
+    game.Drag(GameDriver::PointOf("KS"_card), GameDriver::PointOfColumn(1), 1);
 
   EXPECT_NEAR(Time::Now() - start, 4.38, 0.1);
   EXPECT_EQ(Time::TargetFrameRate(), 30);
@@ -226,14 +227,14 @@ TEST_F(AtTheTable, TheFinishCanBePutOffAndFillsAnEmptyFoundation) {
   game.TapCard("QH"_card);
   game.Tap("I'll play it out");
   game.Tap("Auto");
-  game.Tap(game.PointOf("KS"_card));
+  game.Tap(GameDriver::PointOf("KS"_card));
   EXPECT_EQ(Moves(), 1) << "cards take no input during the finish";
   Alert::SomethingWentWrong().Show();
   game.Tap("Okay");
   EXPECT_FALSE(qobject_cast<AbstractButton*>(game.Shown("Back"))->IsInteractable());
   ASSERT_TRUE(game.WaitUntil([] { return Table::Instance()->GetNumCardsInFlightFromTouch() == 0; }));
   EXPECT_EQ(CardsIn(7), clubs);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
   game.Advance(8);
   EXPECT_EQ(game.wins, 1);
 }
@@ -248,13 +249,13 @@ TEST_F(AtTheTable, ALongColumnTightensToStayInTheSafeArea) {
   game.Arrange({{}, {}, {}, {}, {}, {}, column}, {0, 0, 0, 0, 0, 0, 6}, stock);
   game.Screenshot("game-long-column");
 
-  const QPointF stockBefore = game.PointOfColumn(12);
+  const QPointF stockBefore = GameDriver::PointOfColumn(12);
   Stage::Get()->SetSafeArea({0, 50, 540, 850});
   game.Advance(0.5);
   const QQuickItem* lowest = Table::Instance()->GetCard(column.last()).Item();
-  EXPECT_EQ(game.PointOfColumn(12), stockBefore + QPointF(0, 50));
+  EXPECT_EQ(GameDriver::PointOfColumn(12), stockBefore + QPointF(0, 50));
   EXPECT_NEAR(lowest->mapToItem(Stage::Get(), {0, lowest->height()}).y(), 780, 0.01);
-  EXPECT_TRUE(game.DoViewsMatchModel());
+  EXPECT_TRUE(GameDriver::DoViewsMatchModel());
 }
 
 }  // namespace

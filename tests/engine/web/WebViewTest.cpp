@@ -34,7 +34,7 @@ struct WebViewTests : Test {
 
   WebView& MakeView() {
     QQuickItem* object = SceneObject::Create("Test.WebView");
-    WebView* view = SceneObject::AddComponent<WebView>(object);
+    auto* view = SceneObject::AddComponent<WebView>(object);
     WebPageEvents events;
     events.message = [this](const QString& text) {
       EXPECT_EQ(QThread::currentThread(), qApp->thread());

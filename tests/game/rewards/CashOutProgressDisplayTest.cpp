@@ -19,7 +19,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr qint64 kMinute = 60 * 1000;
+constexpr qint64 kMinute = 60'000;
 constexpr auto kCashoutConfigFunc = UserDataManager::CashoutConfigFunc;
 
 qint64 NowMs() {

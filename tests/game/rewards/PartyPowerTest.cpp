@@ -150,7 +150,7 @@ TEST(PartyPower, ItsSceneMayGoAtAnyFrameOfTheSequence) {
   app.Start(Driver::kEmptyScene);
   for (int frames = 0; frames < 5 * 60; frames += 7) {
     app.Await(Scenes::Load("game"));
-    PartyPower* meter = Find::OfType<PartyPower>();
+    auto* meter = Find::OfType<PartyPower>();
     ASSERT_TRUE(meter);
     meter->AnimatePartyPower(Result(100, 4, 5));
     app.Step(frames);

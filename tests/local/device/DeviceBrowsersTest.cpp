@@ -138,9 +138,9 @@ TEST(DeviceBrowserForms, AFormThatPostsOffTheLocalServerIsNotSent) {
   app.Start(Driver::kEmptyScene);
   TestWebServer local;
   TestWebServer foreign;
-  local.Serve("/form", {.body = "<html><title>Form</title><form method=\"post\" action=\"" +
+  local.Serve("/form", {.body = R"(<html><title>Form</title><form method="post" action=")" +
                                 foreign.At("/steal").toString().toUtf8() +
-                                "\"><input name=\"password\" type=\"password\"><button>Send</button></form></html>"});
+                                R"("><input name="password" type="password"><button>Send</button></form></html>)"});
   SimulatedBrowser& browser = TheDevice().Browser();
   browser.SetServer(local.Origin());
   browser.Open(local.At("/form"), {}, true);

@@ -118,7 +118,7 @@ TEST(NotificationTray, ANotificationKeptOverARestartAppearsAndItsTapStartsTheNex
   Driver app({.profile = profile.path(), .startsLater = 400});
   StartOnDevice(app);
   const auto tapped = app.Await(LocalNotifications::Get().LastRespondedNotificationAsync());
-  ASSERT_TRUE(tapped);
+  if (!tapped) FAIL() << "the reminder's tap is reported";
   EXPECT_EQ(tapped->identifier, 3);
   EXPECT_EQ(tapped->data, "from-the-reminder");
   EXPECT_FALSE(app.Await(LocalNotifications::Get().LastRespondedNotificationAsync())) << "reported once";

@@ -74,7 +74,7 @@ class Server {
     });
   }
 
-  QUrl Url() const { return QUrl(Format("http://127.0.0.1:{0}/check", _server.serverPort())); }
+  QUrl Url() const { return {Format("http://127.0.0.1:{0}/check", _server.serverPort())}; }
 
   int requests = 0;
 

@@ -167,7 +167,7 @@ TEST_F(AccountCodes, AreSentOnlySoOftenAnHourAndKeptOnlyAsKeyedHashes) {
   SqliteDatabase database(QDir(server.Folder()).filePath("server.sqlite3"));
   const auto stored =
       database.QueryOne("SELECT code_hash, salt FROM one_time_codes WHERE uid = ?", {player.session.uid});
-  ASSERT_TRUE(stored);
+  if (!stored) FAIL() << "the code is stored";
   EXPECT_THAT(stored->Text(0).toStdString(), Not(HasSubstr(code.toStdString())));
   EXPECT_THAT(stored->Text(0).size(), 64);
 }
@@ -265,15 +265,14 @@ TEST_F(AccountCodes, DeletingAnAccountRemovesItsProvidersSessionsPointsAndGuests
   for (const char* table :
        {"accounts", "provider_links", "refresh_tokens", "players", "terms", "one_time_codes", "codes_sent",
         "email_changes", "password_resets", "follows", "code_redemptions", "referral_codes"}) {
-    EXPECT_EQ(
-        database.QueryOne(("SELECT COUNT(*) FROM " + std::string(table) + " WHERE uid = ?").c_str(), {ann.session.uid})
-            ->Integer(0),
-        0)
+    EXPECT_EQ(database.QueryNumber(("SELECT COUNT(*) FROM " + std::string(table) + " WHERE uid = ?").c_str(),
+                                   {ann.session.uid}),
+              0)
         << table;
   }
-  EXPECT_EQ(database.QueryOne("SELECT COUNT(*) FROM referrals")->Integer(0), 0);
+  EXPECT_EQ(database.QueryNumber("SELECT COUNT(*) FROM referrals"), 0);
   EXPECT_TRUE(Exists(bob)) << "the friend keeps the account";
-  EXPECT_EQ(database.QueryOne("SELECT COUNT(*) FROM guest_links")->Integer(0), 0);
+  EXPECT_EQ(database.QueryNumber("SELECT COUNT(*) FROM guest_links"), 0);
   EXPECT_EQ(server.Post("/auth/refresh", Json{{"refreshToken", ann.session.refreshToken}}).ErrorStatus(),
             "INVALID_REFRESH_TOKEN");
   const auto google2 =

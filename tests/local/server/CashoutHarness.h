@@ -16,7 +16,7 @@ class CashoutHarness {
   };
 
   static constexpr qint64 kMinuteMs = 60'000;
-  static constexpr qint64 kDayMs = 24 * 60 * kMinuteMs;
+  static constexpr qint64 kDayMs = kMinuteMs * 60 * 24;
   /// Five games earn 500 points: 5.00 QRV, or 5000 sats.
   static constexpr int kGames = 5;
   static constexpr std::int64_t kPoints = 500;

@@ -14,13 +14,15 @@ TEST(Bech32, MatchesTheKnownCodesAndRefusesDamagedOnes) {
   EXPECT_EQ(Bech32::Encode("a", {}), "a12uel5l");
   for (const QString& valid : QStringList{"A12UEL5L", "a12uel5l", "abcdef1qpzry9x8gf2tvdw0s3jn54khce6mua7lmqqqxw"}) {
     const auto decoded = Bech32::Decode(valid);
-    ASSERT_TRUE(decoded.has_value()) << valid.toStdString();
+    if (!decoded) FAIL() << valid.toStdString();
     EXPECT_EQ(Bech32::Encode(decoded->prefix, decoded->data), valid.toLower());
   }
   const QByteArray address = "http://127.0.0.1:4000/lnurl/withdraw/" + QByteArray(64, 'a');
   const QString encoded = Bech32::Encode("lnurl", address).toUpper();
   EXPECT_GT(encoded.size(), 90) << "longer than a payment address may be";
-  EXPECT_EQ(Bech32::Decode(encoded)->data, address);
+  const auto decodedAddress = Bech32::Decode(encoded);
+  if (!decodedAddress) FAIL() << "a long code decodes";
+  EXPECT_EQ(decodedAddress->data, address);
   for (const QString& damaged :
        QStringList{"a12uel5m", "A12uel5l", "a1", "12uel5l", "abcdef1qpzry9x8gf2tvdw0s3jn54khce6mua7lmqqqxx",
                    "a1b2uel5l", QString(encoded).replace(10, 1, encoded[10] == 'Q' ? "P" : "Q")}) {

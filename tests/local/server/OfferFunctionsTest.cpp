@@ -102,7 +102,7 @@ TEST_F(Offers, TheMultiplierTurnsOnOnceBoostsTheNextGamesAndRunsOut) {
   EXPECT_EQ(Config(server.NewGuest("device-2"))["multiplier"].get<double>(), 1.0);
 
   // An hour on, the player signs in again, and the boost has run out.
-  server.AdvanceClock(61 * 60 * 1000);
+  server.AdvanceClock(qint64{61} * 60 * 1000);
   const Session later = server.NewGuest();
   ASSERT_EQ(later.uid, player.uid);
   EXPECT_EQ(Config(later)["multiplier"].get<double>(), 1.0);

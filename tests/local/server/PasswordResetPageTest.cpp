@@ -66,7 +66,7 @@ TEST(PasswordResetPage, ALinkRunsOutAndOnlyTheNewestWorks) {
   const ResetLink second = LatestResetLink(server);
   EXPECT_THAT(server.Get(first.path).text.toStdString(), HasSubstr("Link expired"));
   EXPECT_THAT(server.Get(second.path).text.toStdString(), HasSubstr("Choose a new password"));
-  server.AdvanceClock(61 * 60'000);
+  server.AdvanceClock(qint64{61} * 60'000);
   EXPECT_THAT(server.Get(second.path).text.toStdString(), HasSubstr("Link expired"));
   EXPECT_THAT(server.Get("/account/reset-password").text.toStdString(), HasSubstr("Link expired"));
 }

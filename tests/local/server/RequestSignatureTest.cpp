@@ -34,7 +34,7 @@ TEST(RequestSignature, MatchesVectorsWorkedOutElsewhere) {
   for (const Vector& vector : kVectors) {
     const Json request = Json::parse(vector.request);
     const auto text = RequestSignature::SignedText(request, vector.uid, kConstant);
-    ASSERT_TRUE(text) << vector.request;
+    if (!text) FAIL() << vector.request;
     EXPECT_EQ(text->toStdString(), vector.text);
     EXPECT_EQ(RequestSignature::Hash(*text).toStdString(), vector.signature);
 

@@ -6,7 +6,7 @@ using namespace testing;
 
 namespace {
 
-constexpr qint64 kRewardPeriodMs = 10 * 60'000;
+constexpr qint64 kRewardPeriodMs = qint64{10} * 60'000;
 
 TEST(Rewards, AnswersHoldEveryKeyInItsKind) {
   ServerHarness server;

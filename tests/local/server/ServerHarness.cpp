@@ -143,6 +143,7 @@ std::vector<ServerHarness::Page> ServerHarness::GetTogether(const QStringList& p
   for (const QString& path : paths) replies.push_back(network.get(QNetworkRequest(Url().resolved(QUrl(path)))));
   AwaitAll(replies);
   std::vector<Page> pages;
+  pages.reserve(replies.size());
   for (std::size_t i = 0; i < replies.size(); ++i) pages.push_back(PageOf(replies[i], paths[i]));
   return pages;
 }
@@ -176,6 +177,9 @@ Json ServerHarness::PlayGames(const Session& session, int count) {
 
 Json ServerHarness::Signed(Json data, const QString& uid) {
   if (data.is_null()) data = Json::object();
-  data["sig"] = RequestSignature::Hash(*RequestSignature::SignedText(data, uid, kSigningConstant)).toStdString();
+  // What cannot be signed goes out as it is, for the server to refuse.
+  if (const auto text = RequestSignature::SignedText(data, uid, kSigningConstant)) {
+    data["sig"] = RequestSignature::Hash(*text).toStdString();
+  }
   return data;
 }

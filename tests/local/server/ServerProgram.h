@@ -51,10 +51,14 @@ class ServerProgram {
     waitpid(_pid, nullptr, 0);
   }
 
-  QUrl Url() const { return QUrl(QString("http://127.0.0.1:%1").arg(_port)); }
+  QUrl Url() const { return {QString("http://127.0.0.1:%1").arg(_port)}; }
 
   static quint16 FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) {
+      ADD_FAILURE() << "no socket to find a free port with";
+      return 0;
+    }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
     EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), length), 0);

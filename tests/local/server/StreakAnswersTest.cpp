@@ -33,7 +33,8 @@ TEST(StreakAnswers, TwoGamesReadAsAClaimableQuestAndATierZeroStreak) {
   EXPECT_EQ(streak.CurrentLevel().Level(), 0);
   EXPECT_EQ(streak.Points(), 10);
   EXPECT_EQ(streak.RedeemIntervalDays(), 1);
-  EXPECT_EQ(streak.NextRedeemableTimeUtc(), Time::UtcNow().addSecs(5 * 60)) << "the app's clock is the server's";
+  EXPECT_EQ(streak.NextRedeemableTimeUtc(), Time::UtcNow().addSecs(qint64{5} * 60))
+      << "the app's clock is the server's";
   EXPECT_FALSE(streak.CanRedeem());
 
   const auto& quests = *config->QuestConfig();

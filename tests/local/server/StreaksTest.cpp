@@ -15,7 +15,7 @@ using namespace testing;
 namespace {
 
 constexpr qint64 kMinuteMs = 60'000;
-constexpr qint64 kDayMs = 24 * 60 * kMinuteMs;
+constexpr qint64 kDayMs = kMinuteMs * 60 * 24;
 constexpr qint64 kRewardPeriodMs = 10 * kMinuteMs;
 /// The harness's clock starts at noon.
 constexpr qint64 kToMidnightMs = kDayMs / 2;
@@ -165,7 +165,7 @@ TEST_F(Streaks, APlayerWithClaimsAndVisitsCanStillBeDeleted) {
   EXPECT_EQ(server.Call("deleteAccount", Json::object(), &guest).Result()["action"], "accountDeleted");
   SqliteDatabase database(server.Folder() + "/server.sqlite3");
   for (const char* table : {"quest_claims", "quest_visits"}) {
-    EXPECT_EQ(database.QueryOne((std::string("SELECT COUNT(*) FROM ") + table).c_str())->Integer(0), 0) << table;
+    EXPECT_EQ(database.QueryNumber((std::string("SELECT COUNT(*) FROM ") + table).c_str()), 0) << table;
   }
 }
 
@@ -189,9 +189,8 @@ TEST_F(Streaks, StreakPointsAreRedeemedOnceWhenTheirTimeHasCome) {
   EXPECT_EQ(Config()["zorvoPoints"], 210);
   SqliteDatabase database(server.Folder() + "/server.sqlite3");
   EXPECT_TRUE(Ledger(database).IsBalanced(guest.uid));
-  EXPECT_EQ(
-      database.QueryOne("SELECT points FROM ledger WHERE uid = ? AND entry = 'streak_points'", {guest.uid})->Integer(0),
-      10);
+  EXPECT_EQ(database.QueryNumber("SELECT points FROM ledger WHERE uid = ? AND entry = 'streak_points'", {guest.uid}),
+            10);
 }
 
 TEST_F(Streaks, SimultaneousClaimsGrantOnce) {

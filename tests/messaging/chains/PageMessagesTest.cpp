@@ -38,17 +38,17 @@ class PageMessages : public Test {
 };
 
 TEST_F(PageMessages, ABareWordAndAnObjectWithThatActionAreOneMessage) {
-  for (const QString message : {"reload", "\"reload\"", "{\"action\": \"RELOAD\"}"}) {
+  for (const QString message : {"reload", R"("reload")", R"({"action": "RELOAD"})"}) {
     ChainProbes::asked.clear();
     EXPECT_TRUE(Post(message));
-    EXPECT_THAT(ChainProbes::asked, ElementsAre(HasText("reload {\"action\":"))) << message.toStdString();
+    EXPECT_THAT(ChainProbes::asked, ElementsAre(HasText(R"(reload {"action":)"))) << message.toStdString();
   }
   EXPECT_THAT(ChainProbes::asked, ElementsAre(R"(reload {"action":"RELOAD"})"));
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error), IsEmpty());
 }
 
 TEST_F(PageMessages, JsonOfAnotherShapeReachesNoHandler) {
-  for (const QString message : {"{\"sound\": \"chime\"}", "{\"action\": 5}", "[\"reload\"]"}) {
+  for (const QString message : {R"({"sound": "chime"})", R"({"action": 5})", R"(["reload"])"}) {
     app.ClearConsole();
     EXPECT_FALSE(Post(message));
     EXPECT_THAT(app.ConsoleLines(Console::Level::Error),

@@ -66,6 +66,7 @@ TEST(DeepLinkInfo, ReadsTheQueryByTheRulesOfLinks) {
     EXPECT_EQ(DeepLinkInfo::Create(link).TryGetValue(key), value) << link.toStdString();
   }
   const DeepLinkInfo link = DeepLinkInfo::Create("app://a?k=v");
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy shares the parsed query, which this checks.
   const DeepLinkInfo copy = link;
   EXPECT_EQ(copy.TryGetValue("k"), "v");
   EXPECT_EQ(link.Host(), "a");

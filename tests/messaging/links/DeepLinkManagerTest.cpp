@@ -130,7 +130,7 @@ TEST(DeepLinkManager, CommandsStartAnInstalledAppOnce) {
                             "cannot launch 'com.example.broken' because it is not installed"}));
 
   auto command = DeepLinkManager::CreateAppLaunchCommand("com.example.there");
-  ASSERT_TRUE(command);
+  if (!command) FAIL() << "an installed app can be launched";
   command->Execute();
   EXPECT_EQ(packages.starts, 1);
   EXPECT_THAT([&] { command->Execute(); }, Fails<InvalidOperationError>("command was already disposed"));

@@ -33,9 +33,9 @@ TEST(PopupMessages, AnEntryNamesItsMessageByAnyIdThatConvertsToAWholeNumber) {
     const auto message = NotificationCenterPopups::ReadMessage(nlohmann::ordered_json::parse(entry));
     EXPECT_EQ(message ? std::optional(message->MessageId) : std::nullopt, id) << entry;
   }
-  EXPECT_EQ(
-      NotificationCenterPopups::ReadMessage(nlohmann::ordered_json::parse(R"({"mid": 3, "type": "a"})"))->MessageType,
-      "a");
+  const auto typed = NotificationCenterPopups::ReadMessage(nlohmann::ordered_json::parse(R"({"mid": 3, "type": "a"})"));
+  if (!typed) FAIL() << "a message with a type is read";
+  EXPECT_EQ(typed->MessageType, "a");
 }
 
 /// Checks for the popups that the test puts into the dashboard's reward configuration, each with its event.
