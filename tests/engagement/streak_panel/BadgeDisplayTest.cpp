@@ -48,6 +48,7 @@ class Badges : public testing::Test {
 
 TEST_F(Badges, EachTierHasABadgeWithItsBonusAndTheTokensItNeeds) {
   std::vector<BadgeDisplay*> badges;
+  badges.reserve(StreakTemplates::kTierCount + 1);
   for (int tier = 0; tier < StreakTemplates::kTierCount; ++tier)
     badges.push_back(Place(StreakTemplates::BadgeOfTier(tier), tier));
   badges.push_back(Place(StreakTemplates::kDefaultBadge, StreakTemplates::kTierCount));
