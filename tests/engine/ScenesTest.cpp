@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <vector>
 
 #include "engine/Probe.h"
 #include "engine/core/Text.h"
@@ -219,6 +220,38 @@ TEST_F(SceneTests, AFrameWhoseWaitsAreBusyMakesLessOfATemplate) {
   EXPECT_EQ(mostPartsInAFrame(0.002), 1);
   // Waits that take the whole share slow the making down, and it still ends.
   EXPECT_EQ(mostPartsInAFrame(0.003), 1);
+}
+
+/// Spends three milliseconds of the app's clock in the waits of each frame, more than the making's share, and begins
+/// three instances in each of the first two frames.
+Task<> BeginSeveralInBusyFrames(TestClock* clock, QQuickItem* parent, std::vector<Task<QQuickItem*>>* makings) {
+  for (int frame = 0; frame < 2; ++frame) {
+    clock->Advance(0.003);
+    for (int instance = 0; instance < 3; ++instance) makings->push_back(LargeTemplate::Make(parent));
+    co_await Wait::NextFrame();
+  }
+  co_await Wait::Until([clock, makings] {
+    clock->Advance(0.003);
+    return std::ranges::all_of(*makings, [](const auto& making) { return making.IsFinished(); });
+  });
+}
+
+// Each instance begun asks for making at once; a busy frame still makes only the one slice that it owes.
+TEST_F(SceneTests, InstancesBegunInABusyFrameShareItsOneSlice) {
+  app.Start("one");
+  const LargeTemplate large(app);
+  QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
+  std::map<qint64, int> partsByFrame;
+  Probe::noted = [clock = &app.Clock(), &partsByFrame](const QString&) {
+    clock->Advance(0.001);
+    QThread::usleep(1000);
+    ++partsByFrame[Time::FrameCount()];
+  };
+  std::vector<Task<QQuickItem*>> makings;
+  const Task<> busy = BeginSeveralInBusyFrames(&app.Clock(), parent, &makings);
+  ASSERT_TRUE(app.WaitUntil([&] { return busy.IsFinished(); }));
+  EXPECT_EQ(std::ranges::max(partsByFrame | std::views::values), 1);
+  for (const auto& making : makings) EXPECT_TRUE(making.Result());
 }
 
 TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {

@@ -37,7 +37,8 @@ struct State {
   QQmlEngine* engine = nullptr;
   std::unique_ptr<FrameIncubation> incubation;
   bool isMaking = false;
-  bool madeNothingLastFrame = false;
+  /// The last frame that made a slice, or that had nothing to make.
+  qint64 lastFrameFed = 0;
   int scenesBeingMade = 0;
   int stillCurtains = 0;
   QHash<QString, QUrl> sources;
@@ -179,16 +180,16 @@ void MakeWithinFrame() {
   // A binding or hook that runs while instances are made may ask for another one.
   const QScopedValueRollback making(state.isMaking, true);
   const double until = Time::Now(TimeBase::Unscaled) + MakingShareOfFrame(state);
+  const qint64 frame = Time::FrameCount();
   // A frame whose own work took its share still makes a slice when the last one made none, so that a busy screen
-  // slows what is made but never stops it.
-  bool mustMake = state.madeNothingLastFrame;
-  bool made = false;
+  // slows what is made but never stops it. Once a frame: it is asked again for each instance begun in it.
+  bool mustMake = state.lastFrameFed < frame - 1;
   while (state.incubation->incubatingObjectCount() > 0 &&
          (Time::Now(TimeBase::Real) < until || std::exchange(mustMake, false))) {
-    made = true;
     state.incubation->incubateFor(kMakingSliceMs);
+    state.lastFrameFed = frame;
   }
-  state.madeNothingLastFrame = !made && state.incubation->incubatingObjectCount() > 0;
+  if (state.incubation->incubatingObjectCount() == 0) state.lastFrameFed = frame;
 }
 
 Registration MakeScenesUnderStillCurtain() {
