@@ -92,6 +92,7 @@ void Engine::RunFrame() {
   // After the waits, so that what they did (awakening instances made before, among others) leaves less of the
   // frame's share for making more.
   Resources::MakeWithinFrame();
+  Resources::PrepareNext();
   Lifecycle::LateUpdate();
   // Again, so that nothing made in this frame is drawn before it has started.
   Lifecycle::StartNewcomers();

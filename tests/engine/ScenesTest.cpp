@@ -254,6 +254,24 @@ TEST_F(SceneTests, InstancesBegunInABusyFrameShareItsOneSlice) {
   for (const auto& making : makings) EXPECT_TRUE(making.Result());
 }
 
+// A template that is compiled already is handed over within the call.
+TEST_F(SceneTests, PreparedTemplatesAreCompiledOneAFrameWhileNothingIsMade) {
+  app.Start("one");
+  for (const QString name : {"early", "first", "second"}) app.DefineResource(name, "import QtQuick\nItem {}");
+  const LargeTemplate large(app);
+  const Task<QQuickItem*> making = LargeTemplate::Make(Find::Named("one"));
+  Resources::Prepare({"early"});
+  app.Step(2);
+  ASSERT_FALSE(making.IsFinished());
+  EXPECT_FALSE(Resources::LoadTemplateAsync("early").IsFinished()) << "not while an instance is made";
+  ASSERT_TRUE(app.WaitUntil([&] { return making.IsFinished(); }));
+
+  Resources::Prepare({"early", "unregistered", "first", "second"});
+  app.Step();
+  EXPECT_TRUE(Resources::LoadTemplateAsync("first").IsFinished()) << "the compiled and the unknown are passed over";
+  EXPECT_FALSE(Resources::LoadTemplateAsync("second").IsFinished()) << "one a frame";
+}
+
 TEST_F(SceneTests, ATemplateWhoseParentGoesWhileItIsMadeIsCancelledAndNeverAwakened) {
   app.Start("one");
   const LargeTemplate large(app);

@@ -3,7 +3,9 @@
 #include <QScopeGuard>
 
 #include "engagement/streak_window/StreakWindow.h"
+#include "engagement/streaks/StreakTheme.h"
 #include "engine/core/Console.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "framework/assets/AddressableHelper.h"
@@ -19,6 +21,10 @@ StreakWindow* StreakWindowLoader::Window() const {
 void StreakWindowLoader::OnEnable() {
   StreakLoader::OnEnable();
   ListenWhileEnabled(Scenes::Unloaded, &StreakWindowLoader::DespawnIfNoValidScene);
+  // Compiling the window and its parts at the tap would hold the window's first frames.
+  QStringList templates{streakWindow};
+  if (const StreakTheme* theme = StreakTheme::Retrieve()) templates += theme->Templates();
+  Resources::Prepare(templates);
 }
 
 Task<> StreakWindowLoader::DoSpawnAsync(std::shared_ptr<UserRewardConfig> /*urc*/,

@@ -53,6 +53,19 @@ ComponentReference<QuestRewardDisplay> StreakTheme::GetQuestRewardTemplateRef(
   throw ArgumentOutOfRangeError("rewardType");
 }
 
+QStringList StreakTheme::Templates() const {
+  QStringList keys;
+  for (const StreakTierLook* look : tiers) {
+    if (look) keys << look->badgeTemplate << look->backgroundTemplate;
+  }
+  if (defaultTier) keys << defaultTier->badgeTemplate << defaultTier->backgroundTemplate;
+  keys << questRewardStreakTokensRef << questRewardStreakPointsRef << questRewardZorvoPointsRef << questRewardKeepStreak
+       << _rewardReceptacleRef << _dailyConsumptionItemRef;
+  keys.removeAll(QString());
+  keys.removeDuplicates();
+  return keys;
+}
+
 QQmlListProperty<StreakTierLook> StreakTheme::Tiers() {
   return WeakListProperty(this, tiers);
 }

@@ -84,6 +84,9 @@ class StreakTheme : public LazyAssetSingleton<StreakTheme> {
 
   int TierCount() const { return static_cast<int>(tiers.size()); }
 
+  /// The keys of every template named here: the tiers' badges and backgrounds, then the reward items.
+  QStringList Templates() const;
+
   QList<QPointer<StreakTierLook>> tiers;
   QPointer<StreakTierLook> defaultTier;
   QString questRewardStreakTokensRef;

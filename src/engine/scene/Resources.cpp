@@ -42,6 +42,7 @@ struct State {
   int scenesBeingMade = 0;
   int stillCurtains = 0;
   QHash<QString, QUrl> sources;
+  QStringList toPrepare;
   /// The parent of the compiled files and the assets.
   std::unique_ptr<QObject> store;
   QHash<QUrl, QQmlComponent*> compiled;
@@ -190,6 +191,22 @@ void MakeWithinFrame() {
     state.lastFrameFed = frame;
   }
   if (state.incubation->incubatingObjectCount() == 0) state.lastFrameFed = frame;
+}
+
+void Prepare(const QStringList& paths) {
+  TheState().toPrepare += paths;
+}
+
+void PrepareNext() {
+  State& state = TheState();
+  if (state.toPrepare.isEmpty() || (state.incubation && state.incubation->incubatingObjectCount() > 0)) return;
+  // One that is compiled already costs nothing, so the turn goes on to the next.
+  while (!state.toPrepare.isEmpty()) {
+    const QUrl source = state.sources.value(state.toPrepare.takeFirst());
+    if (source.isEmpty() || state.compiled.contains(source)) continue;
+    Compile(source, QQmlComponent::PreferSynchronous);
+    return;
+  }
 }
 
 Registration MakeScenesUnderStillCurtain() {

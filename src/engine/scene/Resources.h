@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlIncubator>
 #include <QQuickItem>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -52,6 +53,13 @@ T* LoadAsset(const QString& path) {
 }
 
 std::optional<QString> LoadText(const QString& path);
+
+/// Compiles these templates in later frames, one a frame while no instance is being made, so that the screen that
+/// needs them later finds them compiled. Paths under which nothing is registered are left out.
+void Prepare(const QStringList& paths);
+
+/// For the frame loop: compiles the next template that `Prepare` was given, if nothing is being made.
+void PrepareNext();
 
 /// Reads and compiles a QML file off the main thread.
 Task<QQmlComponent*> CompileAsync(QUrl source);

@@ -1,4 +1,6 @@
 #include "engagement/streak_window/StreakWindowLoader.h"
+#include "engagement/streaks/StreakTheme.h"
+#include "engine/scene/Resources.h"
 #include "roads/StreakWindowSteps.h"
 
 using namespace StreakWindowSteps;
@@ -32,6 +34,15 @@ TEST_F(WindowLoader, TwoRequestsInOneFrameMakeOneWindow) {
   EXPECT_EQ(Windows(), 1);
   EXPECT_TRUE(loader->Spawned());
   EXPECT_EQ(Find::Named(StreakWindowLoader::kHolderName), nullptr) << "the holder goes once the window stands alone";
+}
+
+// A template that is compiled already is handed over within the call.
+TEST_F(WindowLoader, TheWindowAndWhatItShowsAreCompiledWhileTheDashboardIsIdle) {
+  app.Advance(5);
+  EXPECT_TRUE(Resources::LoadTemplateAsync(loader->streakWindow).IsFinished());
+  const QStringList parts = StreakTheme::Retrieve()->Templates();
+  EXPECT_GT(parts.size(), 10);
+  for (const QString& part : parts) EXPECT_TRUE(Resources::LoadTemplateAsync(part).IsFinished()) << part.toStdString();
 }
 
 TEST_F(WindowLoader, AWindowThatFailsToLoadLeavesTheLoaderFreeToTryAgain) {
