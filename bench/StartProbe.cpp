@@ -8,11 +8,11 @@
 
 #include "Figures.h"
 #include "app/App.h"
+#include "engine/Engine.h"
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Wait.h"
-#include "engine/web/WebEngine.h"
 #include "shell/consent/TermsAgreement.h"
 
 namespace {
@@ -82,7 +82,7 @@ bool IsStartProbe(int argc, char** argv) {
 
 int RunStartProbe(int argc, char** argv) {
   // As the program does: a dashboard may open a page.
-  WebEngine::PrepareProcess();
+  Engine::PrepareProcess();
   QGuiApplication qt(argc, argv);
   App app({.profile = QString::fromLocal8Bit(argv[2]),
            .clock = std::make_shared<SystemClock>(),

@@ -8,8 +8,8 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/Profile.h"
+#include "engine/Engine.h"
 #include "engine/audio/SystemSpeaker.h"
-#include "engine/web/WebEngine.h"
 #include "local/services/LinkHandOver.h"
 
 Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
@@ -61,7 +61,7 @@ int Play(const CommandLine& line, char** argv, const QStringList& arguments) {
   if (HandToRunningApp(profile, line.link, argv)) return EXIT_SUCCESS;
   RequireDisplay();
 
-  WebEngine::PrepareProcess();
+  Engine::PrepareProcess();
   int argc = 1;
   const QGuiApplication qt(argc, argv);
   QGuiApplication::setApplicationDisplayName(App::kName);

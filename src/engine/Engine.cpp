@@ -17,10 +17,15 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/web/WebEngine.h"
 
 namespace {
 
 volatile std::sig_atomic_t wasInterrupted = 0;
+
+/// What Mesa's software rasteriser reads for its number of drawing threads.
+constexpr auto kRasteriserThreadsSetting = "LP_NUM_THREADS";
+constexpr auto kRasteriserThreads = "4";
 
 void QuitOnSignals() {
   for (const int number : {SIGINT, SIGTERM}) {
@@ -33,6 +38,14 @@ void QuitOnSignals() {
 }
 
 }  // namespace
+
+void Engine::PrepareProcess() {
+  // Mesa's software rasteriser starts a thread per core. The stage's picture is small, and waking them all for every
+  // picture took more of the processor than drawing it: on a still table, most of what the app used. It reads this
+  // once, when the application object makes the graphics context that pages share.
+  if (!qEnvironmentVariableIsSet(kRasteriserThreadsSetting)) qputenv(kRasteriserThreadsSetting, kRasteriserThreads);
+  WebEngine::PrepareProcess();
+}
 
 Engine::Engine(Settings settings) : _settings(std::move(settings)) {
   // The threaded render loop would replace the animation clock with its own.

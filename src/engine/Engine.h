@@ -21,6 +21,9 @@ class Engine {
     std::shared_ptr<Speaker> speaker;
   };
 
+  /// What the process must settle before its application object exists: the graphics and the web engine.
+  static void PrepareProcess();
+
   explicit Engine(Settings settings);
   /// Quits: runs the quit hooks, destroys the scenes, releases unfinished tasks and saves the preferences.
   ~Engine();

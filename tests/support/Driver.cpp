@@ -19,6 +19,7 @@
 
 #include "app/Profile.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/core/PendingIo.h"
 #include "engine/core/Text.h"
 #include "engine/input/AbstractButton.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
-#include "engine/web/WebEngine.h"
 #include "engine/web/WebView.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
@@ -90,7 +90,7 @@ std::unique_ptr<QGuiApplication> StartQt(const QString& scratch) {
   qputenv("QML_DISK_CACHE_PATH", scratch.toUtf8());
   qputenv("QT_NO_GLIB", "1");
   qInstallMessageHandler(FailOnWarning);
-  WebEngine::PrepareProcess();
+  Engine::PrepareProcess();
 
   static int argc = 1;
   static std::string name = "keltrum-tests";
