@@ -24,12 +24,12 @@
 #include "data/identifiers/UserTrackingManager.h"
 #include "data/models/UserRewardConfig.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/Engine.h"
 #include "engine/audio/SystemSpeaker.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tasks/Wait.h"
-#include "engine/web/WebEngine.h"
 #include "game/lifecycle/GameHandler.h"
 #include "game/screen/PlayGameController.h"
 #include "game/table/Compute.h"
@@ -151,8 +151,14 @@ Task<> ToGame() {
   co_await Wait::Until([] { return Table::Instance()->IsStill(); });
 }
 
+struct Trip {
+  double longestFrame;
+  double mostWork;
+  double seconds;
+};
+
 /// From the game to the dashboard and back, under the clouds, as a player taps through.
-Task<> MeasureSceneMoves(TimedApplication* qt) {
+Task<Trip> TimeTrip(TimedApplication* qt) {
   // A fresh frame, so that the work of the figures before is not counted as this one's.
   co_await Wait::NextFrame();
   const double start = Milliseconds();
@@ -160,9 +166,18 @@ Task<> MeasureSceneMoves(TimedApplication* qt) {
   co_await ToDashboard();
   co_await ToGame();
   const std::vector<double> work = qt->WorkIn(first, Time::FrameCount());
-  Figures::Report("longest frame, moving to the dashboard and back", qt->LongestFrameSince(start), "ms", 50);
-  Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(work.back(), "ms"));
-  Figures::Note("the whole trip there and back", Figures::Measured((Milliseconds() - start) / 1000, "s"));
+  co_return Trip{qt->LongestFrameSince(start), work.back(), (Milliseconds() - start) / 1000};
+}
+
+Task<> MeasureSceneMoves(TimedApplication* qt) {
+  const Trip first = co_await TimeTrip(qt);
+  Figures::Report("longest frame, moving to the dashboard and back", first.longestFrame, "ms", 50);
+  Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(first.mostWork, "ms"));
+  Figures::Note("the whole trip there and back", Figures::Measured(first.seconds, "s"));
+  // The first trip also starts what a process starts once: the web engine, the media stack, and the software
+  // rasteriser's shaders for what the dashboard draws.
+  const Trip second = co_await TimeTrip(qt);
+  Figures::Note("longest frame of the same trip again", Figures::Measured(second.longestFrame, "ms"));
 }
 
 Task<> Measure(TimedApplication* qt, BenchClock* clock, bool withGrowth) {
@@ -207,7 +222,7 @@ int main(int argc, char** argv) try {
   if (IsStartProbe(argc, argv)) return RunStartProbe(argc, argv);
   Figures::PrintHeading();
   MeasureStart(QString::fromLocal8Bit(argv[0]));
-  WebEngine::PrepareProcess();
+  Engine::PrepareProcess();
   TimedApplication qt(argc, argv);
   const QTemporaryDir profile;
   LetEveryGamePay(profile.path());
