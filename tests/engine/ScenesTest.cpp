@@ -105,7 +105,8 @@ TEST_F(SceneTests, ANewSceneIsMadeInOneFrameAndStartsAndShowsInTheNext) {
   Probe::react = nullptr;
 }
 
-/// A template of many parts, each of which costs a millisecond to make, on the app's clock and on the real one.
+/// A template of many parts, each of which costs a millisecond to make, on the app's clock and on the real one. It
+/// counts the parts made in each frame.
 struct LargeTemplate {
   explicit LargeTemplate(Driver& app) {
     QString parts;
@@ -114,9 +115,10 @@ struct LargeTemplate {
                        "import Probes\nRectangle { objectName: 'large'; color: '#ff00ff'; width: 540; height: 960\n"
                        "Probe { id: probe }\n" +
                            parts + "}");
-    Probe::noted = [&app](const QString&) {
+    Probe::noted = [&app, this](const QString&) {
       app.Clock().Advance(0.001);
       QThread::usleep(1000);
+      ++partsByFrame[Time::FrameCount()];
     };
   }
   ~LargeTemplate() { Probe::noted = nullptr; }
@@ -125,6 +127,10 @@ struct LargeTemplate {
   static Task<QQuickItem*> Make(QQuickItem* parent) {
     return Resources::InstantiateAsync(Resources::LoadTemplate("large"), parent);
   }
+
+  int MostPartsInAFrame() const { return std::ranges::max(partsByFrame | std::views::values); }
+
+  std::map<qint64, int> partsByFrame;
 };
 
 TEST_F(SceneTests, ALargeTemplateIsMadeOverSeveralFramesUndrawnAndAwakenedOnlyWhenWhole) {
@@ -198,23 +204,17 @@ Task<> SpendEachFrame(TestClock* clock, double seconds, Task<QQuickItem*> making
 // within them.
 TEST_F(SceneTests, AFrameWhoseWaitsAreBusyMakesLessOfATemplate) {
   app.Start("one");
-  const LargeTemplate large(app);
+  LargeTemplate large(app);
   QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
-  std::map<qint64, int> partsByFrame;
-  Probe::noted = [clock = &app.Clock(), &partsByFrame](const QString&) {
-    clock->Advance(0.001);
-    QThread::usleep(1000);
-    ++partsByFrame[Time::FrameCount()];
-  };
   const auto mostPartsInAFrame = [&](double busySeconds) {
-    partsByFrame.clear();
+    large.partsByFrame.clear();
     const qint64 calledIn = Time::FrameCount();
     const Task<QQuickItem*> making = LargeTemplate::Make(parent);
     if (busySeconds > 0) SpendEachFrame(&app.Clock(), busySeconds, making);
     EXPECT_TRUE(app.WaitUntil([&] { return making.IsFinished(); }));
     // What is made inside the call comes before any wait.
-    partsByFrame.erase(calledIn);
-    return std::ranges::max(partsByFrame | std::views::values);
+    large.partsByFrame.erase(calledIn);
+    return large.MostPartsInAFrame();
   };
   EXPECT_GE(mostPartsInAFrame(0), 2);
   EXPECT_EQ(mostPartsInAFrame(0.002), 1);
@@ -241,16 +241,10 @@ TEST_F(SceneTests, InstancesBegunInABusyFrameShareItsOneSlice) {
   app.Start("one");
   const LargeTemplate large(app);
   QQuickItem* parent = SceneObject::Create("holder", Find::Named("one"));
-  std::map<qint64, int> partsByFrame;
-  Probe::noted = [clock = &app.Clock(), &partsByFrame](const QString&) {
-    clock->Advance(0.001);
-    QThread::usleep(1000);
-    ++partsByFrame[Time::FrameCount()];
-  };
   std::vector<Task<QQuickItem*>> makings;
   const Task<> busy = BeginSeveralInBusyFrames(&app.Clock(), parent, &makings);
   ASSERT_TRUE(app.WaitUntil([&] { return busy.IsFinished(); }));
-  EXPECT_EQ(std::ranges::max(partsByFrame | std::views::values), 1);
+  EXPECT_EQ(large.MostPartsInAFrame(), 1);
   for (const auto& making : makings) EXPECT_TRUE(making.Result());
 }
 
