@@ -282,8 +282,9 @@ QString KeptUid(const QString& profile) {
   return session.is_object() ? session.value("uid", QString()) : QString();
 }
 
-/// Each JSON file of the profile parses, each line of the journal is a whole entry, and each cached file named by
-/// its SHA-256 holds what that names.
+/// Each JSON file of the profile parses, each finished line of the journal is a whole entry, and each cached file
+/// named by its SHA-256 holds what that names. The kill may have cut the journal's last write short, which leaves an
+/// unfinished line that counts as never written.
 void ExpectWholeFiles(const QString& profile) {
   for (QDirIterator files(profile, {"*.json"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
     const QString path = files.next();
@@ -293,8 +294,8 @@ void ExpectWholeFiles(const QString& profile) {
   }
   QFile journal(QDir(profile).filePath("journal.jsonl"));
   if (journal.open(QIODevice::ReadOnly)) {
-    const QByteArray text = journal.readAll();
-    EXPECT_TRUE(text.isEmpty() || text.endsWith('\n')) << "the journal's last line is cut";
+    QByteArray text = journal.readAll();
+    text.truncate(text.lastIndexOf('\n') + 1);
     for (const QByteArray& line : text.split('\n')) {
       if (!line.isEmpty())
         EXPECT_FALSE(Json::parse(line.toStdString(), nullptr, false).is_discarded()) << line.toStdString();

@@ -429,8 +429,10 @@ std::vector<Json> Driver::Journal(const std::string& kind) const {
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   std::vector<Json> entries;
   while (!file.atEnd()) {
-    if (Json entry = Json::parse(file.readLine().toStdString()); entry["kind"] == kind)
-      entries.push_back(std::move(entry));
+    const QByteArray line = file.readLine();
+    // A line still being written has no newline yet.
+    if (!line.endsWith('\n')) break;
+    if (Json entry = Json::parse(line.toStdString()); entry["kind"] == kind) entries.push_back(std::move(entry));
   }
   return entries;
 }
