@@ -104,6 +104,7 @@ keltrum_sources(
 
   video/VideoPlayer
   video/VideoSurface.qml
+  video/VideoSurfaces
   video/VideoView.qml
 
   web/WebEngine

@@ -9,6 +9,7 @@
 #include "engine/core/Console.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Wait.h"
+#include "engine/video/VideoSurfaces.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() {
   ReleaseMedia();
+  VideoSurfaces::Return(_output, _view);
 }
 
 void VideoPlayer::SetUrl(const QString& path) {
@@ -64,6 +66,7 @@ void VideoPlayer::SetLooping(bool isLooping) {
 void VideoPlayer::SetAspectRatio(AspectRatio aspectRatio) {
   if (aspectRatio == _aspectRatio) return;
   _aspectRatio = aspectRatio;
+  if (QQuickItem* output = Output()) output->setProperty("stretches", _aspectRatio == AspectRatio::Stretch);
   emit aspectRatioChanged();
 }
 
@@ -110,11 +113,24 @@ void VideoPlayer::Stop() {
   SetPlaying(false);
 }
 
-void VideoPlayer::SetOutput(QObject* output) {
-  if (output == _output) return;
-  _output = output;
-  if (_sink) ShowFrame(_sink->videoFrame());
-  emit outputChanged();
+void VideoPlayer::SetView(QQuickItem* view) {
+  if (view == _view) return;
+  VideoSurfaces::Return(_output, _view);
+  _output.clear();
+  _view = view;
+  ShowInView();
+  emit viewChanged();
+}
+
+QQuickItem* VideoPlayer::Output() const {
+  return VideoSurfaces::IsShownIn(_output, _view) ? _output.data() : nullptr;
+}
+
+void VideoPlayer::ShowInView() {
+  if (!_media || !_view || Output()) return;
+  _output = VideoSurfaces::Lend(*_view);
+  _output->setProperty("stretches", _aspectRatio == AspectRatio::Stretch);
+  ShowFrame(_sink->videoFrame());
 }
 
 void VideoPlayer::OnEnable() {
@@ -137,6 +153,7 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::OnDestroy() {
   ReleaseMedia();
+  VideoSurfaces::Return(_output, _view);
 }
 
 void VideoPlayer::MakeMedia() {
@@ -150,7 +167,7 @@ void VideoPlayer::MakeMedia() {
   _media->setVideoSink(_sink.get());
   connect(_media.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnMediaStatusChanged);
   connect(_media.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::OnError);
-  emit hasMediaChanged();
+  ShowInView();
 }
 
 void VideoPlayer::ReleaseMedia() {
@@ -209,5 +226,5 @@ void VideoPlayer::SetPlaying(bool isPlaying) {
 #include "moc_VideoPlayer.cpp"
 
 void VideoPlayer::ShowFrame(const QVideoFrame& frame) {
-  if (QVideoSink* shown = SinkOf(_output)) shown->setVideoFrame(frame);
+  if (QVideoSink* shown = SinkOf(Output())) shown->setVideoFrame(frame);
 }

@@ -1,6 +1,8 @@
 // Plays one local video file into a picture that QML shows, as a phone engine's video player renders into a texture.
 #pragma once
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QSize>
 #include <QUrl>
 
@@ -17,19 +19,17 @@ class QVideoSink;
 
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
 /// without videos, or a game, costs nothing. A player pauses while its object is inactive and lets its media go when
-/// it is destroyed. `VideoView` shows it.
+/// it is destroyed. It draws into an output that it borrows for its view (a `VideoView`) once it has media.
 class VideoPlayer : public Component {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString url READ Url WRITE SetUrl NOTIFY urlChanged)
   Q_PROPERTY(bool isLooping READ IsLooping WRITE SetLooping NOTIFY loopingChanged)
   Q_PROPERTY(AspectRatio aspectRatio READ GetAspectRatio WRITE SetAspectRatio NOTIFY aspectRatioChanged)
-  /// Once true, the view makes its output; it never turns false again.
-  Q_PROPERTY(bool hasMedia READ HasMedia NOTIFY hasMediaChanged)
   Q_PROPERTY(bool isPrepared READ IsPrepared NOTIFY stateChanged)
   Q_PROPERTY(bool isPlaying READ IsPlaying NOTIFY stateChanged)
-  /// The output that the view made, which the player draws into.
-  Q_PROPERTY(QObject* output READ Output WRITE SetOutput NOTIFY outputChanged)
+  /// Where the picture shows: the player puts an output there.
+  Q_PROPERTY(QQuickItem* view READ View WRITE SetView NOTIFY viewChanged)
 
  public:
   enum class AspectRatio { FitInside, Stretch };
@@ -65,16 +65,17 @@ class VideoPlayer : public Component {
   /// Back to the start; it stays prepared.
   Q_INVOKABLE void Stop();
 
-  QObject* Output() const { return _output; }
-  void SetOutput(QObject* output);
+  QQuickItem* View() const { return _view; }
+  void SetView(QQuickItem* view);
+  /// The output shown in the view, which the player draws into; null before it has media, or without a view.
+  QQuickItem* Output() const;
 
  signals:
   void urlChanged();
   void loopingChanged();
   void aspectRatioChanged();
-  void hasMediaChanged();
   void stateChanged();
-  void outputChanged();
+  void viewChanged();
 
  protected:
   void OnEnable() override;
@@ -88,6 +89,7 @@ class VideoPlayer : public Component {
   void OnEndOfMedia();
   void OnError();
   void SetPlaying(bool isPlaying);
+  void ShowInView();
   void ShowFrame(const QVideoFrame& frame);
 
   QString _url;
@@ -102,7 +104,9 @@ class VideoPlayer : public Component {
   QSize _size;
   /// Reading the file is real I/O, which a test clock waits for.
   std::optional<PendingIo> _preparing;
-  QPointer<QObject> _output;
+  QPointer<QQuickItem> _view;
+  /// Lent for `_view`; once that goes, it may be lent to another.
+  QPointer<QQuickItem> _output;
   std::unique_ptr<QVideoSink> _sink;
   std::unique_ptr<QMediaPlayer> _media;
 };

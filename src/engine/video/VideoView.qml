@@ -1,20 +1,12 @@
 import QtQuick
 import Keltrum
 
-// Shows a video player's picture, as a raw image shows a render texture. The media module is loaded with the first
-// video that a player prepares, not with the screen.
+// Shows a video player's picture, as a raw image shows a render texture. The player brings an output here once it
+// has media: the media module is loaded with the first video that a player prepares, not with the screen.
 Item {
     id: view
 
     property VideoPlayer player
 
-    Loader {
-        anchors.fill: parent
-        active: view.player !== null && view.player.hasMedia
-        source: "VideoSurface.qml"
-        onLoaded: {
-            item.stretches = Qt.binding(() => view.player.aspectRatio === VideoPlayer.Stretch)
-            view.player.output = item
-        }
-    }
+    onPlayerChanged: if (player) player.view = view
 }

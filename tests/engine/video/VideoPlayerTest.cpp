@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "engine/video/VideoPlayer.h"
 #include "game/GameDriver.h"
@@ -46,7 +48,8 @@ TEST(VideoPlayer, StartsTheMediaOnlyWhenPreparedAndReportsTheVideosSize) {
   EXPECT_FALSE(clip->IsPlaying()) << "it plays once the file is read";
   ASSERT_TRUE(app.WaitUntil([&] { return clip->IsPlaying(); }));
   EXPECT_THAT(prepared, testing::ElementsAre(QSize(192, 192)));
-  EXPECT_NE(Find::Named("View")->findChild<QObject*>(), nullptr) << "the view made its output";
+  ASSERT_NE(clip->Output(), nullptr);
+  EXPECT_EQ(clip->Output()->parentItem(), Find::Named("View")) << "the player's output shows in its view";
   EXPECT_TRUE(IsMapped("libQt6MultimediaQuick") && IsMapped("libgstreamer-1.0")) << "what a game must not load";
 }
 
@@ -90,6 +93,54 @@ TEST(VideoPlayer, ReportsEachEndAndPlaysOnOnlyWhileLooping) {
   app.Step();
   EXPECT_FALSE(clip->IsPlaying());
   EXPECT_TRUE(clip->IsPrepared());
+}
+
+QVideoFrame FrameIn(const QQuickItem* output) {
+  return output->property("videoSink").value<QVideoSink*>()->videoFrame();
+}
+
+VideoPlayer* PlayerOf(QQuickItem* screen) {
+  return Find::On<VideoPlayer>(screen->findChild<QQuickItem*>("Holder"));
+}
+
+// An output lasts longer than its view, for the next view, so the player of a view that went must leave it alone.
+TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  QQuickItem* screen = app.Instantiate(kScreen);
+  VideoPlayer* first = PlayerOf(screen);
+  first->SetUrl(kClip);
+  first->Play();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return first->Output() && FrameIn(first->Output()).isValid(); }, 20));
+  const QPointer<QQuickItem> output = first->Output();
+
+  SceneObject::Destroy(screen);
+  app.Step();
+  ASSERT_NE(output, nullptr) << "the output outlives its view";
+  EXPECT_NE(output->window(), nullptr) << "kept in the window, where its link to the graphics lasts";
+  EXPECT_FALSE(output->isVisible());
+
+  screen = app.Instantiate(kScreen);
+  VideoPlayer* second = PlayerOf(screen);
+  second->SetUrl(kClip);
+  second->SetLooping(true);
+  second->Play();
+  EXPECT_EQ(second->Output(), output.data()) << "no second output is made";
+  EXPECT_FALSE(FrameIn(output).isValid()) << "the last video's picture does not show in the next";
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 20));
+
+  // A view may also go before its player gives the output back.
+  SceneObject::Destroy(screen->findChild<QQuickItem*>("View"));
+  app.Step();
+  EXPECT_EQ(second->Output(), nullptr);
+  EXPECT_TRUE(second->IsPlaying()) << "the player itself is still there";
+  VideoPlayer* third = PlayerOf(app.Instantiate(kScreen));
+  third->SetUrl(kClip);
+  third->Prepare();
+  EXPECT_EQ(third->Output(), output.data());
+  // The second player plays on meanwhile, and the third has not begun.
+  EXPECT_FALSE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 1));
+  EXPECT_TRUE(second->IsPlaying());
 }
 
 TEST(VideoPlayer, AMissingFileIsAnErrorAndStartsNothing) {
