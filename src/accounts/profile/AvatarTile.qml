@@ -43,9 +43,10 @@ Item {
         id: picture
         anchors { fill: parent; margins: tile.width * 0.06 }
         fillMode: Image.PreserveAspectFit
+        // Decoded at the size it shows, so it needs no smaller copies; without a graphics card, making them took
+        // about 90 ms of the first dashboard frame.
         sourceSize: Qt.size(Math.ceil(width * Stage.pixelRatio), Math.ceil(height * Stage.pixelRatio))
         smooth: true
-        mipmap: true
     }
     Spinner {
         id: spinner
