@@ -174,8 +174,8 @@ Task<> MeasureSceneMoves(TimedApplication* qt) {
   Figures::Report("longest frame, moving to the dashboard and back", first.longestFrame, "ms", 50);
   Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(first.mostWork, "ms"));
   Figures::Note("the whole trip there and back", Figures::Measured(first.seconds, "s"));
-  // The first trip also starts what a process starts once: the web engine, the media stack, and the software
-  // rasteriser's shaders for what the dashboard draws.
+  // The first trip also starts what a process starts once: the web engine, for the popup message that greets the
+  // player, and the media stack, for the dashboard's clips.
   const Trip second = co_await TimeTrip(qt);
   Figures::Note("longest frame of the same trip again", Figures::Measured(second.longestFrame, "ms"));
 }
