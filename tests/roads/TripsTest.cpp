@@ -2,19 +2,30 @@
 
 #include <gmock/gmock.h>
 
+#include <QTcpSocket>
 #include <private/qhooks_p.h>
 
 #include <map>
 #include <mutex>
 #include <set>
 #include <utility>
+#include <vector>
 
+#include "data/config/AppSettings.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scenes/SceneChecker.h"
 #include "game/GameDriver.h"
 #include "roads/ReturningPlayer.h"
 
 namespace {
+
+/// One end of a connection: a client's, whose peer is the server's port, or the server's, which listens on it.
+struct SocketEnd {
+  const QThread* thread;
+  quint16 localPort;
+  quint16 peerPort;
+  QAbstractSocket::SocketState state;
+};
 
 /// Every live object of every thread, the server's and the device's too.
 class ObjectCensus {
@@ -60,11 +71,23 @@ class ObjectCensus {
     return name.substr(0, name.find("_QMLTYPE_"));
   }
 
-  /// Connections kept alive, at both ends.
-  static int LiveSockets() {
+  static int Count(const char* className) {
     const std::scoped_lock lock(_mutex);
     return static_cast<int>(std::ranges::count_if(
-        _live, [](const QObject* object) { return qstrcmp(object->metaObject()->className(), "QTcpSocket") == 0; }));
+        _live, [&](const QObject* object) { return qstrcmp(object->metaObject()->className(), className) == 0; }));
+  }
+
+  /// The ends of the connections kept alive. An object that is being destroyed has left its derived classes behind
+  /// by the time it is counted off, so a socket is read only while it is whole.
+  static std::vector<SocketEnd> LiveSockets() {
+    const std::scoped_lock lock(_mutex);
+    std::vector<SocketEnd> ends;
+    for (const QObject* object : _live) {
+      if (qstrcmp(object->metaObject()->className(), "QTcpSocket") != 0) continue;
+      const auto* socket = static_cast<const QTcpSocket*>(object);
+      ends.push_back({socket->thread(), socket->localPort(), socket->peerPort(), socket->state()});
+    }
+    return ends;
   }
 
  private:
@@ -103,6 +126,40 @@ std::map<std::string, int> SettledCensus(Driver& driver) {
   return census;
 }
 
+/// What goes beyond the pools of connections to the server, whatever the load made of them: each network access
+/// manager runs its requests on a thread of its own, and at most six at once to one host and port, each on a
+/// connection that it keeps for the next; the web engine keeps as many for each of its profiles. The server lets a
+/// connection go once its client has. The ends whose clients are not in this process are the web engine's.
+std::vector<std::string> ConnectionsBeyondTheirPools(quint16 serverPort) {
+  constexpr int kConnectionsPerHost = 6;
+  const std::vector<SocketEnd> ends = ObjectCensus::LiveSockets();
+  std::map<const QThread*, int> clientsByManager;
+  std::set<quint16> clientPorts;
+  for (const SocketEnd& end : ends) {
+    if (end.peerPort != serverPort) continue;
+    ++clientsByManager[end.thread];
+    clientPorts.insert(end.localPort);
+  }
+  std::vector<std::string> beyond;
+  for (const auto& [manager, count] : clientsByManager) {
+    if (count > kConnectionsPerHost) beyond.push_back(fmt::format("one manager holds {} connections", count));
+  }
+  int fromOtherProcesses = 0;
+  for (const SocketEnd& end : ends) {
+    if (end.localPort != serverPort) continue;
+    if (end.state != QAbstractSocket::ConnectedState) {
+      beyond.push_back(fmt::format("the server holds a connection from port {} that its client let go", end.peerPort));
+    }
+    if (!clientPorts.contains(end.peerPort)) ++fromOtherProcesses;
+  }
+  if (const int webProfiles = ObjectCensus::Count("QQuickWebEngineProfile");
+      fromOtherProcesses > kConnectionsPerHost * webProfiles) {
+    beyond.push_back(
+        fmt::format("the web engine holds {} connections with {} profiles", fromOtherProcesses, webProfiles));
+  }
+  return beyond;
+}
+
 bool IsOnDashboard() {
   return Driver::HasArrived() && Scenes::IsLoaded(SceneChecker::kDashboard);
 }
@@ -128,9 +185,10 @@ TEST(Trips, TwoHundredBetweenDashboardAndGameLeaveAsManyObjectsAsTwo) {
   // A slow machine may still hold a late answer or a deferred deletion; a leak never goes away.
   EXPECT_TRUE(game.WaitUntil([&] { return Growth(afterSecond, ObjectCensus::Take()).empty(); }, 10));
   EXPECT_THAT(Growth(afterSecond, ObjectCensus::Take()), testing::IsEmpty());
-  // Qt keeps at most six connections to one server; the server holds the other end of each.
-  constexpr int kMostPooledSockets = 2 * 6;
-  EXPECT_LE(ObjectCensus::LiveSockets(), kMostPooledSockets);
+  // A connection may be closing as it is counted; one that leaked stays.
+  const quint16 serverPort = AppSettings::OnServer(QUrl("/")).port();
+  EXPECT_TRUE(game.WaitUntil([&] { return ConnectionsBeyondTheirPools(serverPort).empty(); }, 10));
+  EXPECT_THAT(ConnectionsBeyondTheirPools(serverPort), testing::IsEmpty());
 }
 
 }  // namespace
