@@ -12,10 +12,6 @@ ZORVO_QA_EMAIL="qa.$(date +%s)@keltrum.example"
 ZORVO_QA_PASSWORD=$(od -An -N6 -tu1 /dev/urandom | awk '{ for (i = 1; i <= NF; i++) printf "%c", 97 + $i % 26 }')
 export ZORVO_QA_EMAIL ZORVO_QA_PASSWORD
 
-# The lab's server sends a new player no first messages: they would pop up over the dashboard that scenario 1 tests.
-mkdir -m 700 -p "$work/profile/server"
-echo '{ "messages": { "firstMessages": false } }' >"$work/profile/server/settings.json"
-
 failed=0
 for scenario in 1 2 3 4; do
   results=$work/results-$scenario.txt

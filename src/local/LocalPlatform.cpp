@@ -4,12 +4,14 @@
 
 namespace {
 
-std::unique_ptr<ServerThread> StartServer(const QString& profile, const QUrl& server,
-                                          const std::shared_ptr<const Clock>& clock) {
-  if (!server.isEmpty()) return nullptr;
+std::unique_ptr<ServerThread> StartServer(const QString& profile, const LocalPlatform::Options& options) {
+  if (!options.server.isEmpty()) return nullptr;
   try {
-    return std::make_unique<ServerThread>(LocalServer::Options{
-        .dataFolder = profile + "/server", .nowMs = [clock] { return clock->UtcNow().toMSecsSinceEpoch(); }});
+    // A game loop's server is the lab's.
+    return std::make_unique<ServerThread>(
+        LocalServer::Options{.dataFolder = profile + "/server",
+                             .nowMs = [clock = options.clock] { return clock->UtcNow().toMSecsSinceEpoch(); },
+                             .servesDeviceLab = options.scenario != TestLab::kNoScenario});
   } catch (const std::exception& error) {
     Console::Report(QString("The local server cannot start: ") + error.what());
     return nullptr;
@@ -29,7 +31,7 @@ LocalPlatform::LocalPlatform(const QString& profile, const Options& options)
       _testLab(_journal, options.scenario, options.resultsFile),
       _device(profile, _journal),
       _appLinks(_device, profile, options.launchLink),
-      _server(StartServer(profile, options.server, options.clock)),
+      _server(StartServer(profile, options)),
       _serverUrl(!options.server.isEmpty() ? options.server
                  : _server                 ? _server->Url()
                                            : kNowhere),

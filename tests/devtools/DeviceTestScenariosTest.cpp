@@ -162,6 +162,19 @@ TEST(DeviceTestScenarios, TheLevelRolloverScenarioEntersThisGameWithoutLevels) {
   EXPECT_TRUE(SceneChecker::IsInGameScene());
 }
 
+TEST(DeviceTestScenarios, TheDashboardScenarioPassesOnANewProfileAgainstTheAppsOwnServer) {
+  const QTemporaryDir folder;
+  QProcess program;
+  StartOnScenario(program, folder, 1);
+  ASSERT_TRUE(program.waitForFinished(120'000));
+  QFile results(folder.filePath("results.txt"));
+  ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+  const QString said = results.readAll();
+  EXPECT_EQ(program.exitCode(), 0) << said.toStdString();
+  EXPECT_THAT(said, AllOf(HasText("SUCCESS - Opened and closed streak window after"),
+                          HasText("SUCCESS - Opened Notification Center after")));
+}
+
 TEST(DeviceTestScenarios, TheProgramExitsWithTheOutcomeAndLeavesTheResultsFile) {
   const QTemporaryDir folder;
   QProcess program;

@@ -33,6 +33,7 @@ using Json = nlohmann::ordered_json;
 constexpr auto kDatabaseFile = "server.sqlite3";
 constexpr auto kKeyFile = "signing.key";
 constexpr qsizetype kLargestBody = 1 << 20;
+const Json kDeviceLabSettings = {{"messages", {{"firstMessages", false}}}};
 
 /// A request refused before or instead of its operation.
 struct Refusal {
@@ -182,7 +183,8 @@ void CreateQaAccountIfSet(const ServerContext& server) {
 struct LocalServer::State {
   explicit State(const Options& options)
       : now(options.nowMs ? options.nowMs : [] { return QDateTime::currentMSecsSinceEpoch(); }),
-        settings(ServerSettings::Load(options.dataFolder)),
+        settings(
+            ServerSettings::Load(options.dataFolder, options.servesDeviceLab ? kDeviceLabSettings : Json::object())),
         database(QDir(options.dataFolder).filePath(kDatabaseFile)),
         tokens(TokenSigner::ForKeyFile(QDir(options.dataFolder).filePath(kKeyFile))),
         remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))) {}

@@ -26,6 +26,9 @@ class LocalServer final : public QObject {
     quint16 port = 0;
     /// Milliseconds since 1970 in UTC. The system clock when empty.
     std::function<qint64()> nowMs;
+    /// Serves the device lab, whose backend queues its players no first messages: they would pop up over the screens
+    /// that its scenarios test. A settings.json in the data folder still has the last word.
+    bool servesDeviceLab = false;
   };
 
   /// Opens the data folder and listens on 127.0.0.1. Throws `std::runtime_error` with the reason when it cannot.

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription("Serves authentication, server functions and remote settings on 127.0.0.1.");
   parser.addHelpOption();
   parser.addOptions({{"data", "Keep the database, key and settings in DIR.", "DIR"},
-                     {"port", "Listen on port N (0 takes any free port).", "N", "0"}});
+                     {"port", "Listen on port N (0 takes any free port).", "N", "0"},
+                     {"device-lab", "Serve the device lab: queue new players no first messages."}});
   parser.process(qt);
 
   bool isNumber = false;
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
   }
 
   try {
-    const LocalServer server({.dataFolder = parser.value("data"), .port = static_cast<quint16>(port)});
+    const LocalServer server({.dataFolder = parser.value("data"),
+                              .port = static_cast<quint16>(port),
+                              .servesDeviceLab = parser.isSet("device-lab")});
     std::printf("zorvo-local-server: listening on %s\n", qPrintable(server.Url().toString()));
     std::fflush(stdout);
     return QCoreApplication::exec();

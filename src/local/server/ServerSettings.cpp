@@ -20,9 +20,11 @@ ServerSettings::Json ParseFile(const QString& path) {
 
 }  // namespace
 
-ServerSettings ServerSettings::Load(const QString& dataFolder) {
+ServerSettings ServerSettings::Load(const QString& dataFolder, const Json& defaults) {
   const QString path = QDir(dataFolder).filePath(kOverride);
-  return FromPatch(QFile::exists(path) ? ParseFile(path) : Json::object());
+  Json patch = defaults;
+  if (QFile::exists(path)) patch.merge_patch(ParseFile(path));
+  return FromPatch(patch);
 }
 
 ServerSettings ServerSettings::FromPatch(const Json& patch) {

@@ -30,8 +30,8 @@ class ServerSettings {
            item[key].get<std::int64_t>() >= lowest && item[key].get<std::int64_t>() <= kLargestCount;
   }
 
-  /// The built-in file with `DATA/settings.json` merged over it. Throws `SettingsError`.
-  static ServerSettings Load(const QString& dataFolder);
+  /// The built-in file with `defaults`, then `DATA/settings.json`, merged over it. Throws `SettingsError`.
+  static ServerSettings Load(const QString& dataFolder, const Json& defaults = Json::object());
   /// The built-in file, or that file with `patch` merged over it.
   static ServerSettings FromPatch(const Json& patch = Json::object());
 

@@ -73,4 +73,13 @@ TEST(MessagePages, APlayerWhoStartedWithoutTheFirstMessagesHasAnEmptyCentre) {
       << "a player who started without the first messages never gets them";
 }
 
+TEST(MessagePages, TheDeviceLabsServerQueuesNoFirstMessagesUnlessItsSettingsAskForThem) {
+  for (const Json& settings : {Json::object(), kFirstMessages}) {
+    ServerHarness server({}, settings);
+    server.ServeDeviceLab();
+    const auto player = server.NewGuest();
+    EXPECT_EQ(CentreOf(server, player).at("popupMessages").size(), settings.empty() ? 0u : 2u) << settings.dump();
+  }
+}
+
 }  // namespace

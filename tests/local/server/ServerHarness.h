@@ -45,6 +45,12 @@ class ServerHarness {
 
   void Stop() { _thread.reset(); }
   void Start();
+  /// Starts the server again as the device lab's, on the same folder.
+  void ServeDeviceLab() {
+    Stop();
+    _servesDeviceLab = true;
+    Start();
+  }
   /// From now on requests go to a server that runs elsewhere.
   void UseServerAt(const QUrl& url) { _elsewhere = url; }
   void AdvanceClock(qint64 ms) { *_nowMs += ms; }
@@ -87,4 +93,5 @@ class ServerHarness {
   std::shared_ptr<std::atomic<qint64>> _nowMs;
   std::unique_ptr<ServerThread> _thread;
   QUrl _elsewhere;
+  bool _servesDeviceLab = false;
 };
