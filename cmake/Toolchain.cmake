@@ -25,10 +25,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # What ccache needs in order to cache builds that use a precompiled header. Paths relative to the checkout let
-  # another clone or worktree of the project reuse the same cache.
+  # What ccache needs in order to cache builds that use a precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
