@@ -22,16 +22,21 @@ ServerSettings::Json ParseFile(const QString& path) {
 
 ServerSettings ServerSettings::Load(const QString& dataFolder, const Json& defaults) {
   const QString path = QDir(dataFolder).filePath(kOverride);
-  Json patch = defaults;
-  if (QFile::exists(path)) patch.merge_patch(ParseFile(path));
-  return FromPatch(patch);
+  // Each patch goes over what the one before made, so that a null in the file takes away a default too.
+  ServerSettings settings = FromPatch(defaults);
+  if (QFile::exists(path)) settings.Merge(ParseFile(path));
+  return settings;
 }
 
 ServerSettings ServerSettings::FromPatch(const Json& patch) {
+  ServerSettings settings(BuiltIn());
+  settings.Merge(patch);
+  return settings;
+}
+
+void ServerSettings::Merge(const Json& patch) {
   if (!patch.is_object()) throw SettingsError("the settings must be an object");
-  Json all = BuiltIn();
-  all.merge_patch(patch);
-  return ServerSettings(std::move(all));
+  _all.merge_patch(patch);
 }
 
 ServerSettings::Json ServerSettings::BuiltIn() {

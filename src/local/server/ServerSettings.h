@@ -49,6 +49,7 @@ class ServerSettings {
 
  private:
   explicit ServerSettings(Json all) : _all(std::move(all)) {}
+  void Merge(const Json& patch);
   static Json BuiltIn();
 
   Json _all;
