@@ -50,9 +50,12 @@ Item {
             width: Stage.safeArea.width
             height: Stage.safeArea.height
 
+            // On the right of the row between the points bar (92 high, 8 down) and the picture of a window after a
+            // game (about 200 down), which the game scene's streak panel shares on the left: the meter covers no
+            // window.
             PartyPowerMeter {
                 id: meter
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 132 }
+                anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: 108 }
             }
             RewardQuotePanel {
                 anchors { left: parent.left; top: parent.top; topMargin: 92 }
