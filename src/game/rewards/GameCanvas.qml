@@ -57,8 +57,10 @@ Item {
                 id: meter
                 anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: 108 }
             }
+            // Over the game's counters, where the points bar comes after a game: there the quote covers no card or
+            // pile while a game starts, nor a window that the player opens meanwhile.
             RewardQuotePanel {
-                anchors { left: parent.left; top: parent.top; topMargin: 92 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
             }
 
             PointsBar {

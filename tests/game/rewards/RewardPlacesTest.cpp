@@ -1,7 +1,9 @@
-// Where the pieces around a game draw: the reward display after a game covers none of the game's windows.
+// Where the pieces around a game draw: the reward display after a game covers none of the game's windows, and the
+// quote of what a game pays covers no card or pile while the game starts.
 #include "engine/scene/Find.h"
 #include "engine/scene/Stage.h"
 #include "game/GameDriver.h"
+#include "game/rewards/LevelRewardQuote.h"
 #include "game/rewards/PointsAnimation.h"
 
 namespace {
@@ -91,6 +93,24 @@ TEST(RewardPlaces, TheDisplayAfterALossAndAfterAWinCoversNoWindowOfTheGame) {
   // The first win of a first run asks whether the game is fun, in a window of its own over the game's.
   ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Having fun?"); }));
   EXPECT_TRUE(ComesOverNoWindow(game, "reward-places-win"));
+}
+
+TEST(RewardPlaces, TheQuoteOfAGamesRewardCoversNoCardOrPileWhileTheGameStarts) {
+  GameDriver game;
+  game.Begin({.seed = 1});
+  ASSERT_TRUE(
+      game.WaitUntil([] { return LevelRewardQuote::IsCreated() && LevelRewardQuote::Instance()->IsVisible(); }));
+  game.Advance(1);
+  game.Screenshot("reward-places-quote");
+  // A first run's invitation to log in comes in the same moments, and the player may open the settings meanwhile.
+  const QStringList quote = {"Reward Quote"};
+  for (int frame = 0; LevelRewardQuote::Instance()->IsVisible(); ++frame) {
+    ASSERT_LT(frame, 20 * 60) << "the quote stays";
+    ASSERT_FALSE(OneOver(quote, Drawn("Table") + Drawn("Login Prompt") + Drawn("Dialog Sheet")))
+        << frame << " frames in";
+    if (frame == 30) game.Tap("Settings");
+    game.Step();
+  }
 }
 
 }  // namespace
