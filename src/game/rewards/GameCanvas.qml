@@ -58,7 +58,8 @@ Item {
                 anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: 108 }
             }
             // Over the game's counters, where the points bar comes after a game: there the quote covers no card or
-            // pile while a game starts, nor a window that the player opens meanwhile.
+            // pile while a game starts, nor a window that the player opens meanwhile. It comes in from the right, over
+            // the empty end of that strip, and so never passes over the back button.
             RewardQuotePanel {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
             }

@@ -98,17 +98,18 @@ TEST(RewardPlaces, TheDisplayAfterALossAndAfterAWinCoversNoWindowOfTheGame) {
 TEST(RewardPlaces, TheQuoteOfAGamesRewardCoversNoCardOrPileWhileTheGameStarts) {
   GameDriver game;
   game.Begin({.seed = 1});
-  ASSERT_TRUE(
-      game.WaitUntil([] { return LevelRewardQuote::IsCreated() && LevelRewardQuote::Instance()->IsVisible(); }));
-  game.Advance(1);
-  game.Screenshot("reward-places-quote");
-  // A first run's invitation to log in comes in the same moments, and the player may open the settings meanwhile.
+  const auto isUp = [] { return LevelRewardQuote::IsCreated() && LevelRewardQuote::Instance()->IsVisible(); };
+  ASSERT_TRUE(game.WaitUntil(isUp));
+  // Until it has gone. A first run's invitation to log in comes in the same moments, and the player may open the
+  // settings or leave meanwhile.
   const QStringList quote = {"Reward Quote"};
-  for (int frame = 0; LevelRewardQuote::Instance()->IsVisible(); ++frame) {
+  for (int frame = 0; isUp(); ++frame) {
     ASSERT_LT(frame, 20 * 60) << "the quote stays";
-    ASSERT_FALSE(OneOver(quote, Drawn("Table") + Drawn("Login Prompt") + Drawn("Dialog Sheet")))
+    ASSERT_FALSE(OneOver(quote, Drawn("Table") + Drawn("Login Prompt") + Drawn("Dialog Sheet") + Drawn("Back")))
         << frame << " frames in";
-    if (frame == 30) game.Tap("Settings");
+    if (frame == 5) game.Screenshot("reward-places-quote");
+    if (frame == 10) game.Tap("Settings");
+    if (frame == 40) game.Tap("Done");
     game.Step();
   }
 }
