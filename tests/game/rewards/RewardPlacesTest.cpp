@@ -18,7 +18,8 @@ std::optional<QRectF> DrawnRect(const QQuickItem* item) {
   return rect;
 }
 
-/// Flares about a piece for a moment as they fade, as the coins of a flight cross the screen.
+/// The burst on the meter's bolt flares out for a moment as it fades, as the coins of a flight cross the screen:
+/// neither stays over anything.
 bool IsAFlare(const QQuickItem* item) {
   for (const QQuickItem* up = item; up; up = up->parentItem()) {
     if (up->objectName() == "Party Power Burst") return true;
