@@ -169,7 +169,11 @@ void CashOut::ShowDefaultValue() {
 
 Task<> CashOut::InitCashoutData() {
   const auto config = co_await UserDataManager::Instance()->UpdateUserCashoutConfig();
-  if (!config) throw InvalidOperationError("no cash-out configuration could be loaded");
+  if (!config) {
+    // An earlier configuration may be stale or another player's: the view offers nothing from it.
+    ForgetCashoutData();
+    throw InvalidOperationError("no cash-out configuration could be loaded");
+  }
   userCashoutConfig = config;
   _lastCashOut = config->LastCashOut().value_or(LastCashOut::Empty());
   OnMinimumPoints.Raise(config->MinRequiredPoints(), Balance());
@@ -225,6 +229,24 @@ void CashOut::SetUpPlatformsUI() {
     AbstractButton* button = ButtonOf(row);
     button->Clicked.Clear();
     button->Clicked.Subscribe(this, [this, platform] { OnPlatformChosen(platform); });
+  }
+}
+
+void CashOut::ForgetCashoutData() {
+  userCashoutConfig = nullptr;
+  _lastCashOut = LastCashOut::Empty();
+  ExchangeRate = 0;
+  KeltrumExchangeRate = 0;
+  Platforms = Json();
+  Currencies = Json();
+  SupportedWallets = Json();
+  platformKeys.clear();
+  platforms.clear();
+  currencyKeys.clear();
+  currencies.clear();
+  for (QQuickItem* container : {PlatformContainer.data(), CurrencyContainer.data()}) {
+    if (!container) continue;
+    for (QQuickItem* row : SceneObject::ChildrenOf(container)) SceneObject::Destroy(row);
   }
 }
 

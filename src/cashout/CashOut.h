@@ -224,6 +224,8 @@ class CashOut : public SingleInstance<CashOut> {
   Task<> ResetAuthAsync();
   void ResetAuth();
   void SetUpPlatformsUI();
+  /// Lets go of the loaded configuration and of the choices built from it.
+  void ForgetCashoutData();
   void OnPlatformChosen(const CashoutPlatform& platform);
   void OnCurrencyChosen(const CashoutCurrency& currency);
   void SetCashoutDetails(const CashoutCurrency& currency, const CashoutPlatform& platform);

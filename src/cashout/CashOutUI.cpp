@@ -8,10 +8,10 @@
 #include "cashout/lightning/LightningCashOut.h"
 #include "data/config/Constants.h"
 #include "data/user_data/UserDataManager.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Find.h"
 #include "engine/tasks/Wait.h"
 #include "engine/views/UIMessages.h"
-#include "framework/helpers/Formatting.h"
 #include "framework/logging/ULog.h"
 #include "framework/tasks/TaskExtensions.h"
 #include "shell/alerts/Alert.h"
@@ -282,10 +282,9 @@ void CashOutUI::CountryCancelled() {
 
 void CashOutUI::NotEnoughLoyaltyPoints() {
   SetFlag(kNotEnoughPoints, true);
-  SetText(
-      NotEnoughPointsText,
-      RichText::ToStyledText(
-          QString(NotEnoughPointsSubject).replace("{0}", Formatting::FormatZorvoPoints(static_cast<int>(MinPoints)))));
+  // The minimum goes into the text as it stands, without the blanks that group a balance's thousands.
+  SetText(NotEnoughPointsText,
+          RichText::ToStyledText(QString(NotEnoughPointsSubject).replace("{0}", Format("{0}", MinPoints))));
   if (Slider) Slider->SetFillAmount(MinPoints > 0 ? CurrPoints / MinPoints : 1);
 }
 

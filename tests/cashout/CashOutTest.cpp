@@ -2,6 +2,7 @@
 #include "cashout/CashOutUI.h"
 #include "engine/time/Time.h"
 #include "platform/FunctionsError.h"
+#include "shell/alerts/Alert.h"
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -243,6 +244,25 @@ TEST_F(CashOutView, AVisitLeftFromTheCountryListClosesWithOneTapNextTime) {
   app.Tap("Cash Out Close");
   EXPECT_TRUE(app.WaitUntil([] { return CashOutApp::ViewIs(UIView::Visibility::NotVisible); }))
       << "the close button leads to the dashboard again";
+}
+
+TEST_F(CashOutView, AConfigurationThatCannotBeReadLeavesNoChoiceFromTheOneBefore) {
+  Open();
+  app.Tap("Cash Out Close");
+  ASSERT_TRUE(app.WaitUntil([] { return CashOutApp::ViewIs(UIView::Visibility::NotVisible); }));
+  const Json refused = dashboard.ServerAnswer(UserDataManager::CashoutConfigFunc, {{"exchangeRate", 2}});
+  for (int fetch = 0; fetch < 8; ++fetch) functions.AnswerNext(UserDataManager::CashoutConfigFunc, refused);
+
+  app.Tap(app.Shown("Cash Out Button") ? "Cash Out Button" : "Cash Out Unavailable Button");
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Cash Out Unavailable"); }));
+  app.Advance(1.5);
+  app.Screenshot("cashout-unreadable-configuration");
+  const QList<QQuickItem*> all = Find::Everything(Find::Inactive::Include);
+  EXPECT_TRUE(std::ranges::none_of(all, [](const QQuickItem* item) { return item->objectName() == "Platform Tippet"; }))
+      << "no platform of the configuration before";
+  EXPECT_EQ(CashOut::userCashoutConfig, nullptr);
+  app.Tap(Alert::kDEFAULT_OKAY_BUTTON);
+  EXPECT_TRUE(app.WaitUntil([] { return CashOutApp::ViewIs(UIView::Visibility::NotVisible); }));
 }
 
 TEST_F(CashOutView, ALostOpeningFetchIsMadeUpByTheSecond) {

@@ -179,6 +179,8 @@ struct Unavailability {
   const char* name;
   Json patch;
   const char* shown;
+  /// Part of a text on that screen, where it matters.
+  const char* says = nullptr;
 };
 
 void PrintTo(const Unavailability& code, std::ostream* out) {
@@ -216,6 +218,12 @@ TEST_P(AnUnavailability, OpensTheViewOnItsScreen) {
   AnswerConfig(patch);
   OpenCashOut(code.shown);
   EXPECT_FALSE(app.Shown("Cash Out Busy"));
+  if (code.says) {
+    const QList<QQuickItem*> shown = Find::Everything();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const QQuickItem* item) {
+      return item->isVisible() && item->property("text").toString().contains(code.says);
+    })) << code.says;
+  }
   app.Screenshot(QString("cashout-code-") + code.name);
 }
 
@@ -223,8 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
     , AnUnavailability,
     testing::Values(
         Unavailability{"below-minimum",
-                       {{"isCashoutAvailable", false}, {"unavailableCashoutCode", "BELOW_MINIMUM_POINTS"}},
-                       "Not Enough Points Panel"},
+                       {{"isCashoutAvailable", false},
+                        {"unavailableCashoutCode", "BELOW_MINIMUM_POINTS"},
+                        {"minRequiredPoints", 5000}},
+                       "Not Enough Points Panel",
+                       "5000 Zorvo Points"},
         Unavailability{"pending", Waiting("PENDING", false), "Processing Panel"},
         Unavailability{"pending-lightning", Waiting("PENDING_LIGHTNING", false), "Pending Lightning Panel"},
         Unavailability{"complete", Waiting("COMPLETE", false), "Complete Panel"},

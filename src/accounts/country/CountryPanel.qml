@@ -176,7 +176,8 @@ Item {
             }
             Label {
                 anchors.centerIn: scroller
-                visible: rows.childrenRect.height === 0 && !busy.visible
+                // The rows that the filter hides stay children of the column, so it is the shown ones that count.
+                visible: rows.visibleChildren.length === 0 && !busy.visible
                 text: "No country matches."
                 color: Theme.inkSoft
             }

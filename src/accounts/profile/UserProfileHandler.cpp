@@ -236,22 +236,16 @@ Task<> UserProfileHandler::CloseEditWindowAsync(bool canceling) {
       SetEditWindowOpen(false);
       co_return;
     }
-    const std::shared_ptr<const UserProfile> saved = co_await SaveProfileChangesAsync();
-    if (!saved) co_return;
+    if (!co_await SaveProfileChangesAsync()) co_return;
     co_await userData->UpdateUserRewardConfig(true);
     lifetime.Token().ThrowIfCancelled();
-    // A refresh that failed is only logged, and leaves the configuration from before the save: the header then shows
-    // what the server answered that it stored, rather than the names that the player has just changed.
+    // The profile comes with the configuration. A refresh that failed is only logged and leaves the one from before
+    // the save, which the header shows until the next configuration comes.
     const auto refreshed = userData->GetUserRewardConfigCachedValue();
-    const UserProfile* stored = ProfileOf(refreshed.get());
-    if (!stored || stored->UserName() != saved->UserName() || stored->DisplayName() != saved->DisplayName() ||
-        stored->AvatarUrl() != saved->AvatarUrl()) {
-      stored = saved.get();
-    }
-    ShowInHeader(stored);
+    UpdateAccountScreenAvatar(refreshed.get());
     SetEditWindowOpen(false);
     // The fields show what the server stored, trimmed, for the next opening.
-    SetEditableDisplayAndUserName(stored);
+    SetEditableDisplayAndUserName(ProfileOf(refreshed.get()));
     SoundEffects::PlayIfPresent(&SoundEffects::uiButton7);
   } catch (...) {
     failure = std::current_exception();
@@ -265,7 +259,7 @@ Task<> UserProfileHandler::CloseEditWindowAsync(bool canceling) {
   Alert::SomethingWentWrong({this, [this] { SetEditWindowOpen(false); }}).Show();
 }
 
-Task<std::shared_ptr<const UserProfile>> UserProfileHandler::SaveProfileChangesAsync() {
+Task<bool> UserProfileHandler::SaveProfileChangesAsync() {
   std::exception_ptr failure;
   try {
     if (!_selectedAvatar.IsValid()) throw InvalidOperationError("tried to save invalid avatar");
@@ -279,19 +273,20 @@ Task<std::shared_ptr<const UserProfile>> UserProfileHandler::SaveProfileChangesA
     const auto response =
         co_await CloudFunctions::CallHttpsFunctionAsync<ProfileUpdateResponse>(kREGISTER_PROFILE_FUNC, request);
     switch (response->ResponseCode()) {
-      case ResponseCode::Success: Log().Log("Profile changes saved successfully"); co_return response->Result();
+      // Whatever profile the answer carries is not read: the caller fetches the configuration, which holds it.
+      case ResponseCode::Success: Log().Log("Profile changes saved successfully"); co_return true;
       case ResponseCode::InvalidUsername:
         Log().LogError("User name was invalid");
         ShowError("User name is not valid");
-        co_return nullptr;
+        co_return false;
       case ResponseCode::InvalidDisplayName:
         Log().LogError("Display name was invalid");
         ShowError("Display name is not valid");
-        co_return nullptr;
+        co_return false;
       case ResponseCode::UsernameTaken:
         Log().LogError("User name '" + userName + "' was taken");
         ShowError("That user name has already been taken! Please choose a different one.");
-        co_return nullptr;
+        co_return false;
     }
     throw ArgumentOutOfRangeError("response code " + EnumName(response->ResponseCode()));
   } catch (...) {
@@ -299,7 +294,7 @@ Task<std::shared_ptr<const UserProfile>> UserProfileHandler::SaveProfileChangesA
   }
   Log().Log(failure, "SaveProfileChangesAsync", false, true);
   Alert::SomethingWentWrong().Show();
-  co_return nullptr;
+  co_return false;
 }
 
 void UserProfileHandler::SetEditWindowOpen(bool isOpen) {

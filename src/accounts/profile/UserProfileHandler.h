@@ -100,8 +100,8 @@ class UserProfileHandler : public Component {
   Task<> InitialEditWindowSetupAsync();
   void CreateProfileImageSelectionLists(const std::vector<UserAvatar>& avatarList);
   Task<> UpdateSelectedAvatarAsync();
-  /// The profile that the server stored, or null when it refused the change or the call failed.
-  Task<std::shared_ptr<const UserProfile>> SaveProfileChangesAsync();
+  /// Whether the server stored the change; false when it refused it or the call failed.
+  Task<bool> SaveProfileChangesAsync();
   void SetEditWindowOpen(bool isOpen);
   QString FieldText(const QQuickItem* field) const;
   /// The pick handler of the preview tile, which picks nothing.

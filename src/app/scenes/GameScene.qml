@@ -45,11 +45,12 @@ Item {
             width: Stage.safeArea.width
             height: Stage.safeArea.height
 
-            // Just below the party power meter of the points overlay (132 from the top, 84 high), which is still
-            // hiding as the panel slides in.
+            // Beside the party power meter of the points overlay (on the right, 108 from the top, 236 wide and 84
+            // high), in the row above the window after a game, so that neither covers that window.
             Item {
                 id: streakPanelPlace
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 132 + 84 + Theme.gapSmall }
+                anchors { left: parent.left; leftMargin: Theme.gap; top: parent.top; topMargin: 108 + (84 - height) / 2 }
+                width: parent.width - 2 * Theme.gap - 236 - Theme.gapSmall
                 height: 64
             }
             Item { id: questPopupPlace; anchors.fill: parent }

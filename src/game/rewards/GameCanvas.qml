@@ -50,12 +50,18 @@ Item {
             width: Stage.safeArea.width
             height: Stage.safeArea.height
 
+            // On the right of the row between the points bar (92 high, 8 down) and the picture of a window after a
+            // game (about 200 down), which the game scene's streak panel shares on the left: the meter covers no
+            // window.
             PartyPowerMeter {
                 id: meter
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 132 }
+                anchors { right: parent.right; rightMargin: Theme.gap; top: parent.top; topMargin: 108 }
             }
+            // Over the game's counters, where the points bar comes after a game: there the quote covers no card or
+            // pile while a game starts, nor a window that the player opens meanwhile. It comes in from the right, over
+            // the empty end of that strip, and so never passes over the back button.
             RewardQuotePanel {
-                anchors { left: parent.left; top: parent.top; topMargin: 92 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gapSmall }
             }
 
             PointsBar {

@@ -5,6 +5,7 @@ import Keltrum
 // both fade. The meter removes it after its lifetime.
 Item {
     id: burst
+    objectName: "Party Power Burst"
 
     property real lifetime: 0.7
 

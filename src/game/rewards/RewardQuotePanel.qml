@@ -1,7 +1,7 @@
 import QtQuick
 import Keltrum
 
-// The quote at the start of a game: a ticket that slides in from the left edge with what the game pays, and slides
+// The quote at the start of a game: a ticket that slides in from the right edge with what the game pays, and slides
 // back out once the player is playing. Anchor it where the ticket should rest; it is the ticket's size.
 Item {
     id: panel
@@ -95,8 +95,8 @@ Item {
         id: ticket
         objectName: "Reward Quote"
 
-        // Far enough to the left to start beyond the edge of the screen.
-        readonly property real offScreen: -(panel.x + panel.width + Theme.gap)
+        // Far enough to the right to start beyond the edge of the screen.
+        readonly property real offScreen: Stage.width - panel.x + Theme.gap
 
         anchors.fill: parent
         scale: 0

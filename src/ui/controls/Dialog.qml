@@ -26,6 +26,7 @@ Item {
         },
         Sheet {
             id: sheet
+            objectName: "Dialog Sheet"
             anchors.centerIn: parent
         }
     ]

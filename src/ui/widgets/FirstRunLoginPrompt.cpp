@@ -1,5 +1,6 @@
 #include "ui/widgets/FirstRunLoginPrompt.h"
 
+#include "backend/auth/Auth.h"
 #include "backend/auth/IProxyUser.h"
 #include "backend/startup/BackendManager.h"
 #include "data/config/Constants.h"
@@ -21,6 +22,11 @@ Routine FirstRunLoginPrompt::PromptWhenTheGameIsIdle() {
   if (Constants::Prefs::IsFirstRun() && Auth::User().IsLimitedAccount()) {
     ULog::LogVerbose("FirstRunLoginPrompt: showing user login button");
     SceneObject::SetActive(container, true);
+    // The invitation is for a guest: one who becomes a player with an account, however that happens while the game is
+    // up, is no longer invited.
+    Auth::IdentityChanged().Subscribe(Owner(this), [this](Auth::IProxyUser& user) {
+      if (!user.IsLimitedAccount()) OnCloseButtonPressed();
+    });
   } else {
     SceneObject::SetActive(container, false);
     SceneObject::Destroy(nonPersistentCanvas);

@@ -101,8 +101,16 @@ TEST_F(CountryPanel, ListsTheServersCountriesByNameFiltersThemAndSubmitsTheChose
   EXPECT_EQ(all, sorted);
   app.Screenshot("country-list");
 
+  EXPECT_FALSE(app.Shown("No country matches."));
+  TypeFilter("qx");
+  EXPECT_THAT(ShownRows(), IsEmpty());
+  EXPECT_TRUE(app.Shown("No country matches."));
+  app.Screenshot("country-list-no-match");
+  app.PressKey(Qt::Key_A, Qt::ControlModifier);
+  app.PressKey(Qt::Key_Backspace);
   TypeFilter("fR");
   EXPECT_THAT(ShownRows(), ElementsAre("France", "South Africa")) << "the code and the name, ignoring case";
+  EXPECT_FALSE(app.Shown("No country matches."));
   app.Screenshot("country-list-filtered");
   app.Tap("Country France");
   EXPECT_FALSE(app.Shown("Country List"));

@@ -168,6 +168,20 @@ TEST_F(ProfileEditor, SavesTrimmedNamesAndAPickedAvatarAndShowsThemInTheHeader) 
   EXPECT_THAT(app.Speaker().heard, Contains("uiButton7"));
 }
 
+TEST_F(ProfileEditor, AnAcceptedSaveShowsTheStoredProfileWhateverElseTheAnswerHolds) {
+  LoadProfile();
+  Open();
+  Retype("User Name Field", "quiet_saver");
+  // The server stores the change and says so; the profile it sends along is not the app's to read.
+  dynamic_cast<LocalFunctions&>(FunctionsService::Get()).GarbleNextAnswer(kRegister, {{"profile", {{"uid", "u1"}}}});
+  app.Tap("Edit Profile Save");
+  ASSERT_TRUE(Settled());
+  EXPECT_FALSE(app.Shown("Alert Panel"));
+  EXPECT_FALSE(handler->IsEditWindowOpen());
+  EXPECT_EQ(Profile()->UserName(), "quiet_saver");
+  EXPECT_EQ(TextOf("Profile User Name"), "@quiet_saver");
+}
+
 TEST_F(ProfileEditor, RefusesATakenNameWithAnAlertAndKeepsTheWindowOpenWithWhatWasTyped) {
   LoadProfile();
   const std::string avatar = UserAvatar::FromProfile(Profile().get()).AvatarHash().value_or("").toStdString();
@@ -258,10 +272,11 @@ TEST_P(FailingCalls, EndInTheStockAlertOrWhatWasStoredAndLeaveTheProfileUnchange
   }
   ASSERT_TRUE(Settled());
   EXPECT_EQ(handler->IsEditWindowOpen(), failing.windowStaysOpen);
-  if (failing.profileChanges) EXPECT_EQ(TextOf("Profile User Name"), "@changed_name");
 
+  // The header shows the profile of the configuration, which the next one brings when a refresh failed.
   app.Await(UserDataManager::Instance()->UpdateUserRewardConfig(true));
   EXPECT_EQ(Profile()->UserName(), failing.profileChanges ? "changed_name" : before->UserName());
+  EXPECT_EQ(TextOf("Profile User Name"), "@" + Profile()->UserName());
   if (!failing.windowStaysOpen) Open();
   EXPECT_TRUE(handler->IsEditWindowOpen()) << "and the player can go on";
 }

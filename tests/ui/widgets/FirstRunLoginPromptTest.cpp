@@ -7,6 +7,7 @@
 #include "shell/navigation/SignInFlow.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
+#include "support/SimulatedDeviceSupport.h"
 #include "ui/widgets/FirstRunLoginPrompt.h"
 
 using testing::Contains;
@@ -73,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(, OnAFirstRunAGuest,
                          testing::Values(Button{"Login Prompt Button", true},
                                          Button{"Login Prompt Close Button", false}),
                          [](const auto& info) { return info.param.isALogin ? "LogIn" : "Close"; });
+
+/// In the app's own game scene: the guest takes the account of a sister app on the phone while away from the game.
+TEST(FirstRunLoginPrompt, GoesWhenTheGuestComesBackWithAnAccount) {
+  Driver app({.draws = true});
+  app.Start();
+  ASSERT_TRUE(app.WaitUntil(IsBackendReady, kStartUpSeconds));
+  ASSERT_TRUE(app.WaitUntil([&] { return app.Shown("Login Prompt Button"); }));
+
+  app.PressKey(Qt::Key_F2);
+  app.Tap("Keltrum Mahjong Installed");
+  app.Tap("Keltrum Mahjong Sign In");
+  ASSERT_TRUE(app.WaitUntil([] { return TheDevice().Sister(Apps::kMahjong)->IsSignedIn(); }));
+  app.Tap("Go Home");
+  app.Tap("Open Keltrum Solitaire");
+  app.PressKey(Qt::Key_F2);
+  ASSERT_TRUE(app.WaitUntil([] { return Auth::User().IsStandardAccount(); }, 20));
+  app.Advance(1);
+  app.Screenshot("login-prompt-after-sign-in");
+  EXPECT_FALSE(app.Shown("Login Prompt Button"));
+  EXPECT_FALSE(app.Shown("Save your progress"));
+  EXPECT_TRUE(app.WaitUntil([] { return !Find::Named(kCanvas); }, 1));
+}
 
 TEST(FirstRunLoginPrompt, IsOfferedOnlyOnceAProcessWhetherOrNotItShowed) {
   Driver app;
