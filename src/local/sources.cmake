@@ -27,6 +27,7 @@ keltrum_sources(
   device/DeviceWebPage
   device/DeviceThread
   device/ExitRecords
+  device/FatalEndWatch
   backend/AnswerDamage
   backend/LocalAuth
   backend/LocalAuthUser

@@ -150,8 +150,9 @@ TEST(DeveloperMenu, InTheGameItRunsTheReplaysAndTheBot) {
 TEST(DeveloperMenu, ACrashFromItEndsTheProcessAndTheNextStartReportsItOnce) {
   const QTemporaryDir profile;
   const auto unusualExits = [](const Driver& app) {
-    return std::ranges::count_if(app.ConsoleLines(Console::Level::Warning),
-                                 [](const QString& line) { return line.startsWith("Exit Crash "); });
+    return std::ranges::count_if(app.ConsoleLines(Console::Level::Warning), [](const QString& line) {
+      return line.startsWith("Exit CrashNative fatal signal 11 (SIGSEGV) ");
+    });
   };
   ASSERT_TRUE(InOtherProcess([&] {
     Driver app({.profile = profile.path()});

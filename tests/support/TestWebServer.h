@@ -27,8 +27,9 @@ class TestWebServer {
     std::map<QByteArray, QByteArray> headers;
   };
 
-  TestWebServer() {
-    _server.listen(QHostAddress::LocalHost);
+  /// On a free port, or on the one given.
+  explicit TestWebServer(quint16 port = 0) {
+    _server.listen(QHostAddress::LocalHost, port);
     QObject::connect(&_server, &QTcpServer::newConnection, [this] { Accept(); });
   }
 

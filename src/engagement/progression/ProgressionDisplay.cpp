@@ -7,6 +7,7 @@
 #include "engagement/streak_loaders/BadgeLoader.h"
 #include "engagement/streak_panel/BadgeDisplay.h"
 #include "engagement/streaks/StreakTheme.h"
+#include "engine/Application.h"
 #include "engine/core/Text.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Find.h"
@@ -20,6 +21,14 @@
 #include "ui/widgets/DelayedProgressBar.h"
 
 using RewardType = IndividualQuestConfig::RewardType;
+
+namespace {
+
+bool AreTiersTestedByTaps() {
+  return EnvironmentHelper::IsStaging() && Application::Build().isDebug;
+}
+
+}  // namespace
 
 StreakTheme* ProgressionDisplay::Theme() const {
   return theme ? theme.data() : StreakTheme::Retrieve();
@@ -112,6 +121,7 @@ Task<> ProgressionDisplay::CreateProgressionBadgesAsync() {
     SceneObject::SetActive(badge->Item(), level.RequiredTokens() > 0);
   }
   progressionBadgeContainer->polish();
+  WireTierTests();
 }
 
 void ProgressionDisplay::RemoveMascot() {
@@ -210,8 +220,32 @@ void ProgressionDisplay::TestTier(int whichTier) {
   UpdateProgress(_streakConfig);
 }
 
+void ProgressionDisplay::WireTierTests() {
+  UnwireTierTests();
+  if (!AreTiersTestedByTaps() || !IsActiveAndEnabled()) return;
+  if (streakTokenRewardReceptacle) {
+    _tierTests << connect(streakTokenRewardReceptacle, &RewardReceptacle::onClicked, this, [this] { TestTier(0); });
+  }
+  for (qsizetype tier = 0; tier < _badgeLoaders.size(); ++tier) {
+    BadgeDisplay* badge = _badgeLoaders[tier] ? _badgeLoaders[tier]->GetBadgeInstance() : nullptr;
+    if (badge) _tierTests << connect(badge, &BadgeDisplay::clicked, this, [this, tier] { TestTier(int(tier)); });
+  }
+}
+
+void ProgressionDisplay::UnwireTierTests() {
+  for (const QMetaObject::Connection& test : std::exchange(_tierTests, {})) disconnect(test);
+}
+
 void ProgressionDisplay::CancelPendingAnimations() {
   Tweens::Kill(this);
+}
+
+void ProgressionDisplay::OnEnable() {
+  WireTierTests();
+}
+
+void ProgressionDisplay::OnDisable() {
+  UnwireTierTests();
 }
 
 void ProgressionDisplay::OnDestroy() {

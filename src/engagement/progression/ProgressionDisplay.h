@@ -44,7 +44,9 @@ class ProgressionDisplay : public Component {
   /// Tokens and kept days fly into the token badge; the display follows once none is in flight.
   void CollectReward(QuestRewardDisplay* questReward, const QuestCompleteResult& result);
   void CancelPendingAnimations();
-  /// A developer's look at a tier, as though the player held its tokens. Refused in production.
+  /// A developer's look at a tier, as though the player held its tokens. Refused in production. In a staging debug
+  /// build, while the display is enabled, a tap on the token badge looks at the first tier and one on a tier's badge
+  /// at that tier.
   Q_INVOKABLE void TestTier(int whichTier);
 
   /// The share of the bar that `tokens` fill, where the last tier's tokens fill it.
@@ -64,6 +66,8 @@ class ProgressionDisplay : public Component {
   QPointer<QQmlComponent> badgeLoaderTemplate;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -74,6 +78,9 @@ class ProgressionDisplay : public Component {
   void MatchBadgeLoadersToTiers(int tierCount);
   void RemoveMascot();
   void HighlightCurrentBadge();
+  /// The taps that test tiers, anew for the badges loaded by now.
+  void WireTierTests();
+  void UnwireTierTests();
   StreakTheme* Theme() const;
   /// The tier that `_tokens` reach; null without tiers.
   const StreakLevel* CurrentLevel() const;
@@ -86,4 +93,5 @@ class ProgressionDisplay : public Component {
   InstantiationHandle<MascotDisplay> _mascotHandle;
   QPointer<MascotDisplay> _mascot;
   int _mascotLevel = -1;
+  QList<QMetaObject::Connection> _tierTests;
 };

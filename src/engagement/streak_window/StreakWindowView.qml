@@ -304,6 +304,7 @@ Item {
                         styleColor: Theme.violetDark
                     }
                     ScaleOnEventEffect { id: tokenBump; maxScaleFactor: 1.25; scaleFactorOnHit: 0.08; scaleDecayPerSecond: 1.6 }
+                    TapHandler { onTapped: tokenReceptacle.OnPointerClick() }
                 }
                 StreakTokenRewardReceptacle {
                     id: tokenReceptacle

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto kCrashDescription = "the process ended without quitting";
+constexpr auto kEndedFromOutside = "the process was ended from outside";
 
 void WriteOrReport(const QString& path, const Json& content) {
   try {
@@ -37,6 +37,22 @@ int ThisProcess() {
   return static_cast<int>(QCoreApplication::applicationPid());
 }
 
+/// How the run that left the marker ended: as a fault of its own wrote there, or else from outside.
+AndroidSide::ExitRecord EndOf(const Json& marker) {
+  const int pid = marker.value("pid", 0);
+  if (const auto ended = marker.find("ended"); ended != marker.end() && ended->is_object()) {
+    AndroidSide::ExitRecord record = FromJson(*ended);
+    record.pid = pid;
+    return record;
+  }
+  return {.reason = ExitRecords::kReasonSignaled, .pid = pid, .description = kEndedFromOutside};
+}
+
+QByteArray EndedMarker(int pid, int reason, const QString& description) {
+  const Json marker = {{"pid", pid}, {"ended", {{"reason", reason}, {"description", description}}}};
+  return QByteArray::fromStdString(marker.dump(2));
+}
+
 }  // namespace
 
 ExitRecords::ExitRecords(const QString& folder)
@@ -46,14 +62,16 @@ ExitRecords::ExitRecords(const QString& folder)
       if (entry.is_object()) _records.push_back(FromJson(entry));
     }
   }
-  if (const Json marker = DeviceFiles::Read(_markerPath); marker.is_object()) {
-    Add({.reason = kReasonCrash, .pid = marker.value("pid", 0), .description = kCrashDescription});
-  }
+  if (const Json marker = DeviceFiles::Read(_markerPath); marker.is_object()) Add(EndOf(marker));
   WriteOrReport(_markerPath, {{"pid", ThisProcess()}});
+  _watch.emplace(
+      _markerPath, FatalEndWatch::Reasons{.fatalSignal = kReasonCrashNative, .uncaughtError = kReasonCrash},
+      [pid = ThisProcess()](int reason, const QString& description) { return EndedMarker(pid, reason, description); });
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): a failed write is reported; only running out of memory escapes.
 ExitRecords::~ExitRecords() {
+  _watch.reset();
   Add({.reason = kReasonExitSelf, .pid = ThisProcess()});
   QFile::remove(_markerPath);
 }

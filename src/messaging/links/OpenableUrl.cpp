@@ -17,11 +17,6 @@ bool IsLoopback(const QString& host) {
   return host == "localhost" || QHostAddress(host).isLoopback();
 }
 
-bool IsWebAddress(const QUrl& url) {
-  if (url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
-  return url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url.host()));
-}
-
 bool IsStorePage(const QUrl& url) {
   if (Application::Build().isIos || url.scheme() != kStoreScheme || url.host() != kStorePage) return false;
   if (!url.path().isEmpty() || !url.userInfo().isEmpty() || url.port() != -1 || url.hasFragment()) return false;
@@ -35,6 +30,11 @@ bool IsPackageName(const QString& name) {
   static const QRegularExpression kPackageName(
       QRegularExpression::anchoredPattern(R"([A-Za-z][A-Za-z0-9_]*(\.[A-Za-z][A-Za-z0-9_]*)+)"));
   return kPackageName.match(name).hasMatch();
+}
+
+bool IsWebAddress(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
+  return url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url.host()));
 }
 
 bool IsOpenable(const QUrl& url) {

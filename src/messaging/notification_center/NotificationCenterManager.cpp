@@ -179,6 +179,8 @@ Task<> NotificationCenterManager::NavigateToNotificationCenterAsync(bool hideWeb
   if (!IsNotificationCenterVisible() || !_webView) co_return;
 
   SetWebViewState("loading_nc_url");
+  // The server may move the centre: the page that the app was told to load is its own, wherever it lies.
+  _webView->TrustPagesOf(QUrl(address));
   co_await _webView->LoadUrlAsync(address, optionalQueryParameters);
   if (!IsNotificationCenterVisible()) co_return;
 

@@ -16,6 +16,7 @@
 #include "framework/threading/ThreadDetect.h"
 #include "framework/threading/ThreadHelper.h"
 #include "messaging/links/DeepLinkInfo.h"
+#include "messaging/links/OpenableUrl.h"
 #include "ui/cache/UriExtensions.h"
 
 namespace {
@@ -73,6 +74,24 @@ void WebViewAdapter::SetBackgroundColor(QColor color) {
   }
 }
 
+void WebViewAdapter::TrustPagesOf(const QUrl& page) {
+  const QUrl origin = page.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+  _toldOrigin.reset();
+  if (OpenableUrl::IsWebAddress(page)) {
+    _toldOrigin = origin;
+  } else {
+    Log().LogWarning("not trusting the pages of " + origin.toString() +
+                     ", which are neither https nor on this computer");
+  }
+  if (_webView) _webView->SetTrustedOrigins(TrustedOrigins());
+}
+
+QList<QUrl> WebViewAdapter::TrustedOrigins() const {
+  QList<QUrl> origins = AppSettings::WebPageOrigins();
+  if (_toldOrigin && !origins.contains(*_toldOrigin)) origins << *_toldOrigin;
+  return origins;
+}
+
 bool WebViewAdapter::CanGoBack() const {
   return !_destroyedFlag && _webView && _webView->CanGoBack();
 }
@@ -122,7 +141,7 @@ WebView& WebViewAdapter::EnsureWebViewCreated() {
                        .cookies = to(&WebViewAdapter::OnCookies),
                        .loaded = to(&WebViewAdapter::OnLoaded)};
   _webView->Init({.events = std::move(events), .isTransparent = _transparentBackground, .allowsZoom = true});
-  _webView->SetTrustedOrigins(AppSettings::WebPageOrigins());
+  _webView->SetTrustedOrigins(TrustedOrigins());
   _margins = {};
   _webView->SetMargins(_margins);
   _webView->SetTextZoom(100);

@@ -13,7 +13,8 @@
 #include "engine/web/WebView.h"
 
 /// The view is the child object "NAME.WebView" of `webViewContainer`. Its events are raised on the main thread.
-/// Only the app's own origins (`AppSettings::WebPageOrigins`) receive the player's token and may post messages.
+/// Only the app's own origins (`AppSettings::WebPageOrigins`), and the one that its owner was told to load its pages
+/// from, receive the player's token and may post messages.
 class WebViewAdapter : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -47,6 +48,10 @@ class WebViewAdapter : public Component {
   QColor BackgroundColor() const;
   void SetBackgroundColor(QColor color);
 
+  /// Besides the app's own origins, the origin of `page`, where the adapter's owner was told to load its pages from,
+  /// in place of any told before. An address that is not https, or http on this computer, is told in vain.
+  void TrustPagesOf(const QUrl& page);
+
   bool CanGoBack() const;
   /// Stops the page and cancels the load in progress.
   void StopLoading();
@@ -77,6 +82,7 @@ class WebViewAdapter : public Component {
  private:
   using Action = std::function<void()>;
 
+  QList<QUrl> TrustedOrigins() const;
   WebView& EnsureWebViewCreated();
   void ThrowIfDestroyed() const;
   void SetLoadingScreenVisible(bool isVisible);
@@ -113,5 +119,6 @@ class WebViewAdapter : public Component {
   QColor _cachedBackgroundColor{0, 0, 0, 0};
   bool _destroyedFlag = false;
   bool _blacklistedDomainsSet = false;
+  std::optional<QUrl> _toldOrigin;
   QMarginsF _margins;
 };

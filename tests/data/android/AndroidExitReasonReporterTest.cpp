@@ -1,10 +1,17 @@
 #include <QFile>
 
+#include <csignal>
+#include <set>
+#include <thread>
+
 #include "data/android/AndroidExitReasonReporter.h"
+#include "engine/core/ForcedCrash.h"
 #include "engine/storage/Preferences.h"
 #include "framework/FrameworkHooks.h"
 #include "local/device/DeviceFiles.h"
+#include "local/device/ExitRecords.h"
 #include "support/Matchers.h"
+#include "support/OtherProcess.h"
 #include "support/SimulatedDeviceSupport.h"
 
 using namespace testing;
@@ -36,29 +43,56 @@ int PidInMarker(const QString& profile) {
   return marker.is_object() ? marker.value("pid", 0) : 0;
 }
 
-TEST(AndroidExitReasonReporter, ARunThatEndedWithoutQuittingIsReportedOnceAsACrash) {
+/// Ends a run of the app on the profile, in a process of its own, and answers that process's id.
+int EndARun(const QString& profile, const std::function<void()>& end, int fatalSignal) {
+  const int status = WaitStatusOfOtherProcess([&] {
+    // The system's own end of a faulting process; the sanitizers' handler would turn it into an exit code.
+    std::signal(SIGSEGV, SIG_DFL);
+    const Driver running({.profile = profile});
+    end();
+    ADD_FAILURE() << "the process lived on";
+  });
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == fatalSignal) << "status " << status;
+  return PidInMarker(profile);
+}
+
+TEST(AndroidExitReasonReporter, ANativeCrashAndAnUncaughtErrorAreReportedOnceAndAKillIsNoCrashOfTheApp) {
   const QTemporaryDir profile;
-  ASSERT_TRUE(InOtherProcess([&] {
-    Driver crashing({.profile = profile.path()});
-    std::_Exit(EXIT_SUCCESS);
-  }));
-  const int crashed = PidInMarker(profile.path());
-  ASSERT_GT(crashed, 0);
+  const int crashed = EndARun(profile.path(), [] { ForcedCrash::Cause(ForcedCrash::Kind::AccessViolation); }, SIGSEGV);
+  const int failed =
+      EndARun(profile.path(), [] { std::thread([] { throw Error("nothing caught this"); }).join(); }, SIGABRT);
+  // As a phone's system ends an app that it no longer keeps.
+  const int killed = EndARun(
+      profile.path(),
+      [] {
+        kill(getpid(), SIGKILL);
+        for (;;) pause();
+      },
+      SIGKILL);
+  ASSERT_THAT((std::set{crashed, failed, killed}), SizeIs(3));
+  ASSERT_THAT(crashed, Gt(0));
 
   ASSERT_TRUE(InOtherProcess([&] {
     Driver app({.profile = profile.path()});
     StartOnDevice(app);
+    const auto history = TheDevice().ExitHistory();
+    ASSERT_THAT(history, SizeIs(Ge(3)));
+    EXPECT_EQ(history[0].pid, killed);
+    EXPECT_EQ(history[0].reason, ExitRecords::kReasonSignaled);
     ReportWithAnalyticsOn(app);
-    EXPECT_THAT(Reported(app), ElementsAre(Format("Crash the process ended without quitting {0}", crashed)));
-    EXPECT_EQ(Preferences::GetString(kReportedPids), QString::number(crashed));
+    EXPECT_THAT(Reported(app), ElementsAre(Format("Crash uncaught error: nothing caught this {0}", failed),
+                                           Format("CrashNative fatal signal 11 (SIGSEGV) {0}", crashed)));
+    QStringList pids{QString::number(crashed), QString::number(failed)};
+    pids.sort();
+    EXPECT_EQ(Preferences::GetString(kReportedPids), pids.join(';'));
   }));
-  EXPECT_EQ(PidInMarker(profile.path()), 0);
+  EXPECT_EQ(PidInMarker(profile.path()), 0) << "that run quit";
 
   Driver app({.profile = profile.path()});
   StartOnDevice(app);
+  EXPECT_EQ(TheDevice().ExitHistory().front().reason, ExitRecords::kReasonExitSelf);
   ReportWithAnalyticsOn(app);
   EXPECT_THAT(Reported(app), IsEmpty());
-  EXPECT_EQ(Preferences::GetString(kReportedPids), QString::number(crashed));
 }
 
 TEST(AndroidExitReasonReporter, ReportsEachUnusualExitOnceAndKeepsThePidsSortedAsText) {

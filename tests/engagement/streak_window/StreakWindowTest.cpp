@@ -44,6 +44,8 @@ TEST(QuestProgressCache, RemembersWhatWasSeenUntilTheQuestsReset) {
 /// The window on a returning guest's dashboard, with the streak that the test has the server send.
 class StreakWindowOnDashboard : public AccountRoad {
  protected:
+  explicit StreakWindowOnDashboard(BuildSwitches build = {}) : AccountRoad({.build = build}) {}
+
   static QString Text(const QString& name) {
     const QQuickItem* item = Find::Named(name);
     return item ? item->property("text").toString() : QString();
@@ -142,5 +144,56 @@ TEST_F(StreakWindowOnDashboard, ClosesWhenTheMessageCentreShows) {
   ASSERT_TRUE(app.WaitUntil([] { return Window() == nullptr; }, 5));
   EXPECT_TRUE(IsOnDashboard());
 }
+
+/// A build, and whether its streak window lets a developer fake a tier by tapping.
+struct Build {
+  const char* name;
+  BuildSwitches switches;
+  bool testsTiers;
+};
+
+void PrintTo(const Build& build, std::ostream* out) {
+  *out << build.name;
+}
+
+class StreakWindowTaps : public StreakWindowOnDashboard, public testing::WithParamInterface<Build> {
+ protected:
+  StreakWindowTaps() : StreakWindowOnDashboard(GetParam().switches) {}
+
+  void TapOn(const QString& name) {
+    const QQuickItem* item = app.Shown(name);
+    ASSERT_TRUE(item) << name.toStdString() << " is not shown";
+    app.Tap(item->mapToItem(Stage::Get(), item->boundingRect().center()));
+    app.Advance(0.5);
+  }
+};
+
+TEST_P(StreakWindowTaps, OnABadgeOrTheTokenBadgeShowThatTierOnlyInAStagingDebugBuild) {
+  AnswerTheNextFetchWith(*this, 90, 7);
+  OpenFromThePanel(*this);
+  const StreakTheme& theme = *StreakTheme::Retrieve();
+  ASSERT_EQ(Text("Current Tier Name"), theme.GetTierTitle(2));
+  const bool tests = GetParam().testsTiers;
+  const auto expectTheTier = [&](int tier, const char* tokens) {
+    const int shown = tests ? tier : 2;
+    EXPECT_TRUE(app.WaitUntil([&] { return Text("Current Tier Name") == theme.GetTierTitle(shown); }, 5));
+    EXPECT_EQ(Text("Streak Heading"), theme.GetProgressionHeadingText(shown));
+    EXPECT_EQ(Text("Streak Token Total"), QString(tests ? tokens : "7"));
+    const QString line = QString("Testing tier: %1 (faked)").arg(tier);
+    EXPECT_EQ(!app.ConsoleLines(Console::Level::Warning).filter(line).isEmpty(), tests) << line.toStdString();
+  };
+
+  TapOn("badge.3");
+  expectTheTier(3, "12");
+  if (tests) app.Screenshot("streak-window-tier-tested");
+  TapOn("Streak Tokens");
+  expectTheTier(0, "0");
+  EXPECT_TRUE(app.Shown("Close Streak Window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StreakWindowTaps,
+                         testing::Values(Build{"Production", {}, false}, Build{"Staging", {.isStaging = true}, false},
+                                         Build{"StagingDebug", {.isStaging = true, .isDebug = true}, true}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The notification centre on the dashboard: its badge, the count of its first opening, its two layouts, its closes
-// and load failures, its back button and the identity changes that close it.
+// and load failures, its back button, the identity changes that close it, and the trust in a centre that the server
+// moved to another origin.
 #include "accounts/providers/CredentialHandler.h"
 #include "backend/auth/IProxyUser.h"
 #include "framework/FrameworkHooks.h"
+#include "local/server/ServerProgram.h"
 #include "messaging/notification_center/CentreOnDashboard.h"
+#include "support/PageTaps.h"
 
 using namespace testing;
 
@@ -216,6 +219,63 @@ TEST_F(NotificationCentre, AnIdentityChangeClosesTheCentreAndItsButtonWaitsForTh
   expectTheButtonToFollowTheConfiguration();
   EXPECT_TRUE(Auth::User().IsLimitedAccount());
   EXPECT_THAT(app.TakeUncaught(), IsEmpty());
+}
+
+/// A centre that the server moved: its "nc_uri" names a page on an origin that is none of the app's own, served here.
+class MovedCentre : public Test {
+ protected:
+  static constexpr auto kForeignPage = R"(<html><body><h1>Somewhere else</h1><script>
+      window.appBridge.postMessage('close');
+    </script></body></html>)";
+
+  /// Asks for the back button, and is one link all over, to a page of yet another origin.
+  QByteArray CentrePage() const {
+    return QString(R"(<html><body style="margin: 0; background: #efe5cf">
+        <a href="%1" style="position: fixed; inset: 0"><h1>Messages</h1></a><script>
+        window.appBridge.postMessage('{"action":"setBackButton","visible":true,"redirectToDashboard":false}');
+      </script></body></html>)")
+        .arg(elsewhere.At("/page/").toString())
+        .toUtf8();
+  }
+
+  static QString Header(const TestWebServer::Request& request, const QByteArray& name) {
+    const auto found = request.headers.find(name);
+    return found == request.headers.end() ? QString() : QString::fromUtf8(found->second);
+  }
+
+  const quint16 port = ServerProgram::FreePort();
+  const QString moved = QString("http://localhost:%1/nc/").arg(port);
+  DashboardApp dashboard{{.driver = {.serverSettings = {{"remoteConfig", {{"nc_uri", moved.toStdString()}}}}}}};
+  Driver& app = dashboard.app;
+  /// After the app, since a server needs the application object.
+  TestWebServer centre{port};
+  TestWebServer elsewhere;
+};
+
+TEST_F(MovedCentre, GetsThePlayersTokenAndItsBridgeWhileAPageOfAnyOtherOriginGetsNeither) {
+  centre.Serve("/nc/", {.body = CentrePage()});
+  elsewhere.Serve("/page/", {.body = kForeignPage});
+  dashboard.Open();
+  app.Tap("Notification Centre Button");
+  ASSERT_TRUE(WaitInRealTime(app, CentreSteps::ShowsItsPage));
+  EXPECT_EQ(CentreSteps::Centre().WebView()->View()->Url().host(), "localhost");
+  const QString bearer = "Bearer " + app.Await(Auth::User().GetIdTokenAsync(false));
+  ASSERT_THAT(centre.RequestsFor("/nc/"), SizeIs(1));
+  // Compared without printing, since a failure's output would show the token.
+  EXPECT_TRUE(Header(centre.RequestsFor("/nc/")[0], "authorization") == bearer) << "the player's token";
+  EXPECT_TRUE(Header(centre.RequestsFor("/nc/")[0], "zorvo-auth") == bearer) << "the player's token";
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return app.Shown("Notification Centre Back") != nullptr; }))
+      << "the page's message reached the app";
+
+  app.ClearConsole();
+  PageTaps taps;
+  ASSERT_TRUE(taps.TapUntil(app, *CentreSteps::Centre().WebView()->View(), [&] {
+    return !app.ConsoleLines(Console::Level::Warning).filter("refused a message from the untrusted page").isEmpty();
+  })) << taps.WhatTookThem();
+  ASSERT_THAT(elsewhere.RequestsFor("/page/"), SizeIs(1));
+  EXPECT_THAT(elsewhere.RequestsFor("/page/")[0].headers, Not(Contains(Key("authorization"))));
+  EXPECT_THAT(elsewhere.RequestsFor("/page/")[0].headers, Not(Contains(Key("zorvo-auth"))));
+  EXPECT_TRUE(CentreSteps::Centre().IsNotificationCenterVisible()) << "its close was refused";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/CentrePages.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
+#include "support/PageTaps.h"
 #include "support/RealTime.h"
 #include "support/TestWebServer.h"
 #include "ui/web/WebViewAdapter.h"
@@ -229,37 +230,17 @@ TEST_F(WebLoads, HandLinksOfSchemesNoPageShowsOverFromTheAppsPagesAlone) {
   QStringList hooked;
   adapter.Hooked.Subscribe(Owner::App(), [&](const QString& text) { hooked << text; });
 
-  // The web engine follows such a link only from a tap, and paints on real time: on a busy machine the first tap
-  // can come before the page takes taps, so the player taps again until the link is heard. What took each press is
-  // kept for the failure's message.
-  QStringList pressesTakenBy;
-  const auto tapThePageUntil = [&](const std::function<bool()>& heard) {
-    pressesTakenBy.clear();
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      int frames = 0;
-      EXPECT_TRUE(WaitInRealTime(app, [&] { return ++frames > 150; }));
-      const QQuickItem* page = adapter.View()->PageItem();
-      const QPointF centre = page->mapRectToScene(page->boundingRect()).center();
-      app.Press(centre);
-      // Compared, not read: the engine's own items have no type information for the sanitizer's checks.
-      const QQuickItem* taker = app.Window().mouseGrabberItem();
-      const bool isPage = taker && (taker == page || page->childItems().contains(taker));
-      pressesTakenBy << (isPage ? "the page" : taker ? "another item" : "nothing");
-      app.Release(centre);
-      if (WaitInRealTime(app, heard, 10)) return true;
-    }
-    return false;
-  };
-  const auto whatTookThem = [&] { return "presses taken by " + pressesTakenBy.join(", ").toStdString(); };
+  // The web engine follows such a link only from a tap.
+  PageTaps taps;
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(own.At("/nc").toString())));
-  ASSERT_TRUE(tapThePageUntil([&] { return !hooked.isEmpty(); })) << whatTookThem();
+  ASSERT_TRUE(taps.TapUntil(app, *adapter.View(), [&] { return !hooked.isEmpty(); })) << taps.WhatTookThem();
   EXPECT_THAT(hooked, ElementsAre("msgcenter://close?from=page"));
   EXPECT_TRUE(adapter.View()->Url().path().startsWith("/nc")) << "the view stays on its page";
 
   ASSERT_TRUE(Finishes(adapter.LoadUrlAsync(foreign.At("/nc").toString())));
-  ASSERT_TRUE(tapThePageUntil([&] {
+  ASSERT_TRUE(taps.TapUntil(app, *adapter.View(), [&] {
     return !app.ConsoleLines().filter("refused a link from the untrusted page").isEmpty();
-  })) << whatTookThem();
+  })) << taps.WhatTookThem();
   EXPECT_THAT(hooked, SizeIs(1));
 }
 
