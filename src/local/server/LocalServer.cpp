@@ -145,8 +145,7 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Flag("economy/surveysEnabled");
   settings.Flag("messages/firstMessages");
   settings.Text("requestSigningConstant");
-  for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes",
-                           "passwordReset/minimumLength"}) {
+  for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes"}) {
     if (settings.Integer(path) < 1) throw SettingsError(std::string(path) + " must be 1 or more");
   }
   if (!settings.At("countries").is_object()) throw SettingsError("countries must be an object");

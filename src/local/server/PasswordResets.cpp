@@ -4,6 +4,7 @@
 #include <QHttpServerResponse>
 #include <QUrlQuery>
 
+#include "local/server/PasswordPolicy.h"
 #include "local/server/ServerContext.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/ServerText.h"
@@ -75,8 +76,7 @@ QHttpServerResponse PasswordResets::Form(const QString& token, const QString& pr
   const auto account = owner ? _server.AccountStore().Find(*owner) : std::nullopt;
   const QString problemLine =
       problem.isEmpty() ? QString() : ServerText::Fill(R"(<p class="problem">{0}</p>)", problem.toHtmlEscaped());
-  return WebPages::Respond(
-      kTitle, ServerText::Fill(R"(
+  return WebPages::Respond(kTitle, ServerText::Fill(R"(
 <p class="lead">For the Zorvo account of {0}.</p>
 {1}
 <form method="post" action="{2}">
@@ -85,10 +85,10 @@ QHttpServerResponse PasswordResets::Form(const QString& token, const QString& pr
 <p><input type="password" name="confirm" placeholder="New password again" autocomplete="new-password"></p>
 <p><input type="submit" value="Set password"></p>
 </form>
-<p class="note">At least {4} characters. Signing in anywhere with the old password stops working.</p>
+<p class="note">{4} Signing in anywhere with the old password stops working.</p>
 )",
-                               account ? account->email.toHtmlEscaped() : QString(), problemLine, kPath,
-                               token.toHtmlEscaped(), _server.settings.Integer("passwordReset/minimumLength")));
+                                                    account ? account->email.toHtmlEscaped() : QString(), problemLine,
+                                                    kPath, token.toHtmlEscaped(), PasswordPolicy::kRule));
 }
 
 QHttpServerResponse PasswordResets::SetPassword(const QString& token, const QString& password,
@@ -96,9 +96,7 @@ QHttpServerResponse PasswordResets::SetPassword(const QString& token, const QStr
   const auto owner = OwnerOf(token);
   const auto account = owner ? _server.AccountStore().Find(*owner) : std::nullopt;
   if (!account || account->email.isEmpty()) return LinkIsGone();
-  if (password.size() < _server.settings.Integer("passwordReset/minimumLength")) {
-    return Form(token, "That password is too short.");
-  }
+  if (!PasswordPolicy::IsStrong(password)) return Form(token, "That password is too weak.");
   if (password != confirmation) return Form(token, "The two passwords differ.");
 
   Accounts accounts = _server.AccountStore();

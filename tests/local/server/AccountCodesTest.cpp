@@ -68,7 +68,8 @@ class AccountCodes : public Test {
   static QString Wrong(const QString& code) { return code == "000000" ? "000001" : "000000"; }
 
   bool Exists(const Player& player) {
-    return server.Post("/auth/signInWithPassword", Json{{"email", player.email}, {"password", "secret words"}})
+    return server
+               .Post("/auth/signInWithPassword", Json{{"email", player.email}, {"password", ServerHarness::kPassword}})
                .status == 200;
   }
 
@@ -201,13 +202,16 @@ TEST_F(AccountCodes, AnEmailChangeConfirmsTheNewAddressThenTheCurrentOneAndHands
               HasSubstr("Link expired"))
       << "the old address's reset link outlived the change";
 
+  EXPECT_EQ(server
+                .Post("/auth/signInWithPassword",
+                      Json{{"email", "ann.new@example.com"}, {"password", ServerHarness::kPassword}})
+                .status,
+            200);
   EXPECT_EQ(
-      server.Post("/auth/signInWithPassword", Json{{"email", "ann.new@example.com"}, {"password", "secret words"}})
-          .status,
-      200);
-  EXPECT_EQ(server.Post("/auth/signInWithPassword", Json{{"email", "ann@example.com"}, {"password", "secret words"}})
-                .ErrorStatus(),
-            "USER_NOT_FOUND");
+      server
+          .Post("/auth/signInWithPassword", Json{{"email", "ann@example.com"}, {"password", ServerHarness::kPassword}})
+          .ErrorStatus(),
+      "USER_NOT_FOUND");
 }
 
 TEST_F(AccountCodes, MailsStateTheAddressAsItIsAndHowLongTheyWork) {

@@ -39,6 +39,8 @@ class ServerHarness {
   };
 
   static constexpr auto kSigningConstant = "KQZVMRTLXPWNHGDYBC";
+  /// Strong enough for the server to take it.
+  static constexpr auto kPassword = "Secret words 1";
 
   /// On a new folder, or on `folder`; `settings` is written to the folder's settings.json when it is not empty.
   explicit ServerHarness(const QString& folder = {}, const Json& settings = {});
@@ -70,7 +72,7 @@ class ServerHarness {
   std::vector<Page> GetTogether(const QStringList& paths);
 
   Session NewGuest(const QString& device = "device-1");
-  Session NewStandard(const QString& email, const QString& password = "secret words");
+  Session NewStandard(const QString& email, const QString& password = kPassword);
   /// A session from a sign-in answer.
   static Session SessionOf(const Reply& reply);
   /// The answer to the last of `count` finished games.
