@@ -19,10 +19,12 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr auto kHidden = "<hidden>";
 
 bool IsSecretKey(const std::string& key) {
-  // Whoever holds a payout's invoice link ("lnurl") can take the payout, and whoever reads a promo, referral or
-  // verification code that a player sent ("buid") can redeem it.
-  static const std::set<std::string> kSecrets = {"token",  "idToken", "refreshToken", "authToken", "password",
-                                                 "secret", "code",    "lnurl",        "k1",        "buid"};
+  // Whoever holds a payout's invoice link ("lnurl") can take the payout, whoever reads a promo, referral or
+  // verification code that a player sent ("buid") can redeem it, and whoever names the device's GUID is signed into
+  // its guest account.
+  static const std::set<std::string> kSecrets = {"token",    "idToken", "refreshToken",   "authToken",
+                                                 "password", "secret",  "code",           "lnurl",
+                                                 "k1",       "buid",    "zorvodeviceguid"};
   return kSecrets.contains(key);
 }
 
