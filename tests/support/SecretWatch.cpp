@@ -109,6 +109,8 @@ void SecretWatch::CollectFrom(const QString& profile) {
     for (const auto& [name, value] : QUrlQuery(QUrl(link)).queryItems(QUrl::FullyDecoded)) found << value;
   }
   found << DeviceGuidsIn(QDir(folder.filePath("device")));
+  // The key of a server in a process of its own, which this run's phone reads the mail with.
+  found << qEnvironmentVariable("ZORVO_MAILBOX_KEY");
   found << ReferralCodesOf(folder.filePath("server/server.sqlite3"));
   found << RedeemableCodesOf(ReadJson(":/server/settings.json"));
   found << RedeemableCodesOf(ReadJson(folder.filePath("server/settings.json")));

@@ -1,6 +1,7 @@
 #include "local/server/LocalServer.h"
 
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -79,6 +80,17 @@ std::optional<QString> BearerOf(const QHttpServerRequest& request, const char* r
   constexpr QByteArrayView kScheme = "Bearer ";
   if (!header.startsWith(kScheme)) throw Refusal{401, refusalStatus, "the Authorization header must be a bearer token"};
   return QString::fromLatin1(header.mid(kScheme.size()));
+}
+
+/// Only the simulated phone may read the outbox, which holds every player's codes and reset links: any other process
+/// on this computer can reach the loopback address too.
+void CheckMailboxKey(const QHttpServerRequest& request, const QString& key) {
+  const QByteArray expected = key.toUtf8();
+  const QByteArray given = BearerOf(request, "UNAUTHENTICATED").value_or(QString()).toUtf8();
+  if (expected.isEmpty() || given.size() != expected.size() ||
+      sodium_memcmp(given.constData(), expected.constData(), expected.size()) != 0) {
+    throw Refusal{401, "UNAUTHENTICATED", "the mailbox is the simulated phone's own"};
+  }
 }
 
 /// Every platform offers currencies of the catalogue, each with its payout, and Lightning pays in sats.
@@ -184,7 +196,8 @@ struct LocalServer::State {
         settings(ServerSettings::Load(options.dataFolder)),
         database(QDir(options.dataFolder).filePath(kDatabaseFile)),
         tokens(TokenSigner::ForKeyFile(QDir(options.dataFolder).filePath(kKeyFile))),
-        remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))) {}
+        remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))),
+        mailboxKey(options.mailboxKey) {}
 
   ServerContext ContextNow() { return {database, settings, tokens, now(), url.toString(QUrl::StripTrailingSlash)}; }
 
@@ -206,6 +219,7 @@ struct LocalServer::State {
   FunctionTable functions = ServerFunctions::All();
   AuthEndpointTable authEndpoints = AuthEndpoints::All();
   RemoteConfigEndpoint remoteConfig;
+  QString mailboxKey;
   QUrl url;
 };
 
@@ -401,6 +415,7 @@ QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QStrin
 
 QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) {
   try {
+    CheckMailboxKey(request, _state->mailboxKey);
     const Json body = BodyOf(request);
     const auto number = [&](const char* key) {
       const auto found = body.find(key);

@@ -26,6 +26,9 @@ class LocalServer final : public QObject {
     quint16 port = 0;
     /// Milliseconds since 1970 in UTC. The system clock when empty.
     std::function<qint64()> nowMs;
+    /// The key of the run that the simulated phone reads its mail with; the outbox holds every player's codes and
+    /// links, so nobody else may. Empty keeps the mailbox closed.
+    QString mailboxKey;
   };
 
   /// Opens the data folder and listens on 127.0.0.1. Throws `std::runtime_error` with the reason when it cannot.

@@ -47,7 +47,7 @@ class AccountCodes : public Test {
   }
 
   /// As the simulated phone reads them.
-  Json Mails() { return server.Post("/device/mailbox", Json{{"after", 0}}).body.value("mails", Json::array()); }
+  Json Mails() { return server.ReadMailbox().body.value("mails", Json::array()); }
 
   /// The code of the newest mail to the address.
   QString LatestCode(const QString& to) {
@@ -148,7 +148,7 @@ TEST_F(AccountCodes, ConfirmOneStepOfOneAccountOnceWithinTheirTimeAndTries) {
     EXPECT_EQ(attempt.run(*this, player), attempt.actions) << attempt.what;
     EXPECT_EQ(Exists(player), !attempt.isDeleted) << attempt.what;
   }
-  EXPECT_THAT(server.Post("/device/mailbox", Json{{"after", 0}, {"since", 0}}).body["mails"][0]["subject"],
+  EXPECT_THAT(server.ReadMailbox({{"after", 0}, {"since", 0}}).body["mails"][0]["subject"],
               Eq("Your code to delete your Zorvo account"));
 }
 

@@ -14,7 +14,7 @@ struct ResetLink {
 };
 
 ResetLink LatestResetLink(ServerHarness& server) {
-  const Json mails = server.Post("/device/mailbox", Json{{"after", 0}}).body.value("mails", Json::array());
+  const Json mails = server.ReadMailbox().body.value("mails", Json::array());
   EXPECT_FALSE(mails.empty());
   if (mails.empty()) return {};
   const QUrl link(mails.back().value("link", QString()));

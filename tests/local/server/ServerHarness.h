@@ -41,6 +41,8 @@ class ServerHarness {
   static constexpr auto kSigningConstant = "KQZVMRTLXPWNHGDYBC";
   /// Strong enough for the server to take it.
   static constexpr auto kPassword = "Secret words 1";
+  /// What the simulated phone reads the outbox with.
+  static constexpr auto kMailboxKey = "the phone's own key";
 
   /// On a new folder, or on `folder`; `settings` is written to the folder's settings.json when it is not empty.
   explicit ServerHarness(const QString& folder = {}, const Json& settings = {});
@@ -58,6 +60,8 @@ class ServerHarness {
   Reply Post(const QString& path, const QByteArray& body, const QString& idToken = {},
              const QByteArray& method = "POST");
   Reply Post(const QString& path, const Json& body, const QString& idToken = {});
+  /// The outbox, as the simulated phone reads it.
+  Reply ReadMailbox(const Json& body = {{"after", 0}}) { return Post("/device/mailbox", body, kMailboxKey); }
   /// With the bearer token that the app's web view sends, when one is given.
   Page Get(const QString& path, const QString& idToken = {});
   /// A form as a browser sends it, form-encoded.
