@@ -88,6 +88,8 @@ class LocalPlatform {
   Installed<LocalShareSheet> _shareSheet{_device};
   Installed<LocalNotificationService> _notifications{_device};
   Installed<LocalAppLinks> _appLinks;
+  /// Only the simulated phone reads the server's mailbox, with this key; it is written nowhere.
+  QString _mailboxKey;
   std::unique_ptr<ServerThread> _server;
   QUrl _serverUrl;
   Installed<LocalAuth> _auth;

@@ -14,7 +14,7 @@ class CashOutApp {
 
   explicit CashOutApp(DashboardApp::Options options = {}) : dashboard(options) {
     dashboard.StartServices();
-    app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync(kEmail, "a long passphrase"));
+    app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync(kEmail, "A long passphrase 1"));
     EarnTheMinimum();
     dashboard.LoadDashboard();
     EXPECT_TRUE(app.WaitUntil([&] { return dashboard.setups > 0 && !dashboard.Manager().IsSettingUpUI(); }));

@@ -136,7 +136,7 @@ TEST(BackendRoad, AnAnswerThatArrivesAfterTheAccountChangedIsDropped) {
   ASSERT_TRUE(app.WaitUntil([] { return !PendingIo::Any(); })) << "the server has answered, and the answer waits";
   Functions().Link().SetLatency(0);
   const Task<Auth::IProxyUser*> signIn =
-      Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase");
+      Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1");
   app.Await(signIn);
   EXPECT_TRUE(Auth::User().IsStandardAccount());
   EXPECT_FALSE(update.IsFinished());
@@ -166,7 +166,7 @@ TEST(BackendRoad, ACashOutConfigurationThatArrivesAfterTheAccountChangedIsDroppe
   app.StepBy(0.5);
   ASSERT_TRUE(app.WaitUntil([] { return !PendingIo::Any(); })) << "the server has answered, and the answer waits";
   Functions().Link().SetLatency(0);
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1"));
   ASSERT_TRUE(Auth::User().IsStandardAccount());
   ASSERT_FALSE(update.IsFinished());
 

@@ -12,7 +12,7 @@ using namespace testing;
 namespace {
 
 constexpr auto kEmail = "crossover@keltrum.example";
-constexpr auto kPassword = "a long passphrase";
+constexpr auto kPassword = "A long passphrase 1";
 
 struct Answer {
   const char* button;

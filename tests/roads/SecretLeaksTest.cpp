@@ -3,17 +3,23 @@
 #include <QDir>
 #include <QFile>
 
+#include "backend/auth/IProxyUser.h"
 #include "backend/functions/CloudFunctions.h"
 #include "backend/startup/BackendManager.h"
+#include "data/identifiers/UserTrackingManager.h"
 #include "data/user_data/UserDataManager.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Stage.h"
 #include "support/Driver.h"
+#include "support/Matchers.h"
+#include "support/SimulatedDeviceSupport.h"
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 std::string Joined(const QStringList& leaks) {
   return leaks.join('\n').toStdString();
@@ -87,6 +93,35 @@ TEST(SecretLeaks, InTheConsoleAndTheJournalAreFoundByTheDriver) {
   EXPECT_THAT(Joined(app.Leaks()), HasSubstr((refreshToken + ": {\"kind\":\"server_call\"").toStdString()));
 
   ASSERT_TRUE(QFile::resize(QDir(app.Profile()).filePath("journal.jsonl"), 0)) << "takes back the journal's leak";
+}
+
+TEST(SecretLeaks, TheDeviceGuidThatSignsItsGuestInIsWatchedAndNamedNowhere) {
+  Driver app;
+  // The guest of a device that the server does not know: refused once, and the next attempt makes this one's.
+  TheDevice().OwnStore().Write("appAccountLUID", "Elsewhere_L");
+  app.Start();
+  ASSERT_TRUE(app.WaitUntil([] { return BackendManager::IsReady(); }));
+  ASSERT_TRUE(Auth::User().IsLimitedAccount());
+  const QString guid = UserTrackingManager::ZorvoDeviceGuid();
+
+  SecretWatch watch;
+  watch.CollectFrom(app.Profile());
+  EXPECT_THAT(watch.Secrets(), Contains(guid));
+  EXPECT_THAT(app.ConsoleLines(), Contains(HasText("Generated new Zorvo device GUID of '<hidden>'")));
+  EXPECT_THAT(app.ConsoleLines(Console::Level::Warning).filter("failed to sign in with zorvodeviceguid '<hidden>'"),
+              SizeIs(1));
+  EXPECT_THAT(app.Leaks(), IsEmpty());
+  int guestSignIns = 0;
+  for (const Json& call : app.Journal("server_call")) {
+    if (call.value("function", "") != "zorvosdk-signInToLimitedAccount") continue;
+    ++guestSignIns;
+    EXPECT_EQ(call.value("request", Json::object()).value("zorvodeviceguid", ""), "<hidden>");
+  }
+  EXPECT_EQ(guestSignIns, 2);
+
+  Console::Log("signing in as " + guid);
+  EXPECT_THAT(Joined(app.Leaks()), HasSubstr((guid + ": signing in as").toStdString()));
+  app.ClearConsole();
 }
 
 }  // namespace

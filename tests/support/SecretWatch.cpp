@@ -64,6 +64,15 @@ QStringList ReferralCodesOf(const QString& database) {
   return codes;
 }
 
+/// The device's GUID, which signs its guest in, as this app and the maker's others keep it in their stores.
+QStringList DeviceGuidsIn(const QDir& device) {
+  QStringList guids;
+  for (const QString& store : device.entryList({"*.json"}, QDir::Files)) {
+    CollectStrings(ReadJson(device.filePath(store)), "zorvoDeviceGUID", guids);
+  }
+  return guids;
+}
+
 QStringList RedeemableCodesOf(const Json& settings) {
   QStringList codes;
   const Json& redeemable = settings.is_object() ? settings.value("redeemableCodes", Json::object()) : Json();
@@ -99,6 +108,9 @@ void SecretWatch::CollectFrom(const QString& profile) {
   for (const QString& link : links) {
     for (const auto& [name, value] : QUrlQuery(QUrl(link)).queryItems(QUrl::FullyDecoded)) found << value;
   }
+  found << DeviceGuidsIn(QDir(folder.filePath("device")));
+  // The key of a server in a process of its own, which this run's phone reads the mail with.
+  found << qEnvironmentVariable("ZORVO_MAILBOX_KEY");
   found << ReferralCodesOf(folder.filePath("server/server.sqlite3"));
   found << RedeemableCodesOf(ReadJson(":/server/settings.json"));
   found << RedeemableCodesOf(ReadJson(folder.filePath("server/settings.json")));

@@ -16,8 +16,9 @@ class SecretWatch {
   void Typed(const QString& text);
   /// What the player typed where it shows: no secret, even when the same text went into a masked field too.
   void TypedInTheClear(const QString& text);
-  /// What the profile holds: the kept sign-in's refresh token, the codes and links of the phone's mails, the referral
-  /// codes of the server inside the app, and the codes that its settings redeem.
+  /// What the profile holds: the kept sign-in's refresh token, the device's GUID, the codes and links of the phone's
+  /// mails, the referral codes of the server inside the app, and the codes that its settings redeem; and the key of
+  /// the mailbox of a server in a process of its own.
   void CollectFrom(const QString& profile);
 
   /// Each line that holds a known secret, a signed token, a provider's token or a Lightning link, with what it held.

@@ -89,8 +89,9 @@ Task<std::shared_ptr<AuthUser>> Auth::SignInWithLimitedAccountAsync() {
       throw Error("server refuses to sign in with our luid of " + storedLuid);
     case Code::Failed:
       UserTrackingManager::SetLuid({}, true);
-      throw Error("failed to sign in with zorvodeviceguid '" + UserTrackingManager::ZorvoDeviceGuid() + "' and luid '" +
-                  storedLuid + "'");
+      throw Error("failed to sign in with zorvodeviceguid '" +
+                  UserTrackingManager::Masked(UserTrackingManager::ZorvoDeviceGuid()) + "' and luid '" + storedLuid +
+                  "'");
     case Code::Success: break;
     default: throw ArgumentOutOfRangeError("unknown response " + EnumName(answer->ResponseCode()));
   }

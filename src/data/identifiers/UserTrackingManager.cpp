@@ -71,6 +71,10 @@ QString UserTrackingManager::ZorvoDeviceGuid() {
   return Ids().zorvoDeviceGuid.value_or(QString());
 }
 
+QString UserTrackingManager::Masked(const QString& guid) {
+  return guid.isEmpty() ? QString() : QStringLiteral("<hidden>");
+}
+
 QString UserTrackingManager::Luid() {
   return Ids().luid;
 }
@@ -129,14 +133,14 @@ void UserTrackingManager::LoadZorvoDeviceGuid() {
       if (found.isEmpty()) {
         Log().LogWarning("No Zorvo device GUID found in other apps; keeping this app's own");
       } else if (found.size() > 1) {
-        Log().LogWarning("Multiple device guids found, overwriting with first value " + Quoted(found.first()));
+        Log().LogWarning("Multiple device guids found, overwriting with first value " + Quoted(Masked(found.first())));
         SetZorvoDeviceGuid(found.first());
       } else if (own.isEmpty()) {
         Log().Log("Copying Zorvo device GUID to local zorvo prefs");
         ZorvoPreferences::WriteStringSolo(kZorvoDeviceGuidKey, found.first());
       }
       Ids().zorvoDeviceGuid = found.isEmpty() ? own : found.first();
-      return Log().LogLong("Loaded Zorvo device GUID from prefs: " + ZorvoDeviceGuid());
+      return Log().LogLong("Loaded Zorvo device GUID from prefs: " + Masked(ZorvoDeviceGuid()));
     }
   } catch (...) {
     Log().LogError(Format("loadZorvoDeviceGuid: {0}", MessageOf(std::current_exception())));
@@ -149,7 +153,7 @@ void UserTrackingManager::RegenerateZorvoDeviceGuid() {
   for (int i = 0; i < kZORVO_DEVICE_GUID_LENGTH_CHARS; ++i) {
     guid += kZorvoDeviceGuidAlphabet[QRandomGenerator::system()->bounded(int(kZorvoDeviceGuidAlphabet.size()))];
   }
-  Log().LogLong("Generated new Zorvo device GUID of " + Quoted(guid));
+  Log().LogLong("Generated new Zorvo device GUID of " + Quoted(Masked(guid)));
   SetZorvoDeviceGuid(guid);
 }
 
@@ -169,7 +173,7 @@ void UserTrackingManager::SetZorvoDeviceGuid(const QString& guid) {
       const auto items = NonEmpty(ZorvoPreferences::ReadString(kZorvoDeviceGuidKey, ""));
       if (DistinctValues(items).size() > 1) {
         QStringList listed;
-        for (const PrefItem& item : items) listed << item.BundleId + ": " + item.Value;
+        for (const PrefItem& item : items) listed << item.BundleId + ": " + Masked(item.Value);
         Log().LogError("Multiple distinct Zorvo device GUIDs found in prefs: " + listed.join(", "));
       }
     }
@@ -345,7 +349,7 @@ Task<> UserTrackingManager::WaitForReadyAsync() {
       Log().LogError(
           Format("timed out waiting for user tracking data! adid {0}; appsetid {1}; idfv {2}; "
                  "zorvoDeviceGuid {3}; appDeviceGuid {4}",
-                 _advertisingId, _appSetId, _idfv, ZorvoDeviceGuid(), AppDeviceGuid()));
+                 _advertisingId, _appSetId, _idfv, Masked(ZorvoDeviceGuid()), AppDeviceGuid()));
     } else {
       Log().LogWarning("cancelled waiting for user tracking data");
     }

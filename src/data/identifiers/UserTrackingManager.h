@@ -26,7 +26,11 @@ class UserTrackingManager : public Singleton<UserTrackingManager> {
 
   /// Empty until loaded.
   static QString AppDeviceGuid();
+  /// The device's credential: the server signs anyone who names it into the device's guest account. Log lines show
+  /// it as `Masked` does.
   static QString ZorvoDeviceGuid();
+  /// What a log line says in place of a device GUID: "<hidden>", or nothing when there is none.
+  static QString Masked(const QString& guid);
   /// The guest account's luid; empty when there is none.
   static QString Luid();
   /// `replicate` also writes it into the maker's other apps.

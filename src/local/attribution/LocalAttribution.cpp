@@ -42,13 +42,13 @@ LocalAttribution::~LocalAttribution() {
 void LocalAttribution::InitSdk(const Config& config) {
   if (_config) return Console::Error("The simulated attribution SDK has started already");
   _config = config;
-  // The app token stays out of the journal, as every other secret does.
+  // The app token and the device's GUID stay out of the journal, as every other secret does.
   Record("attribution_started", {{"environment", NameOf(config.environment)},
                                  {"logLevel", NameOf(config.logLevel)},
                                  {"sendsInBackground", config.isSendingInBackground},
                                  {"hasAppToken", !config.appToken.isEmpty()},
                                  {"facebookAppId", config.facebookAppId},
-                                 {"externalDeviceId", config.externalDeviceId},
+                                 {"hasExternalDeviceId", !config.externalDeviceId.isEmpty()},
                                  {"attConsentWaitingSeconds", config.attConsentWaitingIntervalSeconds}});
   emit changed();
   if (knobs.deferredLink) DeliverDeferredLink();

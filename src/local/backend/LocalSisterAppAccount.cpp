@@ -16,6 +16,11 @@ QString RandomHex(int bytes) {
   return text;
 }
 
+/// Nobody types it, but the server takes only a password with a capital, a small letter, a digit and a symbol.
+QString NewPassword() {
+  return "Aa1-" + RandomHex(kPasswordBytes);
+}
+
 }  // namespace
 
 LocalSisterAppAccount::LocalSisterAppAccount(Journal& journal, const QString& folder, const QUrl& server,
@@ -40,7 +45,7 @@ bool LocalSisterAppAccount::IsLimitedAccount() const {
 
 Task<> LocalSisterAppAccount::SignInToNewStandardAccountAsync() {
   const QString address = "player-" + RandomHex(kAddressBytes) + "@" + _bundleId + ".example";
-  co_await _auth.CreateUserWithEmailAndPasswordAsync(address, RandomHex(kPasswordBytes));
+  co_await _auth.CreateUserWithEmailAndPasswordAsync(address, NewPassword());
 }
 
 Task<QString> LocalSisterAppAccount::MintCustomTokenAsync() {

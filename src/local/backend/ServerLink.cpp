@@ -19,10 +19,12 @@ constexpr int kTransferTimeoutMs = 30'000;
 constexpr auto kHidden = "<hidden>";
 
 bool IsSecretKey(const std::string& key) {
-  // Whoever holds a payout's invoice link ("lnurl") can take the payout, and whoever reads a promo, referral or
-  // verification code that a player sent ("buid") can redeem it.
-  static const std::set<std::string> kSecrets = {"token",  "idToken", "refreshToken", "authToken", "password",
-                                                 "secret", "code",    "lnurl",        "k1",        "buid"};
+  // Whoever holds a payout's invoice link ("lnurl") can take the payout, whoever reads a promo, referral or
+  // verification code that a player sent ("buid") can redeem it, and whoever names the device's GUID is signed into
+  // its guest account.
+  static const std::set<std::string> kSecrets = {"token",    "idToken", "refreshToken",   "authToken",
+                                                 "password", "secret",  "code",           "lnurl",
+                                                 "k1",       "buid",    "zorvodeviceguid"};
   return kSecrets.contains(key);
 }
 
@@ -56,14 +58,14 @@ ServerLink::~ServerLink() {
   Owner::End(this);
 }
 
-Task<ServerLink::Answer> ServerLink::PostAsync(QString path, Json body, QString idToken) {
-  Answer answer = co_await ExchangeAsync(std::move(path), std::move(body), std::move(idToken));
+Task<ServerLink::Answer> ServerLink::PostAsync(QString path, Json body, QString bearer) {
+  Answer answer = co_await ExchangeAsync(std::move(path), std::move(body), std::move(bearer));
   co_await Wait::NextFrame();
   if (_latencySeconds > 0) co_await Wait::Seconds(_latencySeconds, TimeBase::Real);
   co_return answer;
 }
 
-Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QString idToken) {
+Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QString bearer) {
   if (!Network::Get().IsInternetReachable()) {
     co_return Answer{.kind = Answer::Kind::Offline, .transportError = "The device has no connection."};
   }
@@ -77,7 +79,7 @@ Task<ServerLink::Answer> ServerLink::ExchangeAsync(QString path, Json body, QStr
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
   request.setTransferTimeout(kTransferTimeoutMs);
-  if (!idToken.isEmpty()) request.setRawHeader("Authorization", "Bearer " + idToken.toLatin1());
+  if (!bearer.isEmpty()) request.setRawHeader("Authorization", "Bearer " + bearer.toLatin1());
 
   const PendingIo io;
   const QPointer<QNetworkReply> reply = _network.post(request, QByteArray::fromStdString(body.dump()));

@@ -42,8 +42,9 @@ class ServerLink final : public QObject {
   explicit ServerLink(QUrl server, QObject* parent = nullptr);
   ~ServerLink() override;
 
-  /// POSTs the body to the path below the server's address, with the ID token when one is given.
-  Task<Answer> PostAsync(QString path, Json body, QString idToken = {});
+  /// POSTs the body to the path below the server's address, with the bearer token when one is given: the ID token,
+  /// or the key of the route.
+  Task<Answer> PostAsync(QString path, Json body, QString bearer = {});
 
   /// The next `count` requests fail as if the server could not be reached.
   void FailNextCalls(int count) { _failuresToCome = count; }
@@ -59,7 +60,7 @@ class ServerLink final : public QObject {
   static Json WithoutSecrets(const Json& value);
 
  private:
-  Task<Answer> ExchangeAsync(QString path, Json body, QString idToken);
+  Task<Answer> ExchangeAsync(QString path, Json body, QString bearer);
 
   QNetworkAccessManager _network;
   QUrl _server;

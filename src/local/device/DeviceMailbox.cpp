@@ -63,8 +63,9 @@ DeviceMailbox::~DeviceMailbox() {
   Owner::End(this);
 }
 
-void DeviceMailbox::SetServer(const QUrl& server) {
+void DeviceMailbox::SetServer(const QUrl& server, const QString& key) {
   _link = std::make_unique<ServerLink>(server);
+  _key = key;
   // The engine's clock runs from the first scene on.
   Application::AfterFirstScene.Subscribe(Owner(this), [this] { PollAsync(); });
 }
@@ -147,8 +148,8 @@ Task<> DeviceMailbox::FetchAsync() {
     _sinceMs = Time::UtcNow().toMSecsSinceEpoch();
     Save();
   }
-  const ServerLink::Answer answer = co_await _link->PostAsync(kPath, {{"after", _cursor}, {"since", _sinceMs}});
-  // Offline, or a server that keeps no mail: the mailbox stays as it is.
+  const ServerLink::Answer answer = co_await _link->PostAsync(kPath, {{"after", _cursor}, {"since", _sinceMs}}, _key);
+  // Offline, a server that keeps no mail, or one that has another key: the mailbox stays as it is.
   if (!answer.Succeeded()) co_return;
   Take(answer.body.value("mails", Json::array()));
 }

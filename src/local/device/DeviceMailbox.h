@@ -53,8 +53,9 @@ class DeviceMailbox : public QObject {
   explicit DeviceMailbox(SimulatedDevice& device, QObject* parent = nullptr);
   ~DeviceMailbox() override;
 
-  /// Mail of this server arrives once the app shows its first scene.
-  void SetServer(const QUrl& server);
+  /// Mail of this server arrives once the app shows its first scene. The key opens the server's mailbox to this
+  /// phone alone.
+  void SetServer(const QUrl& server, const QString& key);
 
   /// Oldest first.
   const std::vector<Mail>& All() const { return _mails; }
@@ -89,6 +90,7 @@ class DeviceMailbox : public QObject {
   SimulatedDevice& _device;
   QString _file;
   std::unique_ptr<ServerLink> _link;
+  QString _key;
   std::vector<Mail> _mails;
   /// The newest mail that has arrived, and the time from which this device takes mail at all.
   qint64 _cursor = 0;

@@ -163,10 +163,10 @@ void SimulatedDevice::RequestRestart() {
   Application::Quit();
 }
 
-void SimulatedDevice::SetWebServer(const QUrl& server) {
+void SimulatedDevice::SetWebServer(const QUrl& server, const QString& mailboxKey) {
   _inAppBrowser.SetServer(server);
   _browser.SetServer(server);
-  _mailbox.SetServer(server);
+  _mailbox.SetServer(server, mailboxKey);
 }
 
 void SimulatedDevice::LeaveFor(const QString& frontApp) {

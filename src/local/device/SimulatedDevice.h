@@ -132,8 +132,9 @@ class SimulatedDevice : public QObject {
   /// The accounts of the Google and the Facebook sign-in on the phone, and their choosers.
   AccountChooser& GoogleAccounts() { return _googleAccounts; }
   AccountChooser& FacebookAccounts() { return _facebookAccounts; }
-  /// Where the browsers find the pages that they can show.
-  void SetWebServer(const QUrl& server);
+  /// Where the browsers find the pages that they can show, and the mailbox its mail, with the key of the server's
+  /// mailbox.
+  void SetWebServer(const QUrl& server, const QString& mailboxKey);
 
   /// Each is made once for the device.
   QString AdvertisingId();

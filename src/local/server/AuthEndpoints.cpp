@@ -1,5 +1,6 @@
 #include "local/server/AuthEndpoints.h"
 
+#include "local/server/PasswordPolicy.h"
 #include "local/server/PasswordResets.h"
 #include "local/server/ServerSettings.h"
 #include "local/server/SqliteDatabase.h"
@@ -31,6 +32,12 @@ QString ValidEmail(const QString& text) {
 
 QString ValidPassword(QString password) {
   if (password.isEmpty()) throw AuthFailure("MISSING_PASSWORD", "A password is required.");
+  return password;
+}
+
+/// A password that an account is to keep from now on, which meets the rule.
+QString StrongPassword(QString password) {
+  if (!PasswordPolicy::IsStrong(ValidPassword(password))) throw AuthFailure("WEAK_PASSWORD", PasswordPolicy::kRule);
   return password;
 }
 
@@ -112,7 +119,7 @@ Account WithPassword(ServerContext& server, const QString& email, const QString&
 
 Json SignUp(const AuthRequest& request) {
   const QString email = ValidEmail(Field(request.body, "email"));
-  const QString password = ValidPassword(Field(request.body, "password"));
+  const QString password = StrongPassword(Field(request.body, "password"));
   Accounts accounts = request.server.AccountStore();
   // An address belongs to one account, whether as its own or through a provider's account.
   if (accounts.IsEmailTakenByAnother(email, {})) {
@@ -193,7 +200,7 @@ Json Link(const AuthRequest& request) {
   if (credential.IsPassword()) {
     if (caller.hasPassword) throw AuthFailure("PROVIDER_ALREADY_LINKED", "The account already has a password.");
     const QString email = ValidEmail(credential.email);
-    const QString password = ValidPassword(credential.secret);
+    const QString password = StrongPassword(credential.secret);
     if (accounts.IsEmailTakenByAnother(email, caller.uid)) {
       throw AuthFailure("EMAIL_ALREADY_IN_USE", "The email address is already in use by another account.");
     }

@@ -2,9 +2,12 @@
 
 #include "local/server/ServerContext.h"
 #include "local/server/ServerSettings.h"
+#include "local/server/ServerText.h"
 
 namespace CodeMails {
 namespace {
+
+using ServerText::Fill;
 
 struct Words {
   QString subject;
@@ -22,17 +25,16 @@ Words WordsFor(Purpose purpose, const QString& address, const QString& newEmail)
               "If you did not ask for it, ignore this mail: your account stays as it is."};
     case Purpose::NewEmail:
       return {"Confirm your new Zorvo e-mail",
-              QString("Enter this code in the app to make %1 the e-mail of your Zorvo account.").arg(address),
+              Fill("Enter this code in the app to make {0} the e-mail of your Zorvo account.", address),
               "If you did not ask for it, ignore this mail."};
     case Purpose::CurrentEmail:
       return {"Confirm the change of your Zorvo e-mail",
-              QString("Somebody asked to move your Zorvo account from this address to %1. Enter this code in the app "
-                      "to confirm it.")
-                  .arg(newEmail),
+              Fill("Somebody asked to move your Zorvo account from this address to {0}. Enter this code in the app to "
+                   "confirm it.",
+                   newEmail),
               "If that was not you, ignore this mail: your account keeps this address."};
     case Purpose::CashoutEmail:
-      return {"Confirm your Zorvo cash-out",
-              QString("Enter this code in the app to send your cash-out to %1.").arg(address),
+      return {"Confirm your Zorvo cash-out", Fill("Enter this code in the app to send your cash-out to {0}.", address),
               "If you did not ask for it, ignore this mail: nothing is sent."};
   }
   return {};
@@ -57,10 +59,8 @@ bool Send(ServerContext& server, const QString& uid, Purpose purpose, const QStr
   server.Mail().Send({.to = address,
                       .kind = "code",
                       .subject = words.subject,
-                      .text = QString("%1\n\n%2\n\nIt works once, for %3 minutes. %4")
-                                  .arg(words.why, *code)
-                                  .arg(server.settings.Integer("codes/lifetimeMinutes"))
-                                  .arg(words.ifNotYou),
+                      .text = Fill("{0}\n\n{1}\n\nIt works once, for {2} minutes. {3}", words.why, *code,
+                                   server.settings.Integer("codes/lifetimeMinutes"), words.ifNotYou),
                       .code = *code},
                      server.nowMs);
   return true;

@@ -1,6 +1,7 @@
 #include "local/server/LocalServer.h"
 
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -82,6 +83,17 @@ std::optional<QString> BearerOf(const QHttpServerRequest& request, const char* r
   return QString::fromLatin1(header.mid(kScheme.size()));
 }
 
+/// Only the simulated phone may read the outbox, which holds every player's codes and reset links: any other process
+/// on this computer can reach the loopback address too.
+void CheckMailboxKey(const QHttpServerRequest& request, const QString& key) {
+  const QByteArray expected = key.toUtf8();
+  const QByteArray given = BearerOf(request, "UNAUTHENTICATED").value_or(QString()).toUtf8();
+  if (expected.isEmpty() || given.size() != expected.size() ||
+      sodium_memcmp(given.constData(), expected.constData(), expected.size()) != 0) {
+    throw Refusal{401, "UNAUTHENTICATED", "the mailbox is the simulated phone's own"};
+  }
+}
+
 /// Every platform offers currencies of the catalogue, each with its payout, and Lightning pays in sats.
 void CheckCashoutSettings(const ServerSettings& settings) {
   for (const char* path : {"economy/cashoutWaitMinutes", "cashout/processingMinutes", "cashout/addressReuseDays"}) {
@@ -146,8 +158,7 @@ void CheckSettings(const ServerSettings& settings) {
   settings.Flag("economy/surveysEnabled");
   settings.Flag("messages/firstMessages");
   settings.Text("requestSigningConstant");
-  for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes",
-                           "passwordReset/minimumLength"}) {
+  for (const char* path : {"codes/lifetimeMinutes", "codes/tries", "codes/perHour", "passwordReset/lifetimeMinutes"}) {
     if (settings.Integer(path) < 1) throw SettingsError(std::string(path) + " must be 1 or more");
   }
   if (!settings.At("countries").is_object()) throw SettingsError("countries must be an object");
@@ -187,7 +198,8 @@ struct LocalServer::State {
             ServerSettings::Load(options.dataFolder, options.servesDeviceLab ? kDeviceLabSettings : Json::object())),
         database(QDir(options.dataFolder).filePath(kDatabaseFile)),
         tokens(TokenSigner::ForKeyFile(QDir(options.dataFolder).filePath(kKeyFile))),
-        remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))) {}
+        remoteConfig(static_cast<int>(settings.Integer("remoteConfigFetchesPerMinute"))),
+        mailboxKey(options.mailboxKey) {}
 
   ServerContext ContextNow() { return {database, settings, tokens, now(), url.toString(QUrl::StripTrailingSlash)}; }
 
@@ -209,6 +221,7 @@ struct LocalServer::State {
   FunctionTable functions = ServerFunctions::All();
   AuthEndpointTable authEndpoints = AuthEndpoints::All();
   RemoteConfigEndpoint remoteConfig;
+  QString mailboxKey;
   QUrl url;
 };
 
@@ -404,6 +417,7 @@ QHttpServerResponse LocalServer::ServeMessages(const QString& kind, const QStrin
 
 QHttpServerResponse LocalServer::ReadMailbox(const QHttpServerRequest& request) {
   try {
+    CheckMailboxKey(request, _state->mailboxKey);
     const Json body = BodyOf(request);
     const auto number = [&](const char* key) {
       const auto found = body.find(key);

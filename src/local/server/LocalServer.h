@@ -29,6 +29,9 @@ class LocalServer final : public QObject {
     /// Serves the device lab, whose backend queues its players no first messages: they would pop up over the screens
     /// that its scenarios test. A settings.json in the data folder still has the last word.
     bool servesDeviceLab = false;
+    /// The key of the run that the simulated phone reads its mail with; the outbox holds every player's codes and
+    /// links, so nobody else may. Empty keeps the mailbox closed.
+    QString mailboxKey;
   };
 
   /// Opens the data folder and listens on 127.0.0.1. Throws `std::runtime_error` with the reason when it cannot.

@@ -4,8 +4,10 @@
 #include <QHttpServerResponse>
 #include <QUrlQuery>
 
+#include "local/server/PasswordPolicy.h"
 #include "local/server/ServerContext.h"
 #include "local/server/ServerSettings.h"
+#include "local/server/ServerText.h"
 #include "local/server/SqliteDatabase.h"
 #include "local/server/TokenSigner.h"
 #include "local/server/WebPages.h"
@@ -39,16 +41,16 @@ void PasswordResets::Send(const QString& uid, const QString& email) {
 
   QUrl link(_server.baseUrl + kPath);
   link.setQuery(QUrlQuery{{"token", token}});
-  _server.Mail().Send({.to = email,
-                       .kind = "password_reset",
-                       .subject = "Reset your Zorvo password",
-                       .text = QString("Somebody asked to reset the password of the Zorvo account for %1.\n\n"
-                                       "Open the link below to choose a new one. It works once, for %2 minutes.\n\n"
-                                       "If that was not you, ignore this mail: your password stays as it is.")
-                                   .arg(email)
-                                   .arg(lifetimeMinutes),
-                       .link = link.toString(QUrl::FullyEncoded)},
-                      _server.nowMs);
+  _server.Mail().Send(
+      {.to = email,
+       .kind = "password_reset",
+       .subject = "Reset your Zorvo password",
+       .text = ServerText::Fill("Somebody asked to reset the password of the Zorvo account for {0}.\n\n"
+                                "Open the link below to choose a new one. It works once, for {1} minutes.\n\n"
+                                "If that was not you, ignore this mail: your password stays as it is.",
+                                email, lifetimeMinutes),
+       .link = link.toString(QUrl::FullyEncoded)},
+      _server.nowMs);
 }
 
 QHttpServerResponse PasswordResets::Respond(const QHttpServerRequest& request) {
@@ -73,21 +75,20 @@ QHttpServerResponse PasswordResets::Form(const QString& token, const QString& pr
   const auto owner = OwnerOf(token);
   const auto account = owner ? _server.AccountStore().Find(*owner) : std::nullopt;
   const QString problemLine =
-      problem.isEmpty() ? QString() : QString(R"(<p class="problem">%1</p>)").arg(problem.toHtmlEscaped());
-  return WebPages::Respond(
-      kTitle, QString(R"(
-<p class="lead">For the Zorvo account of %1.</p>
-%2
-<form method="post" action="%3">
-<input type="hidden" name="token" value="%4">
+      problem.isEmpty() ? QString() : ServerText::Fill(R"(<p class="problem">{0}</p>)", problem.toHtmlEscaped());
+  return WebPages::Respond(kTitle, ServerText::Fill(R"(
+<p class="lead">For the Zorvo account of {0}.</p>
+{1}
+<form method="post" action="{2}">
+<input type="hidden" name="token" value="{3}">
 <p><input type="password" name="password" placeholder="New password" autocomplete="new-password"></p>
 <p><input type="password" name="confirm" placeholder="New password again" autocomplete="new-password"></p>
 <p><input type="submit" value="Set password"></p>
 </form>
-<p class="note">At least %5 characters. Signing in anywhere with the old password stops working.</p>
-)")
-                  .arg(account ? account->email.toHtmlEscaped() : QString(), problemLine, kPath, token.toHtmlEscaped())
-                  .arg(_server.settings.Integer("passwordReset/minimumLength")));
+<p class="note">{4} Signing in anywhere with the old password stops working.</p>
+)",
+                                                    account ? account->email.toHtmlEscaped() : QString(), problemLine,
+                                                    kPath, token.toHtmlEscaped(), PasswordPolicy::kRule));
 }
 
 QHttpServerResponse PasswordResets::SetPassword(const QString& token, const QString& password,
@@ -95,9 +96,7 @@ QHttpServerResponse PasswordResets::SetPassword(const QString& token, const QStr
   const auto owner = OwnerOf(token);
   const auto account = owner ? _server.AccountStore().Find(*owner) : std::nullopt;
   if (!account || account->email.isEmpty()) return LinkIsGone();
-  if (password.size() < _server.settings.Integer("passwordReset/minimumLength")) {
-    return Form(token, "That password is too short.");
-  }
+  if (!PasswordPolicy::IsStrong(password)) return Form(token, "That password is too weak.");
   if (password != confirmation) return Form(token, "The two passwords differ.");
 
   Accounts accounts = _server.AccountStore();
@@ -105,9 +104,9 @@ QHttpServerResponse PasswordResets::SetPassword(const QString& token, const QStr
   // The link works once, and every session that the old password opened ends.
   _server.database.Execute("DELETE FROM password_resets WHERE uid = ?", {account->uid});
   _server.database.Execute("DELETE FROM refresh_tokens WHERE uid = ?", {account->uid});
-  return WebPages::Respond("Password changed", QString(R"(
-<p>The Zorvo account of %1 has its new password.</p>
+  return WebPages::Respond("Password changed", ServerText::Fill(R"(
+<p>The Zorvo account of {0} has its new password.</p>
 <p>Go back to the app and sign in with it.</p>
-)")
-                                                   .arg(account->email.toHtmlEscaped()));
+)",
+                                                                account->email.toHtmlEscaped()));
 }

@@ -6,6 +6,13 @@
 
 #include "local/server/LocalServer.h"
 
+namespace {
+
+/// The simulated phone of an app started with --server reads its mail with the key that both were given.
+constexpr auto kMailboxKeyVariable = "ZORVO_MAILBOX_KEY";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const QCoreApplication qt(argc, argv);
   QCoreApplication::setApplicationName("zorvo-local-server");
@@ -25,10 +32,16 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
+  const QString mailboxKey = qEnvironmentVariable(kMailboxKeyVariable);
+  if (mailboxKey.isEmpty()) {
+    std::fprintf(stderr, "zorvo-local-server: %s is not set, so no simulated phone can read the mail.\n",
+                 kMailboxKeyVariable);
+  }
   try {
     const LocalServer server({.dataFolder = parser.value("data"),
                               .port = static_cast<quint16>(port),
-                              .servesDeviceLab = parser.isSet("device-lab")});
+                              .servesDeviceLab = parser.isSet("device-lab"),
+                              .mailboxKey = mailboxKey});
     std::printf("zorvo-local-server: listening on %s\n", qPrintable(server.Url().toString()));
     std::fflush(stdout);
     return QCoreApplication::exec();

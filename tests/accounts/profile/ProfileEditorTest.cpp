@@ -189,7 +189,7 @@ TEST_F(ProfileEditor, RefusesATakenNameWithAnAlertAndKeepsTheWindowOpenWithWhatW
       kRegister,
       std::make_shared<Json>(Json{{"user_name", "solitaire_ace"}, {"display_name", "Ace"}, {"avatar_hash", avatar}})));
   ASSERT_TRUE(taken.Data.contains("profile"));
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("second@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("second@keltrum.example", "A long passphrase 1"));
   LoadProfile();
   const QString userName = Profile()->UserName();
 

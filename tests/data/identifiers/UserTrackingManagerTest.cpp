@@ -94,9 +94,13 @@ TEST(UserTrackingManager, TheDeviceGuidsOfTheMakersAppsAreReconciled) {
     QString line;
   };
   const Case cases[] = {
-      {{"A", "A", ""}, false, "A", {"A", "A", ""}, "Loaded Zorvo device GUID from prefs: A"},
+      {{"A", "A", ""}, false, "A", {"A", "A", ""}, "Loaded Zorvo device GUID from prefs: <hidden>"},
       {{"", "B", ""}, false, "B", {"B", "B", ""}, "Copying Zorvo device GUID to local zorvo prefs"},
-      {{"A", "B", ""}, false, "A", {"A", "A", "A"}, "Multiple device guids found, overwriting with first value 'A'"},
+      {{"A", "B", ""},
+       false,
+       "A",
+       {"A", "A", "A"},
+       "Multiple device guids found, overwriting with first value '<hidden>'"},
       // A read across apps that fails must not cost the device its id.
       {{"A", "B", ""}, true, "A", {"A", "B", ""}, "keeping this app's own"},
       {{"", "B", ""}, true, "", {"", "B", ""}, "failed to replicate new Zorvo device GUID to other apps"},
@@ -250,9 +254,8 @@ TEST(UserTrackingManager, TheReadyWaitGivesUpAfterTenSeconds) {
   EXPECT_NEAR(Time::Now(TimeBase::Real) - start, 10, 0.1);
   EXPECT_THAT(app.ConsoleLines(Console::Level::Error),
               ElementsAre(HasText(Format("timed out waiting for user tracking data! adid ; appsetid ; idfv {0}; "
-                                         "zorvoDeviceGuid {1}; appDeviceGuid {2}",
-                                         kZero, UserTrackingManager::ZorvoDeviceGuid(),
-                                         UserTrackingManager::AppDeviceGuid()))));
+                                         "zorvoDeviceGuid <hidden>; appDeviceGuid {1}",
+                                         kZero, UserTrackingManager::AppDeviceGuid()))));
   EXPECT_EQ(tracker.AdvertisingId(), kZero);
   EXPECT_EQ(tracker.AppSetId(), kZero);
   EXPECT_TRUE(tracker.WaitForReadyAsync().Succeeded());

@@ -223,7 +223,7 @@ TEST_F(APresentedGame, ShowsNothingOfThePlayerBeforeWhenTheNextOnesBalanceCannot
   setUpsBefore = setUps();
   dynamic_cast<LocalFunctions&>(FunctionsService::Get())
       .GarbleNextAnswer(UserDataManager::UserRewardConfigFunc, Json::array());
-  game.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("next.player@example.com", "a long secret 42"));
+  game.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("next.player@example.com", "A long secret 42"));
   ASSERT_FALSE(Auth::User().IsSame(before));
   ASSERT_TRUE(game.WaitUntil([&] { return setUps() > setUpsBefore; }, 10));
   EXPECT_EQ(TextOf("Points Bar Balance"), "0") << "not the balance of the player before";

@@ -113,7 +113,7 @@ TEST(LocalAuth, EmailAccountsAndProvidersThroughTheService) {
   Driver app;
   BackendStandIns backend(app);
   LocalAuth& auth = backend.Auth();
-  const auto user = app.Await(auth.CreateUserWithEmailAndPasswordAsync("Pat@Example.com", "long secret"));
+  const auto user = app.Await(auth.CreateUserWithEmailAndPasswordAsync("Pat@Example.com", "Long secret 1"));
   EXPECT_EQ(user->Email(), "pat@example.com");
   EXPECT_FALSE(user->UserId().endsWith("_L"));
 
@@ -124,12 +124,14 @@ TEST(LocalAuth, EmailAccountsAndProvidersThroughTheService) {
 
   auth.SignOut();
   EXPECT_EQ(CodeOfFailure(app, auth.SignInWithEmailAndPasswordAsync("pat@example.com", "wrong")), Code::WrongPassword);
-  EXPECT_EQ(CodeOfFailure(app, auth.CreateUserWithEmailAndPasswordAsync("pat@example.com", "x")),
+  EXPECT_EQ(CodeOfFailure(app, auth.CreateUserWithEmailAndPasswordAsync("pat@example.com", "Other secret 2")),
             Code::EmailAlreadyInUse);
   EXPECT_EQ(CodeOfFailure(app, auth.SendPasswordResetEmailAsync("nobody@example.com")), Code::UserNotFound);
+  EXPECT_EQ(CodeOfFailure(app, auth.CreateUserWithEmailAndPasswordAsync("weak@example.com", "a")), Code::Failure)
+      << "a weak password is no failure that the app tells apart, as it checks the rule first";
   EXPECT_EQ(CodeOfFailure(app, user->TokenAsync(false)), Code::Failure) << "a signed-out user has no token";
   backend.network.isReachable = false;
-  EXPECT_EQ(CodeOfFailure(app, auth.SignInWithEmailAndPasswordAsync("pat@example.com", "long secret")),
+  EXPECT_EQ(CodeOfFailure(app, auth.SignInWithEmailAndPasswordAsync("pat@example.com", "Long secret 1")),
             Code::NetworkRequestFailed);
   backend.network.isReachable = true;
   const auto again = app.Await(auth.SignInWithCredentialAsync({.providerId = "google.com", .secret = "g-7"}));

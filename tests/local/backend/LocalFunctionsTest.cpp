@@ -28,7 +28,7 @@ TEST(LocalFunctions, AnswersInALaterFrameAndKeepsSecretsOutOfTheJournal) {
   const auto entries = app.Journal("server_call");
   ASSERT_THAT(entries, SizeIs(1));
   EXPECT_EQ(entries[0]["function"], "zorvosdk-signInToLimitedAccount");
-  EXPECT_EQ(entries[0]["request"], Json({{"zorvodeviceguid", "device-1"}}));
+  EXPECT_EQ(entries[0]["request"], Json({{"zorvodeviceguid", "<hidden>"}})) << "the device GUID signs its guest in";
   EXPECT_EQ(entries[0]["answer"]["token"], "<hidden>");
   EXPECT_EQ(entries[0]["answer"]["luid"], answer["luid"]);
 

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QUrlQuery>
 
+#include <map>
+#include <set>
+
 #include "local/server/ServerHarness.h"
 #include "local/server/SqliteDatabase.h"
 
@@ -44,7 +47,7 @@ class AccountCodes : public Test {
   }
 
   /// As the simulated phone reads them.
-  Json Mails() { return server.Post("/device/mailbox", Json{{"after", 0}}).body.value("mails", Json::array()); }
+  Json Mails() { return server.ReadMailbox().body.value("mails", Json::array()); }
 
   /// The code of the newest mail to the address.
   QString LatestCode(const QString& to) {
@@ -65,7 +68,8 @@ class AccountCodes : public Test {
   static QString Wrong(const QString& code) { return code == "000000" ? "000001" : "000000"; }
 
   bool Exists(const Player& player) {
-    return server.Post("/auth/signInWithPassword", Json{{"email", player.email}, {"password", "secret words"}})
+    return server
+               .Post("/auth/signInWithPassword", Json{{"email", player.email}, {"password", ServerHarness::kPassword}})
                .status == 200;
   }
 
@@ -144,7 +148,7 @@ TEST_F(AccountCodes, ConfirmOneStepOfOneAccountOnceWithinTheirTimeAndTries) {
     EXPECT_EQ(attempt.run(*this, player), attempt.actions) << attempt.what;
     EXPECT_EQ(Exists(player), !attempt.isDeleted) << attempt.what;
   }
-  EXPECT_THAT(server.Post("/device/mailbox", Json{{"after", 0}, {"since", 0}}).body["mails"][0]["subject"],
+  EXPECT_THAT(server.ReadMailbox({{"after", 0}, {"since", 0}}).body["mails"][0]["subject"],
               Eq("Your code to delete your Zorvo account"));
 }
 
@@ -198,13 +202,62 @@ TEST_F(AccountCodes, AnEmailChangeConfirmsTheNewAddressThenTheCurrentOneAndHands
               HasSubstr("Link expired"))
       << "the old address's reset link outlived the change";
 
+  EXPECT_EQ(server
+                .Post("/auth/signInWithPassword",
+                      Json{{"email", "ann.new@example.com"}, {"password", ServerHarness::kPassword}})
+                .status,
+            200);
   EXPECT_EQ(
-      server.Post("/auth/signInWithPassword", Json{{"email", "ann.new@example.com"}, {"password", "secret words"}})
-          .status,
-      200);
-  EXPECT_EQ(server.Post("/auth/signInWithPassword", Json{{"email", "ann@example.com"}, {"password", "secret words"}})
-                .ErrorStatus(),
-            "USER_NOT_FOUND");
+      server
+          .Post("/auth/signInWithPassword", Json{{"email", "ann@example.com"}, {"password", ServerHarness::kPassword}})
+          .ErrorStatus(),
+      "USER_NOT_FOUND");
+}
+
+TEST_F(AccountCodes, MailsStateTheAddressAsItIsAndHowLongTheyWork) {
+  // An address may hold what looks like a placeholder of a text template.
+  const QString odd = "a%1b%3c{1}@example.com";
+  const Player ann = NewPlayer("ann");
+  ASSERT_EQ(ChangeEmail(ann, odd), "zorvoEmailChangeConfirmation");
+  ASSERT_EQ(ChangeEmail(ann, odd, LatestCode(odd)), "zorvoEmailChangeVerification");
+  const Player cy = NewPlayer("cy");
+  server.PlayGames(cy.session, 5);
+  server.Call("zorvosdk-submitCountry", {{"countryCode", "DE"}}, &cy.session);
+  ASSERT_EQ(Action("zorvosdk-redeemZorvoPoints", {{"email", odd}, {"currency", "QRV"}, {"transferVia", "TIPPET"}}, cy),
+            "cashoutEmailVerification");
+  const Player del = NewPlayer("del");
+  ASSERT_EQ(Delete(del), "zorvoEmailVerification");
+  server.NewStandard(odd + ".net");
+  ASSERT_EQ(server.Post("/auth/sendPasswordReset", Json{{"email", odd + ".net"}}).status, 200);
+
+  struct Expected {
+    std::string sentence;
+    std::string lifetime;
+  };
+  const std::string address = odd.toStdString();
+  const std::map<std::string, Expected> bySubject = {
+      {"Confirm your new Zorvo e-mail", {"to make " + address + " the e-mail", "for 10 minutes."}},
+      {"Confirm the change of your Zorvo e-mail", {"from this address to " + address + ".", "for 10 minutes."}},
+      {"Confirm your Zorvo cash-out", {"send your cash-out to " + address + ".", "for 10 minutes."}},
+      {"Your code to delete your Zorvo account", {"everything in it", "for 10 minutes."}},
+      {"Reset your Zorvo password", {"the Zorvo account for " + address + ".net.", "for 60 minutes."}}};
+  std::set<std::string> seen;
+  for (const Json& mail : Mails()) {
+    const std::string subject = mail.value("subject", "");
+    const std::string text = mail.value("text", "");
+    const auto expected = bySubject.find(subject);
+    ASSERT_NE(expected, bySubject.end()) << subject;
+    seen.insert(subject);
+    EXPECT_THAT(text, HasSubstr(expected->second.sentence)) << subject;
+    EXPECT_THAT(text, HasSubstr("It works once, " + expected->second.lifetime)) << subject;
+    EXPECT_THAT(text, HasSubstr("ignore this mail")) << subject;
+  }
+  EXPECT_EQ(seen.size(), bySubject.size());
+
+  // The reset mail's page names the address as it is too.
+  const QUrl reset(Mails().back().value("link", QString()));
+  EXPECT_THAT(server.Get(reset.path() + "?" + reset.query(QUrl::FullyEncoded)).text.toStdString(),
+              HasSubstr("For the Zorvo account of " + address + ".net."));
 }
 
 TEST_F(AccountCodes, AnEmailChangeRefusesWhatCannotBeAnAccountsNewAddress) {

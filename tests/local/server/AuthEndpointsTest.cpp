@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include "accounts/signin/PasswordRules.h"
 #include "local/server/ServerHarness.h"
 
 using namespace testing;
@@ -22,7 +23,7 @@ QByteArray AllStoredBytes(const QString& folder) {
 
 TEST(AuthEndpoints, EmailAccountsKeepOnlyHashesOfPasswordsAndRefreshTokens) {
   ServerHarness server;
-  const auto account = server.NewStandard("Ann@Example.com", "correct horse");
+  const auto account = server.NewStandard("Ann@Example.com", "Correct horse 1");
   ASSERT_FALSE(account.uid.isEmpty());
 
   struct Case {
@@ -31,10 +32,10 @@ TEST(AuthEndpoints, EmailAccountsKeepOnlyHashesOfPasswordsAndRefreshTokens) {
     const char* errorStatus;
   };
   const Case cases[] = {
-      {{{"email", "ann@example.com"}, {"password", "correct horse"}}, "signInWithPassword", ""},
-      {{{"email", "ann@example.com"}, {"password", "wrong horse"}}, "signInWithPassword", "WRONG_PASSWORD"},
+      {{{"email", "ann@example.com"}, {"password", "Correct horse 1"}}, "signInWithPassword", ""},
+      {{{"email", "ann@example.com"}, {"password", "Wrong horse 1"}}, "signInWithPassword", "WRONG_PASSWORD"},
       {{{"email", "nobody@example.com"}, {"password", "x"}}, "signInWithPassword", "USER_NOT_FOUND"},
-      {{{"email", "ann@example.com"}, {"password", "x"}}, "signUp", "EMAIL_ALREADY_IN_USE"},
+      {{{"email", "ann@example.com"}, {"password", "Other horse 2"}}, "signUp", "EMAIL_ALREADY_IN_USE"},
       {{{"email", "not an address"}, {"password", "x"}}, "signUp", "INVALID_EMAIL"},
       {{{"email", "new@example.com"}, {"password", ""}}, "signUp", "MISSING_PASSWORD"},
       {{{"email", "nobody@example.com"}}, "sendPasswordReset", "USER_NOT_FOUND"},
@@ -50,8 +51,49 @@ TEST(AuthEndpoints, EmailAccountsKeepOnlyHashesOfPasswordsAndRefreshTokens) {
 
   const QByteArray stored = AllStoredBytes(server.Folder());
   EXPECT_THAT(stored.toStdString(), HasSubstr("$argon2id$"));
-  EXPECT_THAT(stored.toStdString(), Not(HasSubstr("correct horse")));
+  EXPECT_THAT(stored.toStdString(), Not(HasSubstr("Correct horse 1")));
   EXPECT_THAT(stored.toStdString(), Not(HasSubstr(account.refreshToken.toStdString())));
+}
+
+TEST(AuthEndpoints, ANewPasswordMeetsTheAppsRuleWhereverItIsSet) {
+  ServerHarness server;
+  struct Case {
+    const char* password;
+    bool isStrong;
+  };
+  const Case cases[] = {
+      {"a", false},
+      {"Sturdy#1", true},
+      {"Sturd#1", false},
+      {"sturdy#pass1", false},
+      {"STURDY#PASS1", false},
+      {"Sturdy#Pass", false},
+      {"SturdyPass12", false},
+      {"Sturdy Pass1", true},
+      {"Ärger über 9", true},
+      {"ärger über 9", false},
+  };
+  int number = 0;
+  for (const auto& [password, isStrong] : cases) {
+    const QString email = QString("player%1@example.com").arg(++number);
+    // The app's own rule, which the server shares no code with, says the same.
+    EXPECT_EQ(PasswordRules::Check(QString::fromUtf8(password)).AllMet(), isStrong) << password;
+
+    const auto signUp = server.Post("/auth/signUp", Json{{"email", email}, {"password", password}});
+    EXPECT_EQ(signUp.status, isStrong ? 200 : 400) << password;
+    EXPECT_EQ(signUp.ErrorStatus(), QString(isStrong ? "" : "WEAK_PASSWORD")) << password;
+    EXPECT_EQ(server.Post("/auth/providersForEmail", Json{{"email", email}}).body["providers"].size(), isStrong ? 1 : 0)
+        << password;
+
+    // A provider's account that takes a password besides.
+    const Json google = {{"providerId", "google.com"}, {"secret", email}, {"email", "g." + email}};
+    const auto player =
+        ServerHarness::SessionOf(server.Post("/auth/signInWithCredential", Json{{"credential", google}}));
+    const Json added = {{"providerId", "password"}, {"secret", password}, {"email", "g." + email}};
+    EXPECT_EQ(server.Post("/auth/link", Json{{"credential", added}}, player.idToken).ErrorStatus(),
+              QString(isStrong ? "" : "WEAK_PASSWORD"))
+        << password;
+  }
 }
 
 TEST(AuthEndpoints, ProvidersSignInLinkAndUnlink) {

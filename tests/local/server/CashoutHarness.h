@@ -57,7 +57,7 @@ class CashoutHarness {
   Json Config(const Player& player) { return Result("zorvosdk-cashoutConfig", Json::object(), player); }
   Json Cancel(const Player& player) { return Result("zorvosdk-cancelLightningCashOut", Json::object(), player); }
 
-  Json Mails() { return server.Post("/device/mailbox", Json{{"after", 0}}).body.value("mails", Json::array()); }
+  Json Mails() { return server.ReadMailbox().body.value("mails", Json::array()); }
   /// The code of the newest mail to the address; empty without one.
   QString LatestCode(const QString& to) {
     const Json mails = Mails();

@@ -14,7 +14,7 @@ struct ResetLink {
 };
 
 ResetLink LatestResetLink(ServerHarness& server) {
-  const Json mails = server.Post("/device/mailbox", Json{{"after", 0}}).body.value("mails", Json::array());
+  const Json mails = server.ReadMailbox().body.value("mails", Json::array());
   EXPECT_FALSE(mails.empty());
   if (mails.empty()) return {};
   const QUrl link(mails.back().value("link", QString()));
@@ -23,7 +23,7 @@ ResetLink LatestResetLink(ServerHarness& server) {
 
 TEST(PasswordResetPage, SetsANewPasswordOnceThroughTheMailedLinkAndEndsTheOldSessions) {
   ServerHarness server;
-  const auto ann = server.NewStandard("ann@example.com", "old password");
+  const auto ann = server.NewStandard("ann@example.com", "Old password 1");
   ASSERT_EQ(server.Post("/auth/sendPasswordReset", Json{{"email", "ann@example.com"}}).status, 200);
   const ResetLink link = LatestResetLink(server);
   ASSERT_FALSE(link.token.isEmpty());
@@ -32,6 +32,7 @@ TEST(PasswordResetPage, SetsANewPasswordOnceThroughTheMailedLinkAndEndsTheOldSes
   EXPECT_EQ(form.status, 200);
   EXPECT_THAT(form.text.toStdString(), HasSubstr(R"(<form method="post" action="/account/reset-password">)"));
   EXPECT_THAT(form.text.toStdString(), HasSubstr("ann@example.com"));
+  EXPECT_THAT(form.text.toStdString(), HasSubstr("with a capital letter, a small letter, a digit and a symbol"));
 
   const auto post = [&](const QString& password, const QString& confirmation) {
     QUrlQuery fields;
@@ -40,17 +41,18 @@ TEST(PasswordResetPage, SetsANewPasswordOnceThroughTheMailedLinkAndEndsTheOldSes
     fields.addQueryItem("confirm", confirmation);
     return server.PostForm("/account/reset-password", fields.toString(QUrl::FullyEncoded).toUtf8());
   };
-  EXPECT_THAT(post("short", "short").text.toStdString(), HasSubstr("too short"));
-  EXPECT_THAT(post("new password", "new passwort").text.toStdString(), HasSubstr("differ"));
-  EXPECT_THAT(post("new password", "new password").text.toStdString(), HasSubstr("Password changed"));
-  EXPECT_THAT(post("third password", "third password").text.toStdString(), HasSubstr("Link expired"));
+  EXPECT_THAT(post("Short 1", "Short 1").text.toStdString(), HasSubstr("too weak"));
+  EXPECT_THAT(post("new password", "new password").text.toStdString(), HasSubstr("too weak"));
+  EXPECT_THAT(post("New password 2", "New passwort 2").text.toStdString(), HasSubstr("differ"));
+  EXPECT_THAT(post("New password 2", "New password 2").text.toStdString(), HasSubstr("Password changed"));
+  EXPECT_THAT(post("Third password 3", "Third password 3").text.toStdString(), HasSubstr("Link expired"));
   EXPECT_THAT(server.Get(link.path).text.toStdString(), HasSubstr("Link expired"));
 
   const auto signIn = [&](const char* password) {
     return server.Post("/auth/signInWithPassword", Json{{"email", "ann@example.com"}, {"password", password}});
   };
-  EXPECT_EQ(signIn("new password").status, 200);
-  EXPECT_EQ(signIn("old password").ErrorStatus(), "WRONG_PASSWORD");
+  EXPECT_EQ(signIn("New password 2").status, 200);
+  EXPECT_EQ(signIn("Old password 1").ErrorStatus(), "WRONG_PASSWORD");
   EXPECT_EQ(server.Post("/auth/refresh", Json{{"refreshToken", ann.refreshToken}}).ErrorStatus(),
             "INVALID_REFRESH_TOKEN");
 }

@@ -44,8 +44,10 @@ ServerHarness::ServerHarness(const QString& folder, const Json& settings)
 }
 
 void ServerHarness::Start() {
-  _thread = std::make_unique<ServerThread>(LocalServer::Options{
-      .dataFolder = _folder, .nowMs = [now = _nowMs] { return now->load(); }, .servesDeviceLab = _servesDeviceLab});
+  _thread = std::make_unique<ServerThread>(LocalServer::Options{.dataFolder = _folder,
+                                                                .nowMs = [now = _nowMs] { return now->load(); },
+                                                                .servesDeviceLab = _servesDeviceLab,
+                                                                .mailboxKey = kMailboxKey});
 }
 
 ServerHarness::Reply ServerHarness::Post(const QString& path, const QByteArray& body, const QString& idToken,

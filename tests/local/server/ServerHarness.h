@@ -39,6 +39,10 @@ class ServerHarness {
   };
 
   static constexpr auto kSigningConstant = "KQZVMRTLXPWNHGDYBC";
+  /// Strong enough for the server to take it.
+  static constexpr auto kPassword = "Secret words 1";
+  /// What the simulated phone reads the outbox with.
+  static constexpr auto kMailboxKey = "the phone's own key";
 
   /// On a new folder, or on `folder`; `settings` is written to the folder's settings.json when it is not empty.
   explicit ServerHarness(const QString& folder = {}, const Json& settings = {});
@@ -62,6 +66,8 @@ class ServerHarness {
   Reply Post(const QString& path, const QByteArray& body, const QString& idToken = {},
              const QByteArray& method = "POST");
   Reply Post(const QString& path, const Json& body, const QString& idToken = {});
+  /// The outbox, as the simulated phone reads it.
+  Reply ReadMailbox(const Json& body = {{"after", 0}}) { return Post("/device/mailbox", body, kMailboxKey); }
   /// With the bearer token that the app's web view sends, when one is given.
   Page Get(const QString& path, const QString& idToken = {});
   /// A form as a browser sends it, form-encoded.
@@ -76,7 +82,7 @@ class ServerHarness {
   std::vector<Page> GetTogether(const QStringList& paths);
 
   Session NewGuest(const QString& device = "device-1");
-  Session NewStandard(const QString& email, const QString& password = "secret words");
+  Session NewStandard(const QString& email, const QString& password = kPassword);
   /// A session from a sign-in answer.
   static Session SessionOf(const Reply& reply);
   /// The answer to the last of `count` finished games.

@@ -1,5 +1,6 @@
 // zorvo-local-server in a process of its own, for as long as this object lives. It needs no Qt application, so a
-// test may start it before the app's Driver exists.
+// test may start it before the app's Driver exists. An app that this process starts later reads its mail with the
+// same key.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -13,9 +14,13 @@
 
 #include <QUrl>
 
+#include <random>
+
 class ServerProgram {
  public:
   static constexpr int kLongestStartMs = 30'000;
+  /// Where the server and an app started with --server find the key of the server's mailbox.
+  static constexpr auto kMailboxKeyVariable = "ZORVO_MAILBOX_KEY";
 
   explicit ServerProgram(const QString& folder) : ServerProgram(folder, FreePort()) {}
   /// On a port that the caller chose, for an app that was told of the server before it started.
@@ -26,6 +31,12 @@ class ServerProgram {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
+    // The same for every server of this process, and for the apps of its child processes. Qt's own reads of the
+    // environment hold the lock that this write takes.
+    if (!qEnvironmentVariableIsSet(kMailboxKeyVariable)) {
+      std::random_device random;
+      qputenv(kMailboxKeyVariable, QByteArray::number(random()) + "-" + QByteArray::number(random()));
+    }
     const std::string data = folder.toStdString();
     const std::string portText = std::to_string(_port);
     std::array<const char*, 6> argv = {ZORVO_SERVER_PROGRAM, "--data", data.c_str(), "--port",

@@ -57,6 +57,29 @@ TEST(ServerRefusals, ForgedSignaturesBadTokensAndOtherUsersUidsAreRefused) {
   EXPECT_EQ(server.Call("zorvosdk-userRewardConfig", Json::object(), &alice).Result()["zorvoPoints"], 0);
 }
 
+TEST(ServerRefusals, OnlyTheBearerOfTheRunsKeyReadsTheMailbox) {
+  ServerHarness server;
+  const auto ann = server.NewStandard("ann@example.com");
+  ASSERT_EQ(server.Post("/auth/sendPasswordReset", Json{{"email", "ann@example.com"}}).status, 200);
+  struct Case {
+    const char* what;
+    QString bearer;
+  };
+  for (const auto& [what, bearer] : {Case{"no key", ""}, Case{"another key", "the phone's own kez"},
+                                     Case{"a shorter key", "the phone"}, Case{"a player's ID token", ann.idToken}}) {
+    const auto reply = server.Post("/device/mailbox", Json{{"after", 0}}, bearer);
+    EXPECT_EQ(reply.status, 401) << what;
+    EXPECT_EQ(reply.ErrorStatus(), "UNAUTHENTICATED") << what;
+    EXPECT_FALSE(reply.body.contains("mails")) << what;
+  }
+  EXPECT_THAT(server.ReadMailbox().body.value("mails", Json::array()), SizeIs(1));
+
+  const QTemporaryDir folder;
+  const ServerThread keyless(LocalServer::Options{.dataFolder = folder.path()});
+  server.UseServerAt(keyless.Url());
+  EXPECT_EQ(server.Post("/device/mailbox", Json{{"after", 0}}).status, 401) << "a server without a key reads to none";
+}
+
 TEST(ServerRefusals, TokensExpire) {
   ServerHarness server;
   const auto guest = server.NewGuest();

@@ -88,7 +88,7 @@ class CashOutCard {
  public:
   CashOutCard() {
     dashboard.StartServices();
-    app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+    app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1"));
     dashboard.LoadDashboard();
     EXPECT_TRUE(app.WaitUntil([&] { return dashboard.setups > 0 && !dashboard.Manager().IsSettingUpUI(); }));
   }

@@ -94,7 +94,7 @@ TEST(DashboardRefresh, AnIdentityChangeSetsTheScreenUpForTheNewPlayer) {
   dashboard.Open();
   Driver& app = dashboard.app;
   EXPECT_TRUE(dashboard.IsShown("Sign In Card"));
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1"));
   ASSERT_TRUE(app.WaitUntil([&] { return dashboard.IsShown("Cash Out Card"); }));
   EXPECT_FALSE(dashboard.IsShown("Sign In Card"));
   EXPECT_THAT(app.ConsoleLines(), Contains(HasText("user identity changed; clearing previous user reward config")));

@@ -18,7 +18,7 @@ constexpr auto kSignedInLoadFailed =
     "Something went wrong loading your account details! If this keeps happening, you might need to log out.";
 
 void SignUp(Driver& app) {
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1"));
   ASSERT_TRUE(Auth::User().IsStandardAccount());
 }
 

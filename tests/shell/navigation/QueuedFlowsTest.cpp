@@ -176,7 +176,7 @@ TEST(SignInFlow, EndsAtOnceForAFullAccountAndASignInEndsItThroughTheChangeOfIden
 
   Find::OfType<SignInFlow>()->QueueForExecution();
   ASSERT_TRUE(app.WaitUntil([] { return ViewOf(View::Auth).GetVisibility() == Visibility::Visible; }, 1));
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("player@keltrum.example", "A long passphrase 1"));
   app.Step(2);
   EXPECT_THAT(app.ConsoleLines(Console::Level::Warning), Contains(HasText("SignInFlow: sign-in flow cancelled")));
   EXPECT_THAT(app.ConsoleLines(), Not(Contains(HasText("User did not sign in"))));

@@ -53,7 +53,7 @@ TEST(AccountUidDisplay, ShowsTheGuestWithoutItsSuffixAndFollowsASignIn) {
   EXPECT_TRUE(app.WaitUntil([&] { return TextOf(whole) == guest; }, 1));
   EXPECT_EQ(TextOf(trimmed), guest.chopped(2));
 
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("shown@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("shown@keltrum.example", "A long passphrase 1"));
   const QString standard = app.Await(Auth::User().GetUidAsync());
   EXPECT_TRUE(app.WaitUntil([&] { return TextOf(trimmed) == standard && TextOf(whole) == standard; }, 1));
 }

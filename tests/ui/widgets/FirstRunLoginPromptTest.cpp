@@ -135,7 +135,7 @@ TEST(FirstRunLoginPrompt, WaitsForTheLoadingScreenAndIsNotShownToAPlayerWhoSigne
   app.Advance(1);
   EXPECT_FALSE(app.Shown("Login Prompt Button"));
 
-  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("first@keltrum.example", "a long passphrase"));
+  app.Await(Auth::User().CreateUserWithEmailAndPasswordAsync("first@keltrum.example", "A long passphrase 1"));
   ASSERT_TRUE(Auth::User().IsStandardAccount());
   app.Await(Scenes::Unload("loading"));
   EXPECT_TRUE(app.WaitUntil([] { return !Find::Named(kCanvas); }, 1));
