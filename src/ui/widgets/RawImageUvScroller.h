@@ -7,7 +7,8 @@
 
 /// Qt's images have no wrap mode of their own, so the picture is always shown through a tiled copy that this
 /// component makes inside `target` when it is enabled; `target` shows the picture itself again, through its `source`,
-/// once the copy has gone. `target` should clip. It rests while a cover hides `target`.
+/// once the copy has gone. `target` should clip. The copy moves by whole device pixels, so a slow scroll changes the
+/// screen only when it has gone a pixel further, and it rests while a cover hides `target`.
 class RawImageUvScroller : public Component {
   Q_OBJECT
   QML_ELEMENT
