@@ -29,8 +29,9 @@ bool IsWindowReady() {
 const QStringList kWaysOut = {"Close Streak Window", "Claim All Quests", "Collect Streak Points To Continue",
                               "Collect Streak Points"};
 
-/// Collects what holds the player inside, and closes the window.
-Task<> CollectAndClose() {
+}  // namespace
+
+Task<> CollectAndCloseStreakWindow() {
   QElapsedTimer wall;
   wall.start();
   while (const StreakWindow* window = Find::OfType<StreakWindow>()) {
@@ -46,15 +47,18 @@ Task<> CollectAndClose() {
   }
 }
 
-}  // namespace
-
-Task<> MeasureStreakWindow(TimedApplication* qt) {
+Task<qint64> OpenStreakWindow(TimedApplication* qt) {
   co_await Wait::Until([] { return Taps::Shown({"Streak Panel"}) != nullptr; });
   co_await Wait::Seconds(0.5, TimeBase::Real);
-  const qint64 first = Time::FrameCount();
+  const qint64 tapped = Time::FrameCount();
   Taps::Tap(*qt->Unmeasured([] { return Taps::Shown({"Streak Panel"}); }));
   co_await Wait::Until([qt] { return qt->Unmeasured(IsWindowReady); });
   co_await Wait::Seconds(kEntrySeconds, TimeBase::Real);
+  co_return tapped;
+}
+
+Task<> MeasureStreakWindow(TimedApplication* qt) {
+  const qint64 first = co_await OpenStreakWindow(qt);
   Figures::ReportWork("streak window", qt->WorkIn(first, Time::FrameCount()));
-  co_await CollectAndClose();
+  co_await CollectAndCloseStreakWindow();
 }

@@ -7,3 +7,8 @@
 
 /// Starts and ends on a dashboard that has finished its setup.
 Task<> MeasureStreakWindow(TimedApplication* qt);
+
+/// Taps the streak panel and waits until the window has built and played its entrance; answers the frame of the tap.
+Task<qint64> OpenStreakWindow(TimedApplication* qt);
+/// Collects what holds the player inside, and closes the window.
+Task<> CollectAndCloseStreakWindow();

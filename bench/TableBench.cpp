@@ -1,8 +1,7 @@
 // Measures the release build in a real window: the start, the table, the reward display, the moves between
-// scenes, the streak window, and the memory over a long session.
+// scenes, the streak window, the screens where a player rests, and the memory over a long session.
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include "Figures.h"
 #include "GrowthBench.h"
 #include "ProcessMemory.h"
+#include "RestingBench.h"
 #include "RewardBench.h"
 #include "StartProbe.h"
 #include "StreakWindowBench.h"
@@ -43,13 +43,6 @@ Q_IMPORT_QML_PLUGIN(KeltrumPlugin)
 namespace {
 
 const QString kWithoutGrowthFlag = QStringLiteral("--without-growth");
-
-double ProcessorSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void ReportMemory() {
   const auto pss = ProcessMemory::ProportionalSetMebibytes();
@@ -98,17 +91,13 @@ Task<> MeasureDrag(TimedApplication* qt) {
   Taps::SendPointer(QTest::MouseRelease, home);
 }
 
-Task<> MeasureStillTable(TimedApplication* qt) {
-  constexpr double kSeconds = 10;
+Task<Rest> MeasureStillTable(TimedApplication* qt) {
   co_await ClearTheTable();
-  const double before = ProcessorSeconds();
-  const double start = Milliseconds();
-  co_await Wait::Seconds(kSeconds, TimeBase::Real);
-  Figures::Report("CPU on a still table, its clock running", (ProcessorSeconds() - before) / kSeconds * 100,
-                  "% of a core", 3);
+  const Rest rest = co_await MeasureRest(qt);
+  Figures::Report("CPU on a still table, its clock running", rest.processor, "% of a core", 3);
   // A still table needs no picture drawn; each one drawn is something that moves or thinks it does.
-  Figures::Note("pictures drawn meanwhile, each second",
-                Figures::Measured(double(qt->PicturesSince(start)) / kSeconds, "/s"));
+  Figures::Note("pictures drawn meanwhile, each second", Figures::Measured(rest.picturesPerSecond, "/s"));
+  co_return rest;
 }
 
 /// The cost of what every server call and every finished game adds: the request's common fields with its signature,
@@ -170,14 +159,15 @@ Task<Trip> TimeTrip(TimedApplication* qt) {
 }
 
 Task<> MeasureSceneMoves(TimedApplication* qt) {
-  const Trip first = co_await TimeTrip(qt);
-  Figures::Report("longest frame, moving to the dashboard and back", first.longestFrame, "ms", 50);
-  Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(first.mostWork, "ms"));
-  Figures::Note("the whole trip there and back", Figures::Measured(first.seconds, "s"));
   // The first trip also starts what a process starts once: the web engine, for the popup message that greets the
   // player, and the media stack, for the dashboard's clips.
+  const Trip first = co_await TimeTrip(qt);
+  Figures::Report("longest frame, first trip to the dashboard and back", first.longestFrame, "ms", 100);
+  Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(first.mostWork, "ms"));
+  Figures::Note("the whole trip there and back", Figures::Measured(first.seconds, "s"));
   const Trip second = co_await TimeTrip(qt);
-  Figures::Note("longest frame of the same trip again", Figures::Measured(second.longestFrame, "ms"));
+  Figures::Report("longest frame, the same trip again", second.longestFrame, "ms", 50);
+  Figures::Note("of which main-thread work, the most in one frame", Figures::Measured(second.mostWork, "ms"));
 }
 
 Task<> Measure(TimedApplication* qt, BenchClock* clock, bool withGrowth) {
@@ -186,12 +176,13 @@ Task<> Measure(TimedApplication* qt, BenchClock* clock, bool withGrowth) {
   ReportMemory();
   co_await MeasureDeals(qt);
   co_await MeasureDrag(qt);
-  co_await MeasureStillTable(qt);
+  const Rest stillTable = co_await MeasureStillTable(qt);
   co_await MeasureRequests();
   co_await MeasureRewardFlight(qt);
   co_await MeasureSceneMoves(qt);
   co_await ToDashboard();
   co_await MeasureStreakWindow(qt);
+  co_await MeasureRestingScreens(qt, stillTable);
   co_await ToGame();
   // The long run last: what the bench itself keeps of every frame would count as growth.
   qt->StopRecording();

@@ -164,6 +164,8 @@ Item {
             objectName: "Cash Out Backdrop"
             anchors.fill: parent
 
+            // Opaque, so the dashboard beneath rests while the view is up.
+            Cover {}
             GradientImage {
                 style: GradientImage.Vertical
                 verticalGradient: ColorGradient {

@@ -98,6 +98,7 @@ void Engine::RunFrame() {
 
   Time::BeginFrame();
   Lifecycle::StartNewcomers();
+  Lifecycle::FollowCovers();
   Lifecycle::Update();
   Tweens::Update();
   ParticleSystem::SimulateAll();

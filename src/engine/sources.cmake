@@ -51,6 +51,7 @@ keltrum_sources(
   particles/SpriteSheet
 
   scene/Component
+  scene/Cover
   scene/Find
   scene/GuardedCalls
   scene/Lifecycle

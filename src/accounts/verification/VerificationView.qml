@@ -96,6 +96,7 @@ Item {
         }
 
         InputBlocker {}
+        Cover {}
 
         // The dashboard's pattern, still.
         Image {

@@ -44,6 +44,8 @@ Item {
             }
 
             InputBlocker {}
+            // What lies beneath rests while the window is up.
+            Cover {}
         }
 
         // The top bar: the title, or the player's points while a reward lands in them, and the two buttons.

@@ -14,6 +14,15 @@ States& Running() {
   return running;
 }
 
+std::vector<const QObject*>& HeldOwners() {
+  static std::vector<const QObject*> held;
+  return held;
+}
+
+bool IsHeld(const TweenState& state) {
+  return std::ranges::any_of(HeldOwners(), [&](const QObject* owner) { return state.owner.Is(owner); });
+}
+
 std::shared_ptr<TweenState> Add(Owner owner, double seconds) {
   auto state = Running().emplace_back(std::make_shared<TweenState>(std::move(owner)));
   state->length = std::max(seconds, 0.0);
@@ -100,8 +109,17 @@ bool IsTweening(const void* id) {
                              [&](const auto& state) { return state->id == id && !state->isStep && state->IsActive(); });
 }
 
+void Hold(const QObject* owner) {
+  if (std::ranges::find(HeldOwners(), owner) == HeldOwners().end()) HeldOwners().push_back(owner);
+}
+
+void Release(const QObject* owner) {
+  std::erase(HeldOwners(), owner);
+}
+
 void Update() {
   for (const auto& state : States(Running())) {
+    if (!HeldOwners().empty() && IsHeld(*state)) continue;
     const double delta =
         state->base == TimeBase::Scaled ? Time::Delta() : std::min(Time::Delta(state->base), Time::kLongestStep);
     if (delta > 0) Advance(*state, delta);

@@ -58,6 +58,11 @@ Tween Every(Owner owner, double firstDelay, double period, std::function<void()>
 void Kill(const void* id, Tween::Ending ending = Tween::Ending::Abandon);
 bool IsTweening(const void* id);
 
+/// The tweens of `owner`, those it makes meanwhile too, hold still until it is released, and then go on from where
+/// they were: for an owner that rests where nobody sees it. Neither changes whether a tween is paused.
+void Hold(const QObject* owner);
+void Release(const QObject* owner);
+
 /// For the engine.
 void Update();
 void Clear();

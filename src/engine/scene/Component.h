@@ -31,6 +31,8 @@ class Component : public QObject, public QQmlParserStatus {
   /// True between `OnEnable` and `OnDisable`.
   bool IsActiveAndEnabled() const { return _whileEnabled.has_value(); }
   bool IsDestroyed() const { return _life == Life::Destroyed; }
+  /// For a component that rests while covered: a `Cover` hides what it draws now.
+  bool IsCovered() const { return _isCovered; }
 
   /// Cancelled just before `OnDestroy`, so coroutines can still react to it.
   CancellationToken DestroyToken() const { return _destroyed.Token(); }
@@ -64,6 +66,15 @@ class Component : public QObject, public QQmlParserStatus {
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationQuit() {}
 
+  /// For the constructor of a component whose work is only what it draws, such as a pattern that scrolls or a clip
+  /// that plays. While a `Cover` hides what it draws, it gets no updates, its tweens hold and `OnCovered` tells it;
+  /// once uncovered it goes on from where it was.
+  void RestWhileCovered() { _restsWhileCovered = true; }
+  /// What it draws: its object, unless it draws another.
+  virtual const QQuickItem* Drawn() const { return Item(); }
+  /// Whenever a cover starts or stops hiding what it draws, while it runs; and uncovered, when it stops running.
+  virtual void OnCovered(bool /*isCovered*/) {}
+
   /// An owner that is gone at the next `OnDisable`.
   Owner WhileEnabled() const;
 
@@ -88,6 +99,8 @@ class Component : public QObject, public QQmlParserStatus {
   bool _isEnabled = true;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
+  bool _restsWhileCovered = false;
+  bool _isCovered = false;
   CancellationSource _destroyed;
   std::optional<CancellationSource> _whileEnabled;
   Lifetime _routines;

@@ -5,6 +5,8 @@
 
 #include "engine/Application.h"
 #include "engine/core/Console.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Cover.h"
 #include "engine/scene/Find.h"
 #include "engine/time/Time.h"
 
@@ -16,6 +18,8 @@ struct State {
   Components created;
   Components expected;
   Components awaitingStart;
+  /// Those that rest while covered.
+  Components resting;
   /// Newcomers under a held root, and those roots with the frame that holds them.
   Components held;
   std::vector<std::pair<QPointer<const QQuickItem>, qint64>> heldRoots;
@@ -200,16 +204,25 @@ void Lifecycle::ReleaseMade(const QQuickItem* root) {
   std::erase_if(TheState().rootsBeingMade, [root](const auto& made) { return !made || made == root; });
 }
 
+void Lifecycle::FollowCovers() {
+  std::erase(TheState().resting, nullptr);
+  ForEach(Components(TheState().resting), [](Component& component) {
+    const bool isCovered = IsRunning(component) && Cover::Hides(component.Drawn());
+    if (isCovered == component._isCovered) return;
+    SetCovered(component, isCovered);
+  });
+}
+
 void Lifecycle::Update() {
   std::erase(TheState().created, nullptr);
   ForEach(TheState().created, [](Component& component) {
-    if (component._hasUpdate && IsRunning(component)) component.OnUpdate();
+    if (component._hasUpdate && IsRunning(component) && !component._isCovered) component.OnUpdate();
   });
 }
 
 void Lifecycle::LateUpdate() {
   ForEach(TheState().created, [](Component& component) {
-    if (component._hasLateUpdate && IsRunning(component)) component.OnLateUpdate();
+    if (component._hasLateUpdate && IsRunning(component) && !component._isCovered) component.OnLateUpdate();
   });
 }
 
@@ -241,6 +254,7 @@ void Lifecycle::Create(Component& component) {
   if (!component.Item()) throw InvalidOperationError("A component must be declared inside an item");
   component._life = Component::Life::Created;
   TheState().created.emplace_back(&component);
+  if (component._restsWhileCovered) TheState().resting.emplace_back(&component);
   QObject::connect(component.Item(), &QQuickItem::visibleChanged, &component, [&component] { Refresh(component); });
   component.OnCreate();
 }
@@ -262,11 +276,22 @@ void Lifecycle::Disable(Component& component) {
 void Lifecycle::Destroy(Component& component) {
   // Another component's hook may have enabled it again.
   Disable(component);
+  if (std::exchange(component._isCovered, false)) Tweens::Release(&component);
   const bool wasCreated = component._life != Component::Life::Constructed;
   component._destroyed.Cancel();
   if (wasCreated) Console::Guarded([&] { component.OnDestroy(); });
   component._life = Component::Life::Destroyed;
   Owner::Silence(&component);
+}
+
+void Lifecycle::SetCovered(Component& component, bool isCovered) {
+  component._isCovered = isCovered;
+  if (isCovered) {
+    Tweens::Hold(&component);
+  } else {
+    Tweens::Release(&component);
+  }
+  Console::Guarded([&] { component.OnCovered(isCovered); });
 }
 
 bool Lifecycle::IsRunning(const Component& component) {

@@ -41,6 +41,8 @@ class Lifecycle {
   static void ReleaseMade(const QQuickItem* root);
 
   static void StartNewcomers();
+  /// Tells the components that rest while covered whether a cover hides them now.
+  static void FollowCovers();
   static void Update();
   static void LateUpdate();
   static void DestroyDoomed();
@@ -56,5 +58,6 @@ class Lifecycle {
   static void Disable(Component& component);
   static void DestroyTogether(QList<Component*> components);
   static void Destroy(Component& component);
+  static void SetCovered(Component& component, bool isCovered);
   static bool IsRunning(const Component& component);
 };

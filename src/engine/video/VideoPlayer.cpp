@@ -38,7 +38,9 @@ QVideoSink* SinkOf(QObject* output) {
 
 }  // namespace
 
-VideoPlayer::VideoPlayer() = default;
+VideoPlayer::VideoPlayer() {
+  RestWhileCovered();
+}
 
 VideoPlayer::~VideoPlayer() {
   ReleaseMedia();
@@ -89,8 +91,8 @@ void VideoPlayer::Play() {
     _playsWhenPrepared = true;
     return Prepare();
   }
-  if (!IsActiveAndEnabled()) {
-    _resumesOnEnable = true;
+  if (!IsActiveAndEnabled() || IsCovered()) {
+    _resumesWhenSeen = true;
     return;
   }
   _media->play();
@@ -99,7 +101,7 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Pause() {
   _playsWhenPrepared = false;
-  _resumesOnEnable = false;
+  _resumesWhenSeen = false;
   if (!_media || !_isPlaying) return;
   _media->pause();
   SetPlaying(false);
@@ -107,7 +109,7 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::Stop() {
   _playsWhenPrepared = false;
-  _resumesOnEnable = false;
+  _resumesWhenSeen = false;
   if (!_media) return;
   _media->stop();
   SetPlaying(false);
@@ -134,21 +136,34 @@ void VideoPlayer::ShowInView() {
 }
 
 void VideoPlayer::OnEnable() {
-  if (!std::exchange(_resumesOnEnable, false)) return;
+  Resume();
+}
+
+void VideoPlayer::OnDisable() {
+  Rest();
+}
+
+void VideoPlayer::OnCovered(bool isCovered) {
+  if (isCovered) return Rest();
+  if (IsActiveAndEnabled()) Resume();
+}
+
+void VideoPlayer::Rest() {
+  // A video out of sight decodes nothing.
+  if (!_isPlaying) return;
+  _media->pause();
+  SetPlaying(false);
+  _resumesWhenSeen = true;
+}
+
+void VideoPlayer::Resume() {
+  if (IsCovered() || !std::exchange(_resumesWhenSeen, false)) return;
   if (!_isPrepared) {
     _playsWhenPrepared = true;
     return;
   }
   _media->play();
   SetPlaying(true);
-}
-
-void VideoPlayer::OnDisable() {
-  // A hidden video decodes nothing.
-  if (!_isPlaying) return;
-  _media->pause();
-  SetPlaying(false);
-  _resumesOnEnable = true;
 }
 
 void VideoPlayer::OnDestroy() {

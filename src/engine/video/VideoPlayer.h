@@ -18,8 +18,9 @@ class QVideoFrame;
 class QVideoSink;
 
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
-/// without videos, or a game, costs nothing. A player pauses while its object is inactive and lets its media go when
-/// it is destroyed. It draws into an output that it borrows for its view (a `VideoView`) once it has media.
+/// without videos, or a game, costs nothing. A player pauses while its object is inactive or a cover hides its view,
+/// and lets its media go when it is destroyed. It draws into an output that it borrows for its view (a `VideoView`)
+/// once it has media.
 class VideoPlayer : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -81,8 +82,14 @@ class VideoPlayer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  const QQuickItem* Drawn() const override { return _view ? _view.data() : Item(); }
+  void OnCovered(bool isCovered) override;
 
  private:
+  /// Pauses a playing clip until it is seen again.
+  void Rest();
+  /// Plays on a clip that rested, once it may.
+  void Resume();
   void MakeMedia();
   void ReleaseMedia();
   void OnMediaStatusChanged();
@@ -99,8 +106,8 @@ class VideoPlayer : public Component {
   bool _isPlaying = false;
   /// Asked to play before the file was read.
   bool _playsWhenPrepared = false;
-  /// Paused by a deactivation, to go on when the object is active again.
-  bool _resumesOnEnable = false;
+  /// Paused while out of sight, to go on when it is seen again.
+  bool _resumesWhenSeen = false;
   QSize _size;
   /// Reading the file is real I/O, which a test clock waits for.
   std::optional<PendingIo> _preparing;

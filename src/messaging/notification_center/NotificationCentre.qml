@@ -97,6 +97,9 @@ Item {
                     color: Theme.paper
                     clip: true
 
+                    // What lies wholly beneath the window rests while it is open; the scrim lets the rest show.
+                    Cover {}
+
                     Item {
                         id: header
                         objectName: "Notification Centre Header"

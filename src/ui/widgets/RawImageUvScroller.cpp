@@ -1,9 +1,27 @@
 #include "ui/widgets/RawImageUvScroller.h"
 
+#include <QQuickWindow>
+
 #include "engine/core/Console.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+
+namespace {
+
+/// How many of the screen's pixels one of the item's units spans, along each axis.
+QPointF DevicePixelsPerUnit(const QQuickItem& item) {
+  const QTransform toWindow = item.itemTransform(nullptr, nullptr);
+  const double ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
+  return {std::abs(toWindow.m11()) * ratio, std::abs(toWindow.m22()) * ratio};
+}
+
+/// To the nearest whole pixel of the screen.
+double Snapped(double position, double pixelsPerUnit) {
+  return pixelsPerUnit > 0 ? std::round(position * pixelsPerUnit) / pixelsPerUnit : position;
+}
+
+}  // namespace
 
 double RawImageUvScroller::Wrap(double position, double size) {
   if (size <= 0) return 0;
@@ -49,11 +67,15 @@ void RawImageUvScroller::Place() {
   if (!_copy || !_target || _uvRect.width() <= 0 || _uvRect.height() <= 0) return;
   const QSizeF tile(_target->width() / _uvRect.width(), _target->height() / _uvRect.height());
   _copy->setProperty("tileSize", tile);
+  // A picture a frame would mostly show the copy a fraction of a pixel from the last one: by whole pixels it changes
+  // only as often as the scroll's speed in pixels, and never stands more than half a pixel from where it should be.
+  const QPointF pixels = DevicePixelsPerUnit(*_target);
+  const QSizeF pixel(pixels.x() > 0 ? 1 / pixels.x() : 0, pixels.y() > 0 ? 1 / pixels.y() : 0);
   // The tiles repeat, so a shift by the position's share of one tile shows what a shift by all of it would; one tile
-  // more than is shown then leaves no gap.
-  _copy->setProperty("coverSize", _target->size() + tile);
+  // more than is shown then leaves no gap, and a pixel more leaves none where a shift was rounded up.
+  _copy->setProperty("coverSize", _target->size() + tile + pixel);
   const QPointF share(_uvRect.x() - std::floor(_uvRect.x()), _uvRect.y() - std::floor(_uvRect.y()));
-  _copy->setPosition({-share.x() * tile.width(), -share.y() * tile.height()});
+  _copy->setPosition({Snapped(-share.x() * tile.width(), pixels.x()), Snapped(-share.y() * tile.height(), pixels.y())});
 }
 
 void RawImageUvScroller::ReleaseCopy() {

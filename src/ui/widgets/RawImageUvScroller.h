@@ -7,7 +7,8 @@
 
 /// Qt's images have no wrap mode of their own, so the picture is always shown through a tiled copy that this
 /// component makes inside `target` when it is enabled; `target` shows the picture itself again, through its `source`,
-/// once the copy has gone. `target` should clip.
+/// once the copy has gone. `target` should clip. The copy moves by whole device pixels, so a slow scroll changes the
+/// screen only when it has gone a pixel further, and it rests while a cover hides `target`.
 class RawImageUvScroller : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -21,6 +22,8 @@ class RawImageUvScroller : public Component {
   Q_PROPERTY(QRectF uvRect READ UvRect WRITE SetUvRect)
 
  public:
+  RawImageUvScroller() { RestWhileCovered(); }
+
   /// The template of the tiled copy, which takes a `tileSize` and the `coverSize` that it must fill.
   static constexpr auto kTileTemplate = "UV Scroller/Tile";
 
@@ -37,6 +40,7 @@ class RawImageUvScroller : public Component {
   void OnUpdate() override;
   void OnDisable() override { ReleaseCopy(); }
   void OnDestroy() override { ReleaseCopy(); }
+  const QQuickItem* Drawn() const override { return _target ? _target.data() : Item(); }
 
  private:
   void PrepareTexture();

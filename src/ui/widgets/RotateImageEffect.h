@@ -26,6 +26,8 @@ class RotateImageEffect : public Component {
   Q_PROPERTY(QVariantList amplitudeCurve READ AmplitudeCurve WRITE SetAmplitudeCurve)
 
  public:
+  RotateImageEffect() { RestWhileCovered(); }
+
   enum class RotationStyle { Constant, Jitter };
   Q_ENUM(RotationStyle)
   enum class Space { World, Self };

@@ -30,6 +30,9 @@ class Shine : public Component {
  public:
   static constexpr double kLegacyRangeEnd = -2000;
 
+  /// A sweep that a cover hides holds where it is, and goes on once it shows again.
+  Shine() { RestWhileCovered(); }
+
   /// One sweep, unless one is under way or sweeps are stopped.
   Q_INVOKABLE void Animate();
   /// Allows sweeps and starts the loop afresh; a shine has one loop at most, however often this is called.

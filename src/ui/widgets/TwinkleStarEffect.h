@@ -22,6 +22,8 @@ class TwinkleStarEffect : public Component {
   Q_PROPERTY(bool randomizeStart MEMBER randomizeStart)
 
  public:
+  TwinkleStarEffect() { RestWhileCovered(); }
+
   QPointer<QQuickItem> targetImage;
   double effectLengthSeconds = 1;
   AnimationCurve scaleCurve = AnimationCurve::Constant(1);
@@ -42,6 +44,7 @@ class TwinkleStarEffect : public Component {
   void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
+  const QQuickItem* Drawn() const override { return targetImage ? targetImage.data() : Item(); }
 
  private:
   /// The share of the cycle after `dt` more seconds.

@@ -116,8 +116,10 @@ TEST(RawImageUvScroller, CoversTheImageWhereverManyTilesHaveScrolledTo) {
     ASSERT_TRUE(drawn.contains(QRectF(0, 0, 100, 100)))
         << "at " << scrolling.scroller->UvRect().x() << ", " << scrolling.scroller->UvRect().y() << " it is drawn from "
         << drawn.left() << ", " << drawn.top() << " to " << drawn.right() << ", " << drawn.bottom();
+    const QPointF place = scrolling.scroller->Copy()->position();
+    ASSERT_EQ(place, QPointF(std::round(place.x()), std::round(place.y()))) << "it moves by whole pixels";
   }
-  EXPECT_NEAR(scrolling.Drawn().width(), 100 + 40, 0.01) << "one tile more than is shown";
+  EXPECT_NEAR(scrolling.Drawn().width(), 100 + 40 + 1, 0.01) << "a tile and a pixel more than is shown";
 }
 
 TEST(RawImageUvScroller, WithoutATextureOrATargetItSaysWhichAndTurnsItselfOff) {

@@ -1,0 +1,29 @@
+// Marks an opaque item that hides what is drawn beneath it, so that what only moves there can rest meanwhile.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Declared inside the opaque item. The item covers while it is active, fully opaque and upright: whatever is drawn
+/// before it and lies wholly inside it, and within its round corners, cannot be seen then. A view that slides or fades
+/// in covers once it has arrived, and stops as soon as it begins to leave. The components that ask for it rest beneath
+/// a cover (`Component::RestWhileCovered`).
+class Cover : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  /// Whether a cover is drawn over `item` and over everything that `item` and its children can draw, as far as the
+  /// items that clip them and the window let it show.
+  static bool Hides(const QQuickItem* item);
+
+  /// Where it covers, in the window's coordinates; empty while it does not.
+  QRectF Covered() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  /// Whether any cover covers now.
+  static bool AnyCovers();
+};

@@ -1,0 +1,124 @@
+#include "engine/Probe.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Cover.h"
+#include "support/Driver.h"
+#include "support/Matchers.h"
+
+namespace {
+
+/// Moves its object to the right, a pixel a frame in its update and through a tween, and notes what covers tell it.
+class Drifter : public Component {
+  Q_OBJECT
+
+ public:
+  Drifter() { RestWhileCovered(); }
+
+  static void Register() { qmlRegisterType<Drifter>("Drifters", 1, 0, "Drifter"); }
+
+  int updates = 0;
+  double tweened = 0;
+  QStringList told;
+
+ protected:
+  void OnStart() override {
+    Tweens::Value(this, 0.0, 100.0, 100.0 / 60, [this](double x) { tweened = x; }).Ease(QEasingCurve::Linear);
+  }
+  void OnUpdate() override { ++updates; }
+  void OnCovered(bool isCovered) override { told << (isCovered ? "covered" : "uncovered"); }
+};
+
+/// A drifter on a box at (100, 100) of 200 x 200, and over it, in later siblings, a cover as the case sets it up.
+QString Scene(const QString& cover, const QString& drifterBox = "") {
+  return QString(R"(import QtQuick
+    import Drifters
+    Item {
+      width: 540; height: 960
+      Item {
+        objectName: "Beneath"; x: 100; y: 100; width: 200; height: 200
+        %2
+        Drifter {}
+      }
+      Rectangle {
+        objectName: "Cover"; color: "black"
+        %1
+        Cover {}
+      }
+    })")
+      .arg(cover, drifterBox);
+}
+
+struct HideCase {
+  const char* name;
+  QString cover;
+  bool hides;
+  QString drifterBox = "";
+};
+
+class Hiding : public testing::TestWithParam<HideCase> {
+ protected:
+  Hiding() { Drifter::Register(); }
+
+  Driver app;
+};
+
+TEST_P(Hiding, RestsWhatLiesWhollyUnderAnOpaqueUprightCoverDrawnAfterIt) {
+  QQuickItem* root = app.Instantiate(Scene(GetParam().cover, GetParam().drifterBox));
+  const auto* drifter = Find::InChildren<Drifter>(root);
+  app.Step(3);
+  const int updates = drifter->updates;
+  app.Step(10);
+  EXPECT_EQ(drifter->IsCovered(), GetParam().hides);
+  EXPECT_EQ(drifter->updates == updates, GetParam().hides);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cover, Hiding,
+    testing::Values(HideCase{"OverAll", "anchors.fill: parent", true},
+                    HideCase{"JustOverIt", "x: 100; y: 100; width: 200; height: 200", true},
+                    HideCase{"OverPartOfIt", "x: 150; y: 100; width: 200; height: 200", false},
+                    HideCase{"SeeThrough", "anchors.fill: parent; opacity: 0.7", false},
+                    HideCase{"Hidden", "anchors.fill: parent; visible: false", false},
+                    HideCase{"DrawnBeforeIt", "anchors.fill: parent; z: -1", false},
+                    HideCase{"Turned", "x: 50; y: 50; width: 300; height: 300; rotation: 10", false},
+                    HideCase{"WithCornersThatLeaveItsCornersOut", "x: 100; y: 100; width: 200; height: 200; radius: 20",
+                             false},
+                    HideCase{"OverAChildThatClipsToItsBox", "x: 100; y: 100; width: 200; height: 200", true,
+                             "clip: true; Item { x: -50; width: 400; height: 10 }"},
+                    HideCase{"NotOverAChildThatDrawsBeyondIt", "x: 100; y: 100; width: 200; height: 200", false,
+                             "Item { x: -50; width: 400; height: 10 }"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cover, WhatRestsGoesOnFromWhereItHeldAndWhatDoesNotAskMovesOnUnderIt) {
+  Drifter::Register();
+  Probe::Register();
+  Driver app;
+  QQuickItem* root = app.Instantiate(R"(import QtQuick
+    import Drifters
+    import Probes
+    Item {
+      width: 540; height: 960
+      Item { x: 100; y: 100; width: 200; height: 200; Drifter {} Probe {} }
+      Rectangle { objectName: "Cover"; anchors.fill: parent; color: "black"; visible: false; Cover {} }
+    })");
+  const auto* drifter = Find::InChildren<Drifter>(root);
+  QQuickItem* cover = Find::AtPath(root, "Cover");
+  app.Step(10);
+  const double tweened = drifter->tweened;
+  EXPECT_GT(tweened, 0);
+
+  cover->setVisible(true);
+  Probe::Take();
+  app.Step(20);
+  EXPECT_EQ(drifter->tweened, tweened) << "its tween holds";
+  EXPECT_THAT(drifter->told, testing::ElementsAre("covered"));
+  EXPECT_THAT(Probe::Take().toStdString(), testing::HasSubstr(".update"));
+
+  cover->setVisible(false);
+  app.Step(10);
+  EXPECT_THAT(drifter->told, testing::ElementsAre("covered", "uncovered"));
+  EXPECT_NEAR(drifter->tweened, tweened + 10, 1.5) << "on from where it held, not from where it would be by now";
+}
+
+}  // namespace
+
+#include "CoverTest.moc"
