@@ -1,5 +1,6 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -16,20 +17,36 @@ namespace {
 /// Frames for a paused player to settle before it is stopped.
 constexpr qint64 kSettlingFrames = 3;
 
-/// A player that its screen has let go, with the sink it draws into, which must outlive it.
+/// A player that its screen has let go, with the sink it draws into and the file it reads, which must outlive it.
 struct RetiredMedia {
   std::unique_ptr<QVideoSink> sink;
+  std::unique_ptr<QFile> file;
   std::unique_ptr<QMediaPlayer> player;
+
+  RetiredMedia(std::unique_ptr<QVideoSink> sink, std::unique_ptr<QFile> file, std::unique_ptr<QMediaPlayer> player)
+      : sink(std::move(sink)), file(std::move(file)), player(std::move(player)) {}
+  RetiredMedia(const RetiredMedia&) = delete;
+  RetiredMedia& operator=(const RetiredMedia&) = delete;
+  // Letting go of the source stops the player and takes its decoder apart while the player is whole. Destroyed with
+  // its source, Qt's player destroys parts of itself before the decoder, whose last signals then reach freed memory.
+  ~RetiredMedia() { player->setSource({}); }
 };
+
+/// Until a clip is read, the media stack's threads are still finding its streams and linking their outputs, taking
+/// the locks of the elements they link in the opposite order to a pause, seek or stop from this thread.
+bool IsBeingRead(const QMediaPlayer& player) {
+  return player.mediaStatus() == QMediaPlayer::LoadingMedia;
+}
 
 /// Stopping a player waits for its streaming thread, which may itself be waiting for this thread to take a frame, and
 /// that stalls the frame for a third of a second. So a player that goes is paused and stopped only once the pause has
-/// settled, a few frames later, away from the busy frame in which its screen went.
+/// settled, a few frames later, away from the busy frame in which its screen went; and one still being read is let
+/// alone until it is read, or fails to be.
 Task<> Retire(std::shared_ptr<RetiredMedia> media) {
+  co_await Wait::While([&] { return IsBeingRead(*media->player); });
   media->player->pause();
   const qint64 pausedAt = Time::FrameCount();
   co_await Wait::Until([&] { return Time::FrameCount() - pausedAt >= kSettlingFrames; });
-  media->player->stop();
 }
 
 QVideoSink* SinkOf(QObject* output) {
@@ -55,7 +72,7 @@ void VideoPlayer::SetUrl(const QString& path) {
   _size = {};
   _preparing.reset();
   SetPlaying(false);
-  if (_media) _media->setSource({});
+  ReleaseMedia();
   emit urlChanged();
 }
 
@@ -80,9 +97,19 @@ void VideoPlayer::Prepare() {
     return;
   }
   MakeMedia();
-  if (!_media->source().isEmpty()) return;
+  if (_file) return;
+  auto file = std::make_unique<QFile>(QFileInfo(_url).absoluteFilePath());
+  if (!file->open(QIODevice::ReadOnly)) {
+    Console::Error("VideoPlayer: cannot play '" + _url + "': " + file->errorString());
+    return;
+  }
+  _file = std::move(file);
   _preparing.emplace();
-  _media->setSource(QUrl::fromLocalFile(QFileInfo(_url).absoluteFilePath()));
+  // Given a url, the media stack reads the file on threads of its own, and Qt's player seeks to the start while those
+  // threads may already be linking the streams they found: the two then deadlock now and then on a busy machine. Read
+  // from a device, the bytes reach the stack only through this thread's event loop, so the streams are found after
+  // the call has returned.
+  _media->setSourceDevice(_file.get(), QUrl::fromLocalFile(_file->fileName()));
 }
 
 void VideoPlayer::Play() {
@@ -189,15 +216,13 @@ void VideoPlayer::ReleaseMedia() {
   if (!_media) return;
   _media->disconnect(this);
   _sink->disconnect(this);
-  Retire(std::make_shared<RetiredMedia>(std::move(_sink), std::move(_media)));
+  Retire(std::make_shared<RetiredMedia>(std::move(_sink), std::move(_file), std::move(_media)));
   _isPrepared = false;
   _isPlaying = false;
   _preparing.reset();
 }
 
 void VideoPlayer::OnMediaStatusChanged() {
-  // A file that was let go may still report.
-  if (_url.isEmpty() || _media->source().isEmpty()) return;
   switch (_media->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferedMedia:

@@ -13,14 +13,15 @@
 #include "engine/core/PendingIo.h"
 #include "engine/scene/Component.h"
 
+class QFile;
 class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
 
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
 /// without videos, or a game, costs nothing. A player pauses while its object is inactive or a cover hides its view,
-/// and lets its media go when it is destroyed. It draws into an output that it borrows for its view (a `VideoView`)
-/// once it has media.
+/// and lets its media go when it is destroyed or given another file. It draws into an output that it borrows for its
+/// view (a `VideoView`) once it has media.
 class VideoPlayer : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -115,5 +116,7 @@ class VideoPlayer : public Component {
   /// Lent for `_view`; once that goes, it may be lent to another.
   QPointer<QQuickItem> _output;
   std::unique_ptr<QVideoSink> _sink;
+  /// The file being played, which the media reads through this thread; none before `Prepare`.
+  std::unique_ptr<QFile> _file;
   std::unique_ptr<QMediaPlayer> _media;
 };

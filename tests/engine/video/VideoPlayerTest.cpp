@@ -10,6 +10,8 @@
 namespace {
 
 const QString kClip = KELTRUM_TEST_DATA "/../src/local/server/media/promo/clip-mahjong.webm";
+const QString kOtherClip = KELTRUM_TEST_DATA
+    "/../src/local/server/media/promo/046bfcb67b2a52eca74ea128dc7cd473edd430a0ee035163c54f42f7ff125294.webm";
 
 constexpr auto kScreen = R"(
   Item {
@@ -141,6 +143,35 @@ TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
   // The second player plays on meanwhile, and the third has not begun.
   EXPECT_FALSE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 1));
   EXPECT_TRUE(second->IsPlaying());
+}
+
+// Screens go at any moment of a clip: while its file is read, while it plays, or for another file. Each player let go
+// stops in the frames after, and the media stack is none the worse for it.
+TEST(VideoPlayer, ClipsLetGoWhileReadOrPlayingLeaveTheNextToPlay) {
+  Driver app;
+  app.Start(Driver::kEmptyScene);
+  for (const bool waitsToPlay : {false, true, false, false, true}) {
+    QQuickItem* screen = app.Instantiate(kScreen);
+    VideoPlayer* player = PlayerOf(screen);
+    player->SetUrl(kClip);
+    player->Play();
+    if (waitsToPlay) ASSERT_TRUE(WaitInRealTime(app, [&] { return player->IsPlaying(); }, 20));
+    SceneObject::Destroy(screen);
+    app.Step();
+  }
+
+  app.Instantiate(kScreen);
+  VideoPlayer* clip = Clip();
+  clip->SetUrl(kClip);
+  clip->Play();
+  clip->SetUrl(kOtherClip);
+  EXPECT_FALSE(clip->HasMedia()) << "the first file's media goes with it";
+  int ends = 0;
+  clip->LoopPointReached.Subscribe(Owner(clip), [&](VideoPlayer*) { ++ends; });
+  clip->SetLooping(true);
+  clip->Play();
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return ends == 2; }, 30));
+  EXPECT_TRUE(clip->IsPlaying());
 }
 
 TEST(VideoPlayer, AMissingFileIsAnErrorAndStartsNothing) {
