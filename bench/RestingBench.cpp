@@ -109,9 +109,8 @@ Task<> MeasureDashboard(TimedApplication* qt, Rest stillTable) {
 Task<> MeasureAccountView(TimedApplication* qt, Rest stillTable) {
   Taps::Tap(*Taps::Shown({"Account Button"}));
   co_await Arrive(UIController::View::Account);
-  // The view lies over the dashboard's felt, whose pattern shows and moves around its cards.
-  const double steps = PatternStepsEachSecond();
-  Report("account view", co_await MeasureRest(qt), stillTable, steps, PatternNote(steps));
+  // The dashboard's felt shows around its cards and holds still.
+  Report("account view", co_await MeasureRest(qt), stillTable, 0, "");
   co_await BackToDashboard();
 }
 
@@ -129,9 +128,8 @@ Task<> MeasureNotificationCentre(TimedApplication* qt, Rest stillTable) {
   Taps::Tap(*Taps::Shown({"Notification Centre Button"}));
   co_await Wait::Until([isShown] { return *isShown; });
   co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);
-  // Its scrim lets the pattern show, dimmed, beside its window.
-  const double steps = PatternStepsEachSecond();
-  Report("notification centre", co_await MeasureRest(qt), stillTable, steps, PatternNote(steps));
+  // Its scrim lets the dashboard show, dimmed and still, beside its window.
+  Report("notification centre", co_await MeasureRest(qt), stillTable, 0, "");
   DashboardCentre()->OnCloseNotificationCenterButtonPressed();
   co_await Wait::Until([] { return !DashboardCentre()->IsNotificationCenterVisible(); });
   co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);

@@ -11,6 +11,10 @@ Item {
 
     anchors.fill: parent
 
+    // The dashboard's felt shows around the cards as the view's backdrop, and holds still while the view is up. The
+    // view itself keeps to the safe area, and the felt reaches the screen's edges.
+    Cover { enabled: view.visibility === UIView.Visible }
+
     Item {
         id: account
 

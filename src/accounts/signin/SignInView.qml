@@ -28,6 +28,8 @@ Item {
             showPreset: "Zorvo/FromBottom"
             hidePreset: "Zorvo/ToBottom"
         }
+        // The dashboard's felt shows around the cards as the view's backdrop, and holds still while the view is up.
+        Cover {}
         AuthHandler {
             id: handler
             steps: [providerStep, emailStep, passwordStep]

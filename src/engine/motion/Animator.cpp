@@ -42,7 +42,8 @@ void Animator::OnUpdate() {
   const double seconds = Time::Delta(UnscaledTime ? TimeBase::Unscaled : TimeBase::Scaled) * Speed;
   // Clip events may change states or stop the animator, so each layer's state is looked up afresh.
   for (const int layer : _current.keys()) {
-    if (auto* state = _current.value(layer)) state->Advance(seconds);
+    auto* state = _current.value(layer);
+    if (state && !(state->Loop && IsCovered())) state->Advance(seconds);
   }
 
   // All layers choose before any moves: one trigger may serve several, and entering a state may set it again.

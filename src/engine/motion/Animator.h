@@ -10,7 +10,8 @@
 
 /// Declare states and transitions inside it. Each layer starts in its first state, and takes at most one transition
 /// a frame: the first declared that applies. Disabling it, or deactivating its object, clears the parameters, and it
-/// starts over when it comes back.
+/// starts over when it comes back. Beneath a cover a looping state holds where it is, since nothing waits for a loop
+/// to end, while other states play on and every layer still takes its transitions.
 class Animator : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -24,6 +25,8 @@ class Animator : public Component {
  public:
   bool UnscaledTime = false;
   double Speed = 1;
+
+  Animator() { FollowCovers(); }
 
   /// Triggers are apart from the other parameters, so one name may be both.
   Q_INVOKABLE void SetTrigger(const QString& name) { _triggers.insert(name); }

@@ -31,7 +31,7 @@ class Component : public QObject, public QQmlParserStatus {
   /// True between `OnEnable` and `OnDisable`.
   bool IsActiveAndEnabled() const { return _whileEnabled.has_value(); }
   bool IsDestroyed() const { return _life == Life::Destroyed; }
-  /// For a component that rests while covered: a `Cover` hides what it draws now.
+  /// For a component that rests or follows covers: a `Cover` stands over what it draws now.
   bool IsCovered() const { return _isCovered; }
 
   /// Cancelled just before `OnDestroy`, so coroutines can still react to it.
@@ -69,7 +69,10 @@ class Component : public QObject, public QQmlParserStatus {
   /// For the constructor of a component whose work is only what it draws, such as a pattern that scrolls or a clip
   /// that plays. While a `Cover` hides what it draws, it gets no updates, its tweens hold and `OnCovered` tells it;
   /// once uncovered it goes on from where it was.
-  void RestWhileCovered() { _restsWhileCovered = true; }
+  void RestWhileCovered() { _underCover = UnderCover::Rests; }
+  /// For the constructor of a component that draws and decides both: beneath a cover it keeps its updates and tweens,
+  /// and `IsCovered` and `OnCovered` tell it, so that it can hold what only draws.
+  void FollowCovers() { _underCover = UnderCover::IsTold; }
   /// What it draws: its object, unless it draws another.
   virtual const QQuickItem* Drawn() const { return Item(); }
   /// Whenever a cover starts or stops hiding what it draws, while it runs; and uncovered, when it stops running.
@@ -99,7 +102,9 @@ class Component : public QObject, public QQmlParserStatus {
   bool _isEnabled = true;
   bool _hasUpdate = true;
   bool _hasLateUpdate = true;
-  bool _restsWhileCovered = false;
+  /// What a cover over what it draws does to it.
+  enum class UnderCover { Runs, IsTold, Rests };
+  UnderCover _underCover = UnderCover::Runs;
   bool _isCovered = false;
   CancellationSource _destroyed;
   std::optional<CancellationSource> _whileEnabled;

@@ -1,12 +1,14 @@
-// Marks an opaque item that hides what is drawn beneath it, so that what only moves there can rest meanwhile.
+// Marks an item that stands in front of what is drawn beneath it, so that what only moves there can rest meanwhile.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-/// Declared inside the opaque item. The item covers while it is active, fully opaque and upright: whatever is drawn
-/// before it and lies wholly inside it, and within its round corners, cannot be seen then. A view that slides or fades
-/// in covers once it has arrived, and stops as soon as it begins to leave. The components that ask for it rest beneath
-/// a cover (`Component::RestWhileCovered`).
+/// Declared inside the item: an opaque one, which hides what lies beneath, or a screen of its own over the scene, such
+/// as a view over the dashboard's felt or a scrim, through which the scene shows only as a backdrop that holds still
+/// meanwhile. The item covers while it is active, fully opaque and upright: whatever is drawn before it and lies wholly
+/// inside it, and within its round corners, is covered then. A view that slides or fades in covers once it has arrived,
+/// and stops as soon as it begins to leave. The components that ask for it rest beneath a cover
+/// (`Component::RestWhileCovered`), and go on from where they were when it goes.
 class Cover : public Component {
   Q_OBJECT
   QML_ELEMENT

@@ -18,8 +18,8 @@ struct State {
   Components created;
   Components expected;
   Components awaitingStart;
-  /// Those that rest while covered.
-  Components resting;
+  /// Those that rest or are told while covered.
+  Components followingCovers;
   /// Newcomers under a held root, and those roots with the frame that holds them.
   Components held;
   std::vector<std::pair<QPointer<const QQuickItem>, qint64>> heldRoots;
@@ -205,8 +205,8 @@ void Lifecycle::ReleaseMade(const QQuickItem* root) {
 }
 
 void Lifecycle::FollowCovers() {
-  std::erase(TheState().resting, nullptr);
-  ForEach(Components(TheState().resting), [](Component& component) {
+  std::erase(TheState().followingCovers, nullptr);
+  ForEach(Components(TheState().followingCovers), [](Component& component) {
     const bool isCovered = IsRunning(component) && Cover::Hides(component.Drawn());
     if (isCovered == component._isCovered) return;
     SetCovered(component, isCovered);
@@ -216,13 +216,13 @@ void Lifecycle::FollowCovers() {
 void Lifecycle::Update() {
   std::erase(TheState().created, nullptr);
   ForEach(TheState().created, [](Component& component) {
-    if (component._hasUpdate && IsRunning(component) && !component._isCovered) component.OnUpdate();
+    if (component._hasUpdate && IsRunning(component) && !IsResting(component)) component.OnUpdate();
   });
 }
 
 void Lifecycle::LateUpdate() {
   ForEach(TheState().created, [](Component& component) {
-    if (component._hasLateUpdate && IsRunning(component) && !component._isCovered) component.OnLateUpdate();
+    if (component._hasLateUpdate && IsRunning(component) && !IsResting(component)) component.OnLateUpdate();
   });
 }
 
@@ -254,7 +254,7 @@ void Lifecycle::Create(Component& component) {
   if (!component.Item()) throw InvalidOperationError("A component must be declared inside an item");
   component._life = Component::Life::Created;
   TheState().created.emplace_back(&component);
-  if (component._restsWhileCovered) TheState().resting.emplace_back(&component);
+  if (component._underCover != Component::UnderCover::Runs) TheState().followingCovers.emplace_back(&component);
   QObject::connect(component.Item(), &QQuickItem::visibleChanged, &component, [&component] { Refresh(component); });
   component.OnCreate();
 }
@@ -276,7 +276,8 @@ void Lifecycle::Disable(Component& component) {
 void Lifecycle::Destroy(Component& component) {
   // Another component's hook may have enabled it again.
   Disable(component);
-  if (std::exchange(component._isCovered, false)) Tweens::Release(&component);
+  if (IsResting(component)) Tweens::Release(&component);
+  component._isCovered = false;
   const bool wasCreated = component._life != Component::Life::Constructed;
   component._destroyed.Cancel();
   if (wasCreated) Console::Guarded([&] { component.OnDestroy(); });
@@ -286,12 +287,18 @@ void Lifecycle::Destroy(Component& component) {
 
 void Lifecycle::SetCovered(Component& component, bool isCovered) {
   component._isCovered = isCovered;
-  if (isCovered) {
-    Tweens::Hold(&component);
-  } else {
-    Tweens::Release(&component);
+  if (component._underCover == Component::UnderCover::Rests) {
+    if (isCovered) {
+      Tweens::Hold(&component);
+    } else {
+      Tweens::Release(&component);
+    }
   }
   Console::Guarded([&] { component.OnCovered(isCovered); });
+}
+
+bool Lifecycle::IsResting(const Component& component) {
+  return component._isCovered && component._underCover == Component::UnderCover::Rests;
 }
 
 bool Lifecycle::IsRunning(const Component& component) {

@@ -60,4 +60,6 @@ class Lifecycle {
   static void Destroy(Component& component);
   static void SetCovered(Component& component, bool isCovered);
   static bool IsRunning(const Component& component);
+  /// Covered, and asked to rest then.
+  static bool IsResting(const Component& component);
 };

@@ -71,6 +71,9 @@ Item {
                 id: scrim
                 anchors.fill: parent
                 color: Theme.scrim
+
+                // What the scrim dims holds still while the centre is open.
+                Cover {}
             }
             InputBlocker {}
 
@@ -96,9 +99,6 @@ Item {
                     radius: Theme.radiusLarge
                     color: Theme.paper
                     clip: true
-
-                    // What lies wholly beneath the window rests while it is open; the scrim lets the rest show.
-                    Cover {}
 
                     Item {
                         id: header

@@ -23,6 +23,8 @@ Item {
             color: Theme.scrim
 
             InputBlocker {}
+            // What the scrim dims holds still while the sheet is up.
+            Cover {}
         },
         Sheet {
             id: sheet

@@ -2,7 +2,10 @@
 
 #include "cashout/CashOutApp.h"
 #include "engine/video/VideoPlayer.h"
+#include "roads/CentreSteps.h"
 #include "roads/StreakWindowSteps.h"
+#include "support/RealTime.h"
+#include "support/SimulatedDeviceSupport.h"
 #include "ui/widgets/RawImageUvScroller.h"
 
 namespace {
@@ -32,8 +35,7 @@ int PicturesOverFrames(Driver& app) {
   return pictures;
 }
 
-/// A signed-in player's dashboard, under its opaque cash-out view, its streak window and its account view, which lies
-/// over the dashboard's felt.
+/// A signed-in player's dashboard, under its opaque cash-out view and its streak window.
 TEST(DashboardRest, ThePatternStepsByWholePixelsAndRestsWithTheClipOnlyWhileAViewHidesThem) {
   CashOutApp cashOut({.driver = {.draws = true}});
   Driver& app = cashOut.app;
@@ -69,13 +71,58 @@ TEST(DashboardRest, ThePatternStepsByWholePixelsAndRestsWithTheClipOnlyWhileAVie
   StreakWindowSteps::CollectAndClose(app);
   app.Step();
   EXPECT_TRUE(clip->IsPlaying());
+}
 
-  app.Tap("Account Button");
-  ASSERT_TRUE(app.WaitUntil([] { return IsViewing(UIController::View::Account); }));
-  const QPointF around = PatternPlace();
-  app.Advance(1);
-  EXPECT_NE(PatternPlace(), around) << "the felt shows around the account view's cards, and its pattern moves on";
-  app.Screenshot("dashboard-pattern-around-account");
+/// What a player opens over the dashboard, through which its felt shows: the pattern holds where it was while it is up,
+/// and the screen draws nothing new, however long the player stays.
+struct OverTheDashboard {
+  const char* name;
+  std::function<void(Driver&)> open;
+  std::function<bool(Driver&)> isUp;
+  std::function<void(Driver&)> close;
+};
+
+bool IsBareDashboard(Driver& app) {
+  return UIController::Instance()->IsViewingDashboard() && !app.Shown("Notification Centre Window") &&
+         !app.Shown("Network Status");
+}
+
+TEST(DashboardRest, ThePatternHoldsBeneathTheAccountAndSignInViewsTheCentreAndAnAlertAndGoesOnAfter) {
+  CashOutApp cashOut({.driver = {.draws = true}});
+  Driver& app = cashOut.app;
+  const std::vector<OverTheDashboard> screens = {
+      {"account view", [](Driver& app) { app.Tap("Account Button"); },
+       [](Driver&) { return IsViewing(UIController::View::Account); },
+       [](Driver& app) { app.Tap("Account Header Back"); }},
+      {"sign-in view", [](Driver&) { UIController::Instance()->ToAuth(); },
+       [](Driver&) { return IsViewing(UIController::View::Auth); }, [](Driver& app) { app.Tap("Not Now"); }},
+      {"notification centre", [](Driver& app) { app.Tap("Notification Centre Button"); },
+       [](Driver&) { return CentreSteps::ShowsItsPage(); }, [](Driver& app) { app.Tap("Notification Centre Close"); }},
+      {"network alert", [](Driver&) { TheDevice().SetOnline(false); },
+       [](Driver& app) { return app.Shown("Network Status") != nullptr; },
+       [](Driver& app) {
+         TheDevice().SetOnline(true);
+         app.Tap("Retry");
+       }},
+  };
+  for (const OverTheDashboard& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    screen.open(app);
+    // The web engine draws the centre's page on real time.
+    ASSERT_TRUE(WaitInRealTime(app, [&] { return screen.isUp(app); }));
+    // Until it has arrived, and whatever it plays as it does.
+    app.Advance(1);
+    const QPointF held = PatternPlace();
+    app.Advance(3);
+    EXPECT_EQ(PatternPlace(), held);
+    EXPECT_EQ(PicturesOverFrames(app), 0) << "nothing that shows has changed";
+    app.Screenshot("dashboard-holds-under-" + QString(screen.name).replace(' ', '-'));
+    screen.close(app);
+    ASSERT_TRUE(app.WaitUntil([&] { return IsBareDashboard(app); }, 5));
+    app.Advance(1);
+    EXPECT_NE(PatternPlace(), held) << "it goes on once the dashboard shows again";
+    EXPECT_LE(QLineF(PatternPlace(), held).length(), 30) << "from where it held";
+  }
 }
 
 }  // namespace
