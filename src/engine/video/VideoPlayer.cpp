@@ -90,19 +90,18 @@ void VideoPlayer::SetAspectRatio(AspectRatio aspectRatio) {
 }
 
 void VideoPlayer::Prepare() {
-  if (_url.isEmpty() || IsDestroyed()) return;
+  if (_url.isEmpty() || IsDestroyed() || _file) return;
   // A missing file would only make the media stack complain in its own words, on and on.
   if (!QFileInfo::exists(_url)) {
     Console::Error("VideoPlayer: cannot play '" + _url + "': there is no such file");
     return;
   }
-  MakeMedia();
-  if (_file) return;
   auto file = std::make_unique<QFile>(QFileInfo(_url).absoluteFilePath());
   if (!file->open(QIODevice::ReadOnly)) {
     Console::Error("VideoPlayer: cannot play '" + _url + "': " + file->errorString());
     return;
   }
+  MakeMedia();
   _file = std::move(file);
   _preparing.emplace();
   // Given a url, the media stack reads the file on threads of its own, and Qt's player seeks to the start while those
