@@ -1,4 +1,5 @@
 #include "engine/Probe.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Cover.h"
 #include "support/Driver.h"
@@ -117,6 +118,50 @@ TEST(Cover, WhatRestsGoesOnFromWhereItHeldAndWhatDoesNotAskMovesOnUnderIt) {
   app.Step(10);
   EXPECT_THAT(drifter->told, testing::ElementsAre("covered", "uncovered"));
   EXPECT_NEAR(drifter->tweened, tweened + 10, 1.5) << "on from where it held, not from where it would be by now";
+}
+
+// A loop only draws, but a state that ends may be waited for, and parameters still steer the animator.
+TEST(Cover, AnAnimatorsLoopHoldsBeneathItWhileAStateThatEndsPlaysOnAndTransitionsAreTaken) {
+  Driver app;
+  QQuickItem* root = app.Instantiate(R"(import QtQuick
+    import Keltrum
+    Item {
+      width: 540; height: 960
+      Item {
+        id: glow; objectName: "Glow"; width: 200; height: 200
+        Animator {
+          id: animator; objectName: "Animator"
+          AnimatorState {
+            name: "Breathing"; loop: true
+            NumberAnimation { target: glow; property: "opacity"; from: 1; to: 0.2; duration: 1000 }
+          }
+          AnimatorState {
+            name: "Fading"
+            NumberAnimation { target: glow; property: "x"; from: 0; to: 100; duration: 500 }
+          }
+          AnimatorState { name: "Gone" }
+          AnimatorTransition { from: "Breathing"; to: "Fading"; when: ({ Fades: 1 }) }
+          AnimatorTransition { from: "Fading"; to: "Gone"; afterClip: true }
+        }
+      }
+      Rectangle { objectName: "Cover"; anchors.fill: parent; color: "black"; visible: false; Cover {} }
+    })");
+  QQuickItem* glow = Find::AtPath(root, "Glow");
+  auto* animator = Find::On<Animator>(glow);
+  QQuickItem* cover = Find::AtPath(root, "Cover");
+  app.Advance(0.3);
+  const double breath = glow->opacity();
+  EXPECT_LT(breath, 1);
+
+  cover->setVisible(true);
+  app.Step();
+  app.Advance(0.3);
+  EXPECT_EQ(glow->opacity(), breath) << "the loop holds";
+
+  animator->SetInteger("Fades", 1);
+  app.Advance(1);
+  EXPECT_EQ(animator->StateName(), "Gone") << "the state that ends played to its end beneath the cover";
+  EXPECT_EQ(glow->x(), 100);
 }
 
 }  // namespace
