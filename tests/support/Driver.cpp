@@ -28,6 +28,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "engine/web/WebEngine.h"
 #include "engine/web/WebView.h"
 #include "framework/scenes/SceneChecker.h"
 #include "shell/consent/TermsAgreement.h"
@@ -111,6 +112,9 @@ struct Drawing {
 };
 #endif
 
+/// Draws only what a screenshot or an exposure asks for, unless the test asks for every frame. Once a web page has been
+/// made, every frame is drawn too: the web engine makes a page's next picture only once the window has taken the last,
+/// and a page whose pictures were not taken may never take a tap.
 class DrawingFilter final : public QObject {
  public:
   DrawingFilter(QObject* window, bool draws) : QObject(window), _draws(draws) {}
@@ -118,7 +122,7 @@ class DrawingFilter final : public QObject {
   bool eventFilter(QObject* window, QEvent* event) override {
     if (event->type() != QEvent::UpdateRequest && event->type() != QEvent::Expose) return false;
     const Drawing drawing;
-    if (_draws || event->type() == QEvent::Expose) window->event(event);
+    if (_draws || event->type() == QEvent::Expose || WebEngine::IsLoaded()) window->event(event);
     return true;
   }
 
