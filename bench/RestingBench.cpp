@@ -23,8 +23,8 @@ constexpr double kRestSeconds = 10;
 constexpr double kSettleSeconds = 2;
 
 /// A screen draws at most one picture a second more than what moves on it needs, and a screen where nothing moves
-/// takes at most a point of a core more than the still table. Each picture costs well under a point where nothing
-/// else runs.
+/// takes at most a point of a core more than the still table. Each picture drawn is allowed 0.8 of a point; under a
+/// software renderer a picture of the whole window costs nearer three, so screens that move miss there.
 constexpr double kPicturesBeyondNeeds = 1;
 constexpr double kProcessorBeyondStillTable = 1;
 constexpr double kProcessorForEachPicture = 0.8;
