@@ -208,6 +208,14 @@ void VideoPlayer::MakeMedia() {
   _media->setVideoSink(_sink.get());
   connect(_media.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnMediaStatusChanged);
   connect(_media.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::OnError);
+  ShowInViewNextFrame();
+}
+
+Task<> VideoPlayer::ShowInViewNextFrame() {
+  // The run's first sink starts the media stack, and a new output's first showing links the stack to the window's
+  // graphics: each holds its frame for tens of milliseconds, so the second waits for a frame of its own. The first
+  // picture comes later than that anyway.
+  co_await Wait::NextFrame();
   ShowInView();
 }
 

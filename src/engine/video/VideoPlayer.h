@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/PendingIo.h"
 #include "engine/scene/Component.h"
+#include "engine/tasks/Task.h"
 
 class QFile;
 class QMediaPlayer;
@@ -21,7 +22,7 @@ class QVideoSink;
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
 /// without videos, or a game, costs nothing. A player pauses while its object is inactive or a cover hides its view,
 /// and lets its media go when it is destroyed or given another file. It draws into an output that it borrows for its
-/// view (a `VideoView`) once it has media.
+/// view (a `VideoView`) from the frame after it has media.
 class VideoPlayer : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -69,7 +70,8 @@ class VideoPlayer : public Component {
 
   QQuickItem* View() const { return _view; }
   void SetView(QQuickItem* view);
-  /// The output shown in the view, which the player draws into; null before it has media, or without a view.
+  /// The output shown in the view, which the player draws into; null until the frame after it has media, or without a
+  /// view.
   QQuickItem* Output() const;
 
  signals:
@@ -98,6 +100,7 @@ class VideoPlayer : public Component {
   void OnError();
   void SetPlaying(bool isPlaying);
   void ShowInView();
+  Task<> ShowInViewNextFrame();
   void ShowFrame(const QVideoFrame& frame);
 
   QString _url;

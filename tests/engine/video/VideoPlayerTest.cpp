@@ -127,6 +127,7 @@ TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
   second->SetUrl(kClip);
   second->SetLooping(true);
   second->Play();
+  app.Step();
   EXPECT_EQ(second->Output(), output.data()) << "no second output is made";
   EXPECT_FALSE(FrameIn(output).isValid()) << "the last video's picture does not show in the next";
   ASSERT_TRUE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 20));
@@ -139,6 +140,8 @@ TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
   VideoPlayer* third = PlayerOf(app.Instantiate(kScreen));
   third->SetUrl(kClip);
   third->Prepare();
+  EXPECT_EQ(third->Output(), nullptr) << "the output is lent in the frame after the media is made";
+  app.Step();
   EXPECT_EQ(third->Output(), output.data());
   // The second player plays on meanwhile, and the third has not begun.
   EXPECT_FALSE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 1));
