@@ -30,7 +30,8 @@ void TimedApplication::StopRecording() {
 double TimedApplication::LongestFrameSince(double since) const {
   double longest = 0;
   for (size_t swap = 1; swap < _swaps.size(); ++swap) {
-    if (_swaps[swap - 1] >= since) longest = std::max(longest, _swaps[swap] - _swaps[swap - 1]);
+    // The frame under way at `since` counts: its work may be what began there.
+    if (_swaps[swap] > since) longest = std::max(longest, _swaps[swap] - _swaps[swap - 1]);
   }
   return longest;
 }

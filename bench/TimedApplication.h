@@ -18,7 +18,8 @@ class TimedApplication final : public QGuiApplication {
 
   void Watch(QQuickWindow& window);
 
-  /// The longest wait between two pictures on screen since `since`, in milliseconds of the real clock.
+  /// The longest wait between two pictures on screen for the frames since `since`, the one under way then included,
+  /// in milliseconds of the real clock.
   double LongestFrameSince(double since) const;
   /// How many pictures have shown since `since`.
   qsizetype PicturesSince(double since) const;
