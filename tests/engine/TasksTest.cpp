@@ -218,6 +218,24 @@ TEST(Routine, WaitsLastExactlyAndANestedRoutineStopsWithItsParent) {
   EXPECT_FALSE(isStoppedDone);
 }
 
+Task<> TakesTurns(QString name, int turns, QStringList* log) {
+  for (int turn = 0; turn < turns; ++turn) {
+    co_await Wait::TurnForHeavyWork();
+    *log << QString("%1 in %2").arg(name).arg(Time::FrameCount());
+  }
+}
+
+TEST(Wait, HeavyWorkTakesAFrameOfItsOwnInTheOrderItAsked) {
+  Driver app;
+  QStringList log;
+  TakesTurns("media", 2, &log);
+  TakesTurns("page", 1, &log);
+  app.Step();
+  TakesTurns("late", 1, &log);
+  app.Step(4);
+  EXPECT_THAT(log, ElementsAre("media in 1", "page in 2", "media in 3", "late in 4"));
+}
+
 Routine StopsItself(const RoutineHandle* self, QStringList* log) {
   co_await Wait::NextFrame();
   self->Stop();

@@ -36,6 +36,16 @@ FrameWait Seconds(double seconds, TimeBase base) {
   return {Time::After(seconds, base), FrameWait::FirstCheck::Later};
 }
 
+FrameWait TurnForHeavyWork() {
+  return {[] {
+            static qint64 taken = -1;
+            if (Time::FrameCount() == taken) return false;
+            taken = Time::FrameCount();
+            return true;
+          },
+          FrameWait::FirstCheck::Later};
+}
+
 FrameWait Until(std::function<bool()> condition) {
   return {std::move(condition), FrameWait::FirstCheck::AtOnce};
 }

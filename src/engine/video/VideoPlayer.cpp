@@ -101,14 +101,24 @@ void VideoPlayer::Prepare() {
     Console::Error("VideoPlayer: cannot play '" + _url + "': " + file->errorString());
     return;
   }
-  MakeMedia();
   _file = std::move(file);
+  Read(++_reading);
+}
+
+Task<> VideoPlayer::Read(int reading) {
+  // The run's first sink starts the media stack, and a new output's first showing links the stack to the window's
+  // graphics: each holds its frame for tens of milliseconds, so each waits for a turn of its own.
+  co_await Wait::TurnForHeavyWork();
+  if (reading != _reading) co_return;
+  MakeMedia();
   _preparing.emplace();
   // Given a url, the media stack reads the file on threads of its own, and Qt's player seeks to the start while those
   // threads may already be linking the streams they found: the two then deadlock now and then on a busy machine. Read
   // from a device, the bytes reach the stack only through this thread's event loop, so the streams are found after
   // the call has returned.
   _media->setSourceDevice(_file.get(), QUrl::fromLocalFile(_file->fileName()));
+  co_await Wait::TurnForHeavyWork();
+  if (reading == _reading) ShowInView();
 }
 
 void VideoPlayer::Play() {
@@ -208,19 +218,15 @@ void VideoPlayer::MakeMedia() {
   _media->setVideoSink(_sink.get());
   connect(_media.get(), &QMediaPlayer::mediaStatusChanged, this, &VideoPlayer::OnMediaStatusChanged);
   connect(_media.get(), &QMediaPlayer::errorOccurred, this, &VideoPlayer::OnError);
-  ShowInViewNextFrame();
-}
-
-Task<> VideoPlayer::ShowInViewNextFrame() {
-  // The run's first sink starts the media stack, and a new output's first showing links the stack to the window's
-  // graphics: each holds its frame for tens of milliseconds, so the second waits for a frame of its own. The first
-  // picture comes later than that anyway.
-  co_await Wait::NextFrame();
-  ShowInView();
 }
 
 void VideoPlayer::ReleaseMedia() {
-  if (!_media) return;
+  // A file still waiting for its turn is forgotten with it.
+  ++_reading;
+  if (!_media) {
+    _file.reset();
+    return;
+  }
   _media->disconnect(this);
   _sink->disconnect(this);
   Retire(std::make_shared<RetiredMedia>(std::move(_sink), std::move(_file), std::move(_media)));

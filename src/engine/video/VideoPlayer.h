@@ -21,8 +21,8 @@ class QVideoSink;
 
 /// The media stack starts with the first `Prepare` of the run, and each player makes its own only then: a screen
 /// without videos, or a game, costs nothing. A player pauses while its object is inactive or a cover hides its view,
-/// and lets its media go when it is destroyed or given another file. It draws into an output that it borrows for its
-/// view (a `VideoView`) from the frame after it has media.
+/// and lets its media go when it is destroyed or given another file. Its media and its output are made in turns of
+/// their own, a frame or more after `Prepare`; it draws into the output that it borrows for its view (a `VideoView`).
 class VideoPlayer : public Component {
   Q_OBJECT
   QML_ELEMENT
@@ -70,7 +70,7 @@ class VideoPlayer : public Component {
 
   QQuickItem* View() const { return _view; }
   void SetView(QQuickItem* view);
-  /// The output shown in the view, which the player draws into; null until the frame after it has media, or without a
+  /// The output shown in the view, which the player draws into; null until its turn after the media's, or without a
   /// view.
   QQuickItem* Output() const;
 
@@ -93,6 +93,8 @@ class VideoPlayer : public Component {
   void Rest();
   /// Plays on a clip that rested, once it may.
   void Resume();
+  /// Makes the media for the file and shows it in the view, unless `reading` is over by then.
+  Task<> Read(int reading);
   void MakeMedia();
   void ReleaseMedia();
   void OnMediaStatusChanged();
@@ -100,7 +102,6 @@ class VideoPlayer : public Component {
   void OnError();
   void SetPlaying(bool isPlaying);
   void ShowInView();
-  Task<> ShowInViewNextFrame();
   void ShowFrame(const QVideoFrame& frame);
 
   QString _url;
@@ -115,6 +116,8 @@ class VideoPlayer : public Component {
   QSize _size;
   /// Reading the file is real I/O, which a test clock waits for.
   std::optional<PendingIo> _preparing;
+  /// Counts the files given to the media, so that one let go before its turn came is not read.
+  int _reading = 0;
   QPointer<QQuickItem> _view;
   /// Lent for `_view`; once that goes, it may be lent to another.
   QPointer<QQuickItem> _output;

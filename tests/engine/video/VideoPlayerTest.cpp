@@ -46,7 +46,10 @@ TEST(VideoPlayer, StartsTheMediaOnlyWhenPreparedAndReportsTheVideosSize) {
   clip->PrepareCompleted.Subscribe(Owner(clip), [&](VideoPlayer* player) { prepared.push_back(player->Size()); });
   clip->SetUrl(kClip);
   clip->Play();
+  EXPECT_FALSE(clip->HasMedia()) << "the media is made in a turn of its own";
+  app.Step();
   EXPECT_TRUE(clip->HasMedia());
+  EXPECT_EQ(clip->Output(), nullptr) << "and the output in the next";
   EXPECT_FALSE(clip->IsPlaying()) << "it plays once the file is read";
   ASSERT_TRUE(app.WaitUntil([&] { return clip->IsPlaying(); }));
   EXPECT_THAT(prepared, testing::ElementsAre(QSize(192, 192)));
@@ -127,7 +130,7 @@ TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
   second->SetUrl(kClip);
   second->SetLooping(true);
   second->Play();
-  app.Step();
+  app.Step(2);
   EXPECT_EQ(second->Output(), output.data()) << "no second output is made";
   EXPECT_FALSE(FrameIn(output).isValid()) << "the last video's picture does not show in the next";
   ASSERT_TRUE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 20));
@@ -140,8 +143,7 @@ TEST(VideoPlayer, TheOutputOfAViewThatWentServesTheNextViewBlankAndAlone) {
   VideoPlayer* third = PlayerOf(app.Instantiate(kScreen));
   third->SetUrl(kClip);
   third->Prepare();
-  EXPECT_EQ(third->Output(), nullptr) << "the output is lent in the frame after the media is made";
-  app.Step();
+  app.Step(2);
   EXPECT_EQ(third->Output(), output.data());
   // The second player plays on meanwhile, and the third has not begun.
   EXPECT_FALSE(WaitInRealTime(app, [&] { return FrameIn(output).isValid(); }, 1));
