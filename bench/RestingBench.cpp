@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <functional>
 #include <list>
+#include <optional>
 
 #include "Figures.h"
 #include "ProcessorTime.h"
@@ -32,9 +34,9 @@ constexpr double kRestSeconds = 10;
 constexpr double kSettleSeconds = 2;
 
 /// A screen draws at most one picture a second more than what moves on it needs, and takes at most a point of a core
-/// more than the still table besides what its pictures cost.
+/// more than a screen that draws as often with nothing moving: the still table, or the same screen held still.
 constexpr double kPicturesBeyondNeeds = 1;
-constexpr double kProcessorBeyondStillTable = 1;
+constexpr double kProcessorBeyondStill = 1;
 
 /// A limit as the table prints it.
 double Rounded(double limit) {
@@ -81,49 +83,78 @@ class Holding {
   QVariant _was;
 };
 
-/// What moves on a screen: what it is, the pictures a second that it needs, and what each picture of that screen
-/// costs on this machine, in points of a core.
-struct Motion {
-  std::string what;
-  double pictures = 0;
-  double processorForEachPicture = 0;
-};
+/// Holds what moves on a screen for as long as the holdings live.
+using Hold = std::function<std::list<Holding>()>;
 
-/// At most one picture a second more than what moves on the screen needs, and at most a point of a core more than the
-/// still table besides what the pictures drawn cost.
-void Report(const std::string& screen, const Rest& rest, const Rest& stillTable, const Motion& motion = {}) {
+/// A screen where nothing moves, against the still table.
+void Report(const std::string& screen, const Rest& rest, const Rest& stillTable) {
   Figures::Report(fmt::format("pictures a second at rest, {}", screen), rest.picturesPerSecond, "/s",
-                  Rounded(motion.pictures + kPicturesBeyondNeeds),
-                  fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
-  // The pictures are held to what the screen needs above; here what it does besides drawing them.
-  const double drawing = rest.picturesPerSecond * motion.processorForEachPicture;
+                  kPicturesBeyondNeeds, fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
   Figures::Report(fmt::format("CPU at rest, {}", screen), rest.processor, "%",
-                  Rounded(stillTable.processor + kProcessorBeyondStillTable + drawing),
+                  Rounded(stillTable.processor + kProcessorBeyondStill),
                   fmt::format("table {}", Figures::Measured(stillTable.processor, "%")));
-  if (motion.what.empty()) return;
-  Figures::Note("which moves", motion.what);
-  Figures::Note("what a picture of the screen costs, each a second",
-                Figures::Measured(motion.processorForEachPicture, "% of a core"));
 }
 
-/// Under a software renderer the processor draws every picture, and what one costs depends on the screen and on how
-/// often it is drawn. So the screen, with what moves there held still, is measured once as it rests and once drawn
-/// again `picturesPerSecond` times a second.
-Task<double> MeasurePictureCost(TimedApplication* qt, double picturesPerSecond) {
-  co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);
-  const Rest still = co_await MeasureRest(qt);
+/// A screen where something moves, which needs `pictures` a second: at most one more than that, and at most a point of
+/// a core more than the same screen with its motion held and drawn as often. Under a software renderer the processor
+/// draws every picture, so what the pictures cost is the held screen's figure; the rest is what the motion costs.
+void Report(const std::string& screen, const Rest& rest, const Rest& held, const Rest& stillTable, double pictures,
+            const std::string& moving) {
+  Figures::Report(fmt::format("pictures a second at rest, {}", screen), rest.picturesPerSecond, "/s",
+                  Rounded(pictures + kPicturesBeyondNeeds),
+                  fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
+  Figures::Report(fmt::format("CPU at rest, {}", screen), rest.processor, "%",
+                  Rounded(held.processor + kProcessorBeyondStill),
+                  fmt::format("table {}", Figures::Measured(stillTable.processor, "%")));
+  Figures::Note("which moves", moving);
+  Figures::Note("the same held still, drawn as often",
+                fmt::format("{}, {}", Figures::Measured(held.processor, "%"),
+                            Figures::Measured(held.picturesPerSecond, "pictures/s")));
+}
+
+/// Pictures and processor time over stretches of real time.
+struct Tally {
+  double seconds = 0;
+  qsizetype pictures = 0;
+  double processorSeconds = 0;
+
+  Rest AsRest() const {
+    return {.picturesPerSecond = double(pictures) / seconds, .processor = processorSeconds / seconds * 100};
+  }
+};
+
+/// Adds `seconds` from now to `tally`; with `picturesPerSecond`, the window is drawn again as often as that asks.
+Task<> Count(TimedApplication* qt, double seconds, Tally* tally, std::optional<double> picturesPerSecond) {
   QQuickWindow* window = Stage::Get()->window();
   const double processorBefore = ProcessorTime::OfProcessTree();
   const double start = Milliseconds();
-  for (double elapsed = 0; elapsed < kRestSeconds; elapsed = (Milliseconds() - start) / 1000) {
-    if (double(qt->PicturesSince(start)) < elapsed * picturesPerSecond) window->update();
+  for (double elapsed = 0; elapsed < seconds; elapsed = (Milliseconds() - start) / 1000) {
+    if (picturesPerSecond && double(qt->PicturesSince(start)) < elapsed * *picturesPerSecond) window->update();
     co_await Wait::NextFrame();
   }
-  const double seconds = (Milliseconds() - start) / 1000;
-  const double pictures = double(qt->PicturesSince(start)) / seconds - still.picturesPerSecond;
-  const double processor = (ProcessorTime::OfProcessTree() - processorBefore) / seconds * 100 - still.processor;
-  if (pictures < 1) throw Error("a screen held still drew no more pictures when asked to");
-  co_return processor / pictures;
+  tally->seconds += (Milliseconds() - start) / 1000;
+  tally->pictures += qt->PicturesSince(start);
+  tally->processorSeconds += ProcessorTime::OfProcessTree() - processorBefore;
+}
+
+struct MovingAndHeld {
+  Rest moving;
+  Rest held;
+};
+
+/// The screen as it is, and held by `hold` while it is drawn as often as it was meanwhile, in turns of a few seconds,
+/// so that whatever else the machine does weighs on both alike.
+Task<MovingAndHeld> MeasureAgainstHeld(TimedApplication* qt, Hold hold) {
+  constexpr int kTurns = 5;
+  const double turn = kRestSeconds / kTurns;
+  Tally moving;
+  Tally held;
+  for (int round = 0; round < kTurns; ++round) {
+    co_await Count(qt, turn, &moving, std::nullopt);
+    const std::list<Holding> holdings = hold();
+    co_await Count(qt, turn, &held, moving.AsRest().picturesPerSecond);
+  }
+  co_return MovingAndHeld{.moving = moving.AsRest(), .held = held.AsRest()};
 }
 
 UIView* ViewOf(UIController::View view) {
@@ -163,13 +194,12 @@ Task<> MeasureDashboard(TimedApplication* qt, Rest stillTable) {
   }
   co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);
   const double steps = PatternStepsEachSecond();
-  const Rest rest = co_await MeasureRest(qt);
-  const Holding pattern(DashboardPattern(), "scrollSpeed", QPointF());
-  const double cost = co_await MeasurePictureCost(qt, rest.picturesPerSecond);
-  Report("dashboard", rest, stillTable,
-         {.what = fmt::format("pattern, {}", Figures::Measured(steps, "steps/s")),
-          .pictures = steps,
-          .processorForEachPicture = cost});
+  const auto [rest, held] = co_await MeasureAgainstHeld(qt, [] {
+    std::list<Holding> holdings;
+    holdings.emplace_back(DashboardPattern(), "scrollSpeed", QPointF());
+    return holdings;
+  });
+  Report("dashboard", rest, held, stillTable, steps, fmt::format("pattern, {}", Figures::Measured(steps, "steps/s")));
 }
 
 Task<> MeasureAccountView(TimedApplication* qt, Rest stillTable) {
@@ -201,25 +231,22 @@ Task<> MeasureNotificationCentre(TimedApplication* qt, Rest stillTable) {
   co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);
 }
 
-/// With its animators held, which its ways out then wait for.
-Task<double> MeasureHeldStreakWindow(TimedApplication* qt, double picturesPerSecond) {
+/// Its animators, which its ways out wait for.
+std::list<Holding> HoldTheStreakWindow() {
   const QQuickItem* window = Find::OfType<StreakWindow>()->Item();
-  std::list<Holding> animators;
+  std::list<Holding> holdings;
   for (Animator* animator : Find::AllOfType<Animator>()) {
-    if (SceneObject::IsWithin(animator->Item(), window)) animators.emplace_back(*animator, "speed", 0.0);
+    if (SceneObject::IsWithin(animator->Item(), window)) holdings.emplace_back(*animator, "speed", 0.0);
   }
-  co_return co_await MeasurePictureCost(qt, picturesPerSecond);
+  return holdings;
 }
 
 Task<> MeasureStreakWindowAtRest(TimedApplication* qt, Rest stillTable) {
   co_await OpenStreakWindow(qt);
   co_await Wait::Seconds(kSettleSeconds, TimeBase::Real);
   // Kindle breathes and flickers smoothly, in every frame, and the countdowns tick once a second.
-  const double pictures = Time::TargetFrameRate() + 1;
-  const Rest rest = co_await MeasureRest(qt);
-  const double cost = co_await MeasureHeldStreakWindow(qt, rest.picturesPerSecond);
-  Report("streak window", rest, stillTable,
-         {.what = "Kindle, each frame", .pictures = pictures, .processorForEachPicture = cost});
+  const auto [rest, held] = co_await MeasureAgainstHeld(qt, HoldTheStreakWindow);
+  Report("streak window", rest, held, stillTable, Time::TargetFrameRate() + 1, "Kindle, each frame");
   co_await CollectAndCloseStreakWindow();
 }
 
