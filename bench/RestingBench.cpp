@@ -87,12 +87,18 @@ class Holding {
 using Hold = std::function<std::list<Holding>()>;
 
 /// A screen where nothing moves, against the still table.
-void Report(const std::string& screen, const Rest& rest, const Rest& stillTable) {
+/// The two rows of a screen, each beside the still table's figure.
+void ReportRows(const std::string& screen, const Rest& rest, const Rest& stillTable, double picturesLimit,
+                double processorLimit) {
   Figures::Report(fmt::format("pictures a second at rest, {}", screen), rest.picturesPerSecond, "/s",
-                  kPicturesBeyondNeeds, fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
-  Figures::Report(fmt::format("CPU at rest, {}", screen), rest.processor, "%",
-                  Rounded(stillTable.processor + kProcessorBeyondStill),
+                  Rounded(picturesLimit),
+                  fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
+  Figures::Report(fmt::format("CPU at rest, {}", screen), rest.processor, "%", Rounded(processorLimit),
                   fmt::format("table {}", Figures::Measured(stillTable.processor, "%")));
+}
+
+void Report(const std::string& screen, const Rest& rest, const Rest& stillTable) {
+  ReportRows(screen, rest, stillTable, kPicturesBeyondNeeds, stillTable.processor + kProcessorBeyondStill);
 }
 
 /// A screen where something moves, which needs `pictures` a second: at most one more than that, and at most a point of
@@ -100,12 +106,7 @@ void Report(const std::string& screen, const Rest& rest, const Rest& stillTable)
 /// draws every picture, so what the pictures cost is the held screen's figure; the rest is what the motion costs.
 void Report(const std::string& screen, const Rest& rest, const Rest& held, const Rest& stillTable, double pictures,
             const std::string& moving) {
-  Figures::Report(fmt::format("pictures a second at rest, {}", screen), rest.picturesPerSecond, "/s",
-                  Rounded(pictures + kPicturesBeyondNeeds),
-                  fmt::format("table {}", Figures::Measured(stillTable.picturesPerSecond, "/s")));
-  Figures::Report(fmt::format("CPU at rest, {}", screen), rest.processor, "%",
-                  Rounded(held.processor + kProcessorBeyondStill),
-                  fmt::format("table {}", Figures::Measured(stillTable.processor, "%")));
+  ReportRows(screen, rest, stillTable, pictures + kPicturesBeyondNeeds, held.processor + kProcessorBeyondStill);
   Figures::Note("which moves", moving);
   Figures::Note("the same held still, drawn as often",
                 fmt::format("{}, {}", Figures::Measured(held.processor, "%"),
