@@ -164,8 +164,8 @@ Item {
             objectName: "Cash Out Backdrop"
             anchors.fill: parent
 
-            // Opaque, so the dashboard beneath rests while the view is up.
-            Cover {}
+            // Opaque, so the dashboard beneath rests, and is not drawn, while the view is up.
+            Cover { opaque: true }
             GradientImage {
                 style: GradientImage.Vertical
                 verticalGradient: ColorGradient {

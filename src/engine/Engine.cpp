@@ -10,10 +10,12 @@
 #include "engine/graphics/TextureProvider.h"
 #include "engine/motion/Tweens.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Cover.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/SortingCanvas.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -113,6 +115,8 @@ void Engine::RunFrame() {
   Scheduler::Run(Scheduler::Phase::EndOfFrame);
   Lifecycle::DestroyDoomed();
   SortingCanvas::FollowAll();
+  // Presses pass by what is left out of the picture, and a frame need not draw one.
+  Cover::LeaveOutConcealed(*Stage::Get());
 }
 
 int Engine::Run() {

@@ -2,6 +2,8 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Cover.h"
+#include "engine/scene/SortingCanvas.h"
+#include "engine/scene/Stage.h"
 #include "support/Driver.h"
 #include "support/Matchers.h"
 
@@ -162,6 +164,98 @@ TEST(Cover, AnAnimatorsLoopHoldsBeneathItWhileAStateThatEndsPlaysOnAndTransition
   app.Advance(1);
   EXPECT_EQ(animator->StateName(), "Gone") << "the state that ends played to its end beneath the cover";
   EXPECT_EQ(glow->x(), 100);
+}
+
+/// A red layer over the whole stage and, in a layer in front of it, a cover that paints nothing, so that a picture
+/// shows whether the red one was drawn. Each layer is a canvas, whose content the stage holds, as a scene's are.
+class LeavingOut : public testing::Test {
+ protected:
+  static constexpr QRgb kRed = 0xffff0000;
+
+  void SetUp() override {
+    beneath = CanvasIn(app.Instantiate(R"(import QtQuick
+      import Keltrum
+      Item {
+        width: 540; height: 960
+        SortingCanvas { anchors.fill: parent; sortingLayer: SortingCanvas.UI; Rectangle { anchors.fill: parent; color: "red" } }
+      })"));
+  }
+
+  /// The content of the canvas that `root` holds, which the stage holds in turn.
+  static QQuickItem* CanvasIn(const QQuickItem* root) { return root->findChild<SortingCanvas*>()->Content(); }
+
+  QQuickItem* CoverLayer(const QString& box, const QString& cover, const QString& layer = "Overlay") {
+    QQuickItem* root = app.Instantiate(QString(R"(import QtQuick
+      import Keltrum
+      Item {
+        width: 540; height: 960
+        SortingCanvas {
+          anchors.fill: parent; sortingLayer: SortingCanvas.%3
+          Item { objectName: "Cover"; %1; %2 }
+        }
+      })")
+                                           .arg(box, cover, layer));
+    return root;
+  }
+
+  bool IsBeneathDrawn() {
+    const QImage picture = app.Screenshot();
+    return picture.pixel(picture.width() / 2, picture.height() / 2) == kRed;
+  }
+
+  Driver app;
+  QQuickItem* beneath = nullptr;
+};
+
+TEST_F(LeavingOut, AnOpaqueCoverLeavesOutTheLayersItHidesWholeAndOnlyThose) {
+  struct Case {
+    const char* name;
+    QString box;
+    QString cover;
+    bool isDrawn;
+    QString layer = "Overlay";
+  };
+  const Case cases[] = {
+      {"opaque over all", "anchors.fill: parent", "Cover { opaque: true }", false},
+      {"one that shows the scene through it", "anchors.fill: parent", "Cover {}", true},
+      {"opaque over part of it", "width: 540; height: 900", "Cover { opaque: true }", true},
+      {"opaque but drawn before it", "anchors.fill: parent", "Cover { opaque: true }", true, "Default"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    QQuickItem* layer = CoverLayer(each.box, each.cover, each.layer);
+    app.Step();
+    EXPECT_EQ(IsBeneathDrawn(), each.isDrawn);
+    delete layer;
+    app.Step();
+    EXPECT_TRUE(IsBeneathDrawn()) << "once the cover is gone";
+  }
+}
+
+TEST_F(LeavingOut, WhatWasLeftOutIsInTheVeryPictureInWhichItsCoverMovesOffOrItLeavesTheStage) {
+  const QQuickItem* root = CoverLayer("width: 540; height: 960", "Cover { opaque: true }");
+  const QQuickItem* layer = CanvasIn(root);
+  auto* cover = root->findChild<QQuickItem*>("Cover");
+  ASSERT_TRUE(cover);
+  app.Step();
+  ASSERT_FALSE(IsBeneathDrawn());
+
+  // No frame of the app runs between each change and its picture.
+  cover->setX(1);
+  EXPECT_TRUE(IsBeneathDrawn());
+  cover->setX(0);
+  ASSERT_FALSE(IsBeneathDrawn());
+  cover->setVisible(false);
+  EXPECT_TRUE(IsBeneathDrawn());
+  cover->setVisible(true);
+  ASSERT_FALSE(IsBeneathDrawn());
+
+  // Held by another item, the red layer is no longer one of the stage's, so no pass over the stage meets it.
+  auto* holder = new QQuickItem(beneath->parentItem());
+  holder->setSize(Stage::kSize);
+  holder->setZ(layer->z() + 1);
+  beneath->setParentItem(holder);
+  EXPECT_TRUE(IsBeneathDrawn());
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ Item {
         }
 
         InputBlocker {}
-        Cover {}
+        Cover { opaque: true }
 
         // The dashboard's pattern, still.
         Image {

@@ -44,8 +44,8 @@ Item {
             }
 
             InputBlocker {}
-            // What lies beneath rests while the window is up.
-            Cover {}
+            // What lies beneath rests, and is not drawn, while the window is up.
+            Cover { opaque: true }
         }
 
         // The top bar: the title, or the player's points while a reward lands in them, and the two buttons.

@@ -1,6 +1,7 @@
 #include "engine/scene/Cover.h"
 
 #include <QQuickWindow>
+#include <private/qquickitem_p.h>
 
 #include <numbers>
 
@@ -9,6 +10,25 @@ namespace {
 std::vector<QPointer<Cover>>& Enabled() {
   static std::vector<QPointer<Cover>> covers;
   return covers;
+}
+
+/// The layers left out now, so that one that leaves the stage meanwhile is drawn again wherever it goes.
+std::vector<QPointer<QQuickItem>>& LeftOut() {
+  static std::vector<QPointer<QQuickItem>> layers;
+  return layers;
+}
+
+bool EveryCover(const Cover& /*cover*/) {
+  return true;
+}
+
+bool OpaqueCover(const Cover& cover) {
+  return cover.IsOpaque();
+}
+
+/// The scene graph skips the item and all it holds, as it does the source of an effect that hides it.
+void SetLeftOut(QQuickItem* item, bool isLeftOut) {
+  QQuickItemPrivate::get(item)->setCulled(isLeftOut);
 }
 
 /// As the window shows it: its own opacity and that of every item that holds it.
@@ -66,20 +86,42 @@ QRectF ShownPart(const QQuickItem* item, QRectF area) {
 }  // namespace
 
 bool Cover::Hides(const QQuickItem* item) {
-  if (!item || !AnyCovers()) return false;
+  return HidesBy(item, EveryCover);
+}
+
+void Cover::LeaveOutConcealed(const QQuickItem& layers) {
+  std::vector<QPointer<QQuickItem>> concealed;
+  if (AnyCovers(OpaqueCover)) {
+    for (QQuickItem* layer : layers.childItems()) {
+      if (HidesBy(layer, OpaqueCover)) concealed.emplace_back(layer);
+    }
+  }
+  for (const QPointer<QQuickItem>& layer : LeftOut()) {
+    if (layer && std::ranges::find(concealed, layer) == concealed.end()) SetLeftOut(layer, false);
+  }
+  for (const QPointer<QQuickItem>& layer : concealed) SetLeftOut(layer, true);
+  LeftOut() = std::move(concealed);
+}
+
+void Cover::SetOpaque(bool isOpaque) {
+  if (std::exchange(_isOpaque, isOpaque) != isOpaque) emit opaqueChanged();
+}
+
+bool Cover::HidesBy(const QQuickItem* item, Which counts) {
+  if (!item || !AnyCovers(counts)) return false;
   // Nothing that is drawn there is known, so nothing is taken to be hidden.
   const QRectF shown = ShownPart(item, DrawnArea(item));
   if (shown.isEmpty()) return false;
   return std::ranges::any_of(Enabled(), [&](const QPointer<Cover>& cover) {
-    const QQuickItem* covering = cover ? cover->Item() : nullptr;
+    const QQuickItem* covering = cover && counts(*cover) ? cover->Item() : nullptr;
     if (!covering || covering == item || covering->isAncestorOf(item) || item->isAncestorOf(covering)) return false;
     return cover->Covered().contains(shown) && IsDrawnBefore(item, covering);
   });
 }
 
-bool Cover::AnyCovers() {
-  return std::ranges::any_of(Enabled(),
-                             [](const QPointer<Cover>& cover) { return cover && !cover->Covered().isEmpty(); });
+bool Cover::AnyCovers(Which counts) {
+  return std::ranges::any_of(
+      Enabled(), [&](const QPointer<Cover>& cover) { return cover && counts(*cover) && !cover->Covered().isEmpty(); });
 }
 
 QRectF Cover::Covered() const {

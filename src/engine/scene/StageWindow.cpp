@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "engine/Application.h"
+#include "engine/scene/Cover.h"
 #include "engine/scene/SortingCanvas.h"
 #include "engine/scene/Stage.h"
 
@@ -26,6 +27,8 @@ StageWindow::StageWindow() : _stage(new Stage(contentItem())) {
   connect(this, &QWindow::windowStateChanged, this, &StageWindow::FollowState);
   // Layouts settle just before a frame is drawn, and may move a canvas.
   connect(this, &QQuickWindow::afterAnimating, &SortingCanvas::FollowAll);
+  // Last, once layouts have settled, so that a layer is drawn again in the very picture in which its cover moves off.
+  connect(this, &QQuickWindow::beforeSynchronizing, this, [this] { Cover::LeaveOutConcealed(*_stage); });
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event) {
