@@ -36,7 +36,12 @@ void PrepareProcess() {
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   // Its browser side reports passing trouble of its own, such as a graphics channel that it opens again, as errors
   // on the console; only what ends it is the app's concern. Flags of one's own bring the rest back.
-  if (!qEnvironmentVariableIsSet(kBrowserFlags)) qputenv(kBrowserFlags, "--log-level=3");
+  QByteArray flags = qEnvironmentVariableIsSet(kBrowserFlags) ? qgetenv(kBrowserFlags) : "--log-level=3";
+  // At its first start the engine forks the app twice, and the main thread waits while each copy loads the engine:
+  // once for the helper that starts the pages' processes, once for one that starts helpers meant to run without a
+  // sandbox, which nothing here asks for. Without that second one, such a helper would be started directly.
+  flags += " --no-unsandboxed-zygote";
+  qputenv(kBrowserFlags, flags);
 }
 
 WebEngineModule& Module() {
