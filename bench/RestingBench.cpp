@@ -37,6 +37,9 @@ constexpr double kSettleSeconds = 2;
 /// more than a screen that draws as often with nothing moving: the still table, or the same screen held still.
 constexpr double kPicturesBeyondNeeds = 1;
 constexpr double kProcessorBeyondStill = 1;
+/// What motion costs beyond its pictures: for each one, the items that moved are updated and their geometry passed to
+/// the renderer again. Kindle's idle loop on the streak window took 0.4 to 0.8 ms a picture of that.
+constexpr double kMotionMillisecondsPerPicture = 1;
 
 /// A limit as the table prints it.
 double Rounded(double limit) {
@@ -101,12 +104,16 @@ void Report(const std::string& screen, const Rest& rest, const Rest& stillTable)
   ReportRows(screen, rest, stillTable, kPicturesBeyondNeeds, stillTable.processor + kProcessorBeyondStill);
 }
 
-/// A screen where something moves, which needs `pictures` a second: at most one more than that, and at most a point of
-/// a core more than the same screen with its motion held and drawn as often. Under a software renderer the processor
-/// draws every picture, so what the pictures cost is the held screen's figure; the rest is what the motion costs.
+/// A screen where something moves, which needs `pictures` a second: at most one more than that, and beyond the same
+/// screen with its motion held and drawn as often, a point of a core or what the motion may cost for as many pictures,
+/// whichever is more. Under a software renderer the processor draws every picture, so what the pictures cost is the
+/// held screen's figure; the rest is what the motion costs.
 void Report(const std::string& screen, const Rest& rest, const Rest& held, const Rest& stillTable, double pictures,
             const std::string& moving) {
-  ReportRows(screen, rest, stillTable, pictures + kPicturesBeyondNeeds, held.processor + kProcessorBeyondStill);
+  // A millisecond of work in each second is a tenth of a point of a core.
+  const double motion = kMotionMillisecondsPerPicture * rest.picturesPerSecond / 10;
+  ReportRows(screen, rest, stillTable, pictures + kPicturesBeyondNeeds,
+             held.processor + std::max(kProcessorBeyondStill, motion));
   Figures::Note("which moves", moving);
   Figures::Note("the same held still, drawn as often",
                 fmt::format("{}, {}", Figures::Measured(held.processor, "%"),
