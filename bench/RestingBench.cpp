@@ -37,9 +37,10 @@ constexpr double kSettleSeconds = 2;
 /// more than a screen that draws as often with nothing moving: the still table, or the same screen held still.
 constexpr double kPicturesBeyondNeeds = 1;
 constexpr double kProcessorBeyondStill = 1;
-/// What motion costs beyond its pictures: for each one, the items that moved are updated and their geometry passed to
-/// the renderer again. Kindle's idle loop on the streak window took 0.4 to 0.8 ms a picture of that.
-constexpr double kMotionMillisecondsPerPicture = 1;
+/// What motion may cost beyond its pictures: for each one, the items that moved are updated, and their geometry is
+/// passed to the renderer again, which under a software renderer also redoes its own work on it. Kindle's idle loop on
+/// the streak window took from 0.35 to 1 ms a picture of that, from run to run.
+constexpr double kMotionMillisecondsPerPicture = 1.5;
 
 /// A limit as the table prints it.
 double Rounded(double limit) {

@@ -18,14 +18,6 @@ std::vector<QPointer<QQuickItem>>& LeftOut() {
   return layers;
 }
 
-bool EveryCover(const Cover& /*cover*/) {
-  return true;
-}
-
-bool OpaqueCover(const Cover& cover) {
-  return cover.IsOpaque();
-}
-
 /// The scene graph skips the item and all it holds, as it does the source of an effect that hides it.
 void SetLeftOut(QQuickItem* item, bool isLeftOut) {
   QQuickItemPrivate::get(item)->setCulled(isLeftOut);
@@ -86,15 +78,21 @@ QRectF ShownPart(const QQuickItem* item, QRectF area) {
 }  // namespace
 
 bool Cover::Hides(const QQuickItem* item) {
-  return HidesBy(item, EveryCover);
+  if (!item || !AnyCovers()) return false;
+  // Nothing that is drawn there is known, so nothing is taken to be hidden.
+  const QRectF shown = ShownPart(item, DrawnArea(item));
+  if (shown.isEmpty()) return false;
+  return std::ranges::any_of(Enabled(), [&](const QPointer<Cover>& cover) {
+    const QQuickItem* covering = cover ? cover->Item() : nullptr;
+    if (!covering || covering == item || covering->isAncestorOf(item) || item->isAncestorOf(covering)) return false;
+    return cover->Covered().contains(shown) && IsDrawnBefore(item, covering);
+  });
 }
 
 void Cover::LeaveOutConcealed(const QQuickItem& layers) {
   std::vector<QPointer<QQuickItem>> concealed;
-  if (AnyCovers(OpaqueCover)) {
-    for (QQuickItem* layer : layers.childItems()) {
-      if (HidesBy(layer, OpaqueCover)) concealed.emplace_back(layer);
-    }
+  for (QQuickItem* layer : layers.childItems()) {
+    if (Conceals(layer)) concealed.emplace_back(layer);
   }
   for (const QPointer<QQuickItem>& layer : LeftOut()) {
     if (layer && std::ranges::find(concealed, layer) == concealed.end()) SetLeftOut(layer, false);
@@ -103,25 +101,30 @@ void Cover::LeaveOutConcealed(const QQuickItem& layers) {
   LeftOut() = std::move(concealed);
 }
 
+bool Cover::Conceals(const QQuickItem* layer) {
+  const QQuickWindow* window = layer->window();
+  if (!window) return false;
+  const QRectF whole(QPointF(), window->size());
+  return std::ranges::any_of(Enabled(), [&](const QPointer<Cover>& cover) {
+    const QQuickItem* covering = cover && cover->IsOpaque() ? cover->Item() : nullptr;
+    if (!covering || covering == layer || covering->isAncestorOf(layer) || layer->isAncestorOf(covering)) return false;
+    const QRectF covered = cover->Covered();
+    if (covered.isEmpty() || !IsDrawnBefore(layer, covering)) return false;
+    // Over the whole window, it hides whatever is drawn before it, which spares walking every item of a scene twice a
+    // frame. Leaving out a layer that draws nothing changes nothing.
+    if (covered.contains(whole)) return true;
+    const QRectF shown = ShownPart(layer, DrawnArea(layer));
+    return !shown.isEmpty() && covered.contains(shown);
+  });
+}
+
 void Cover::SetOpaque(bool isOpaque) {
   if (std::exchange(_isOpaque, isOpaque) != isOpaque) emit opaqueChanged();
 }
 
-bool Cover::HidesBy(const QQuickItem* item, Which counts) {
-  if (!item || !AnyCovers(counts)) return false;
-  // Nothing that is drawn there is known, so nothing is taken to be hidden.
-  const QRectF shown = ShownPart(item, DrawnArea(item));
-  if (shown.isEmpty()) return false;
-  return std::ranges::any_of(Enabled(), [&](const QPointer<Cover>& cover) {
-    const QQuickItem* covering = cover && counts(*cover) ? cover->Item() : nullptr;
-    if (!covering || covering == item || covering->isAncestorOf(item) || item->isAncestorOf(covering)) return false;
-    return cover->Covered().contains(shown) && IsDrawnBefore(item, covering);
-  });
-}
-
-bool Cover::AnyCovers(Which counts) {
-  return std::ranges::any_of(
-      Enabled(), [&](const QPointer<Cover>& cover) { return cover && counts(*cover) && !cover->Covered().isEmpty(); });
+bool Cover::AnyCovers() {
+  return std::ranges::any_of(Enabled(),
+                             [](const QPointer<Cover>& cover) { return cover && !cover->Covered().isEmpty(); });
 }
 
 QRectF Cover::Covered() const {

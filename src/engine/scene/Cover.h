@@ -40,12 +40,10 @@ class Cover : public Component {
   void opaqueChanged();
 
  private:
-  using Which = bool (*)(const Cover&);
-
-  /// Whether any cover of those `counts` covers now.
-  static bool AnyCovers(Which counts);
-  /// Whether a cover of those `counts` hides `item` now.
-  static bool HidesBy(const QQuickItem* item, Which counts);
+  /// Whether any cover covers now.
+  static bool AnyCovers();
+  /// Whether an opaque cover hides `layer` now.
+  static bool Conceals(const QQuickItem* layer);
 
   bool _isOpaque = false;
 };
