@@ -90,7 +90,6 @@ class Holding {
 /// Holds what moves on a screen for as long as the holdings live.
 using Hold = std::function<std::list<Holding>()>;
 
-/// A screen where nothing moves, against the still table.
 /// The two rows of a screen, each beside the still table's figure.
 void ReportRows(const std::string& screen, const Rest& rest, const Rest& stillTable, double picturesLimit,
                 double processorLimit) {
@@ -101,6 +100,7 @@ void ReportRows(const std::string& screen, const Rest& rest, const Rest& stillTa
                   fmt::format("table {}", Figures::Measured(stillTable.processor, "%")));
 }
 
+/// A screen where nothing moves, against the still table.
 void Report(const std::string& screen, const Rest& rest, const Rest& stillTable) {
   ReportRows(screen, rest, stillTable, kPicturesBeyondNeeds, stillTable.processor + kProcessorBeyondStill);
 }
@@ -262,12 +262,9 @@ Task<> MeasureStreakWindowAtRest(TimedApplication* qt, Rest stillTable) {
 }  // namespace
 
 Task<Rest> MeasureRest(TimedApplication* qt) {
-  const double processorBefore = ProcessorTime::OfProcessTree();
-  const double start = Milliseconds();
-  co_await Wait::Seconds(kRestSeconds, TimeBase::Real);
-  const double seconds = (Milliseconds() - start) / 1000;
-  co_return Rest{.picturesPerSecond = double(qt->PicturesSince(start)) / seconds,
-                 .processor = (ProcessorTime::OfProcessTree() - processorBefore) / seconds * 100};
+  Tally rest;
+  co_await Count(qt, kRestSeconds, &rest, std::nullopt);
+  co_return rest.AsRest();
 }
 
 Task<> MeasureRestingScreens(TimedApplication* qt, Rest stillTable) {
