@@ -1,7 +1,6 @@
 #include "engine/Engine.h"
 
 #include <QGuiApplication>
-#include <QTimer>
 
 #include <csignal>
 
@@ -17,6 +16,7 @@
 #include "engine/scene/SortingCanvas.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/FrameTimer.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/web/WebEngine.h"
@@ -121,14 +121,14 @@ void Engine::RunFrame() {
 
 int Engine::Run() {
   QuitOnSignals();
-  QTimer frames;
-  frames.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&frames, &QTimer::timeout, [&] {
-    RunFrame();
-    if (wasInterrupted) Application::Quit();
-    if (const auto exitCode = Application::RequestedExitCode()) return QGuiApplication::exit(*exitCode);
-    if (const int interval = 1000 / Time::TargetFrameRate(); interval != frames.interval()) frames.start(interval);
-  });
-  frames.start();
+  FrameTimer frames(
+      *_window,
+      [this] {
+        RunFrame();
+        if (wasInterrupted) Application::Quit();
+        if (const auto exitCode = Application::RequestedExitCode()) QGuiApplication::exit(*exitCode);
+      },
+      [] { return std::chrono::milliseconds(1000 / Time::TargetFrameRate()); });
+  frames.Start();
   return QGuiApplication::exec();
 }

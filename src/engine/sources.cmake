@@ -90,6 +90,7 @@ keltrum_sources(
 
   time/AnimationClock
   time/Clock
+  time/FrameTimer
   time/Scheduler
   time/Time
 

@@ -1,5 +1,34 @@
 #include "engine/tasks/Wait.h"
 
+namespace {
+
+/// The routines that wait for a turn for heavy work and have not had it yet.
+int heavyWorkWaiting = 0;
+
+/// One routine's wait for a turn: it counts as waiting from its making until it takes a frame or goes.
+class HeavyTurn {
+ public:
+  HeavyTurn() { ++heavyWorkWaiting; }
+  ~HeavyTurn() {
+    if (!_isTaken) --heavyWorkWaiting;
+  }
+  Q_DISABLE_COPY_MOVE(HeavyTurn)
+
+  bool TryTake() {
+    static qint64 taken = -1;
+    if (Time::FrameCount() == taken) return false;
+    taken = Time::FrameCount();
+    _isTaken = true;
+    --heavyWorkWaiting;
+    return true;
+  }
+
+ private:
+  bool _isTaken = false;
+};
+
+}  // namespace
+
 void FrameWait::Suspend(Coroutine& coroutine) {
   // The condition may stop its own coroutine, and so destroy this wait, while it runs.
   auto isOver = [this, condition = std::move(_isOver), waiter = coroutine.weak_from_this()] {
@@ -37,13 +66,11 @@ FrameWait Seconds(double seconds, TimeBase base) {
 }
 
 FrameWait TurnForHeavyWork() {
-  return {[] {
-            static qint64 taken = -1;
-            if (Time::FrameCount() == taken) return false;
-            taken = Time::FrameCount();
-            return true;
-          },
-          FrameWait::FirstCheck::Later};
+  return {[turn = std::make_shared<HeavyTurn>()] { return turn->TryTake(); }, FrameWait::FirstCheck::Later};
+}
+
+bool IsHeavyWorkWaiting() {
+  return heavyWorkWaiting > 0;
 }
 
 FrameWait Until(std::function<bool()> condition) {

@@ -55,8 +55,11 @@ FrameWait EndOfFrame();
 /// Even zero seconds end only in the next frame.
 FrameWait Seconds(double seconds, TimeBase base = TimeBase::Scaled);
 /// For work that holds its frame for tens of milliseconds, such as a start that the process makes once: resumes in a
-/// later frame that no other such work has taken, and takes it, so that two never stall the same picture.
+/// later frame that no other such work has taken, and takes it, so that two never stall the same picture. The frame
+/// loop begins that frame as soon as the picture before it shows.
 FrameWait TurnForHeavyWork();
+/// For the frame loop: whether a routine waits for such a turn.
+bool IsHeavyWorkWaiting();
 /// These two do not suspend when the condition allows going on already.
 FrameWait Until(std::function<bool()> condition);
 FrameWait While(std::function<bool()> condition);
