@@ -1,6 +1,7 @@
-// Loads the web engine's library on first use, so that a run that shows no page never maps it.
+// Loads the web engine's library and starts the engine on first use, so that a run that shows no page never maps it.
 #pragma once
 
+#include "engine/tasks/Task.h"
 #include "engine/web/WebEngineModule.h"
 
 namespace WebEngine {
@@ -15,5 +16,11 @@ void MapInBackground();
 /// Loads the library beside the program on the first call; throws when it cannot.
 WebEngineModule& Module();
 bool IsLoaded();
+
+/// Starts the engine in a turn for heavy work of its own, once the library is mapped, and ends in the frame after it,
+/// so that the first page is neither made nor first drawn in the frame that pays for the start. Fails when the library
+/// cannot be loaded.
+Task<> Start();
+bool IsStarted();
 
 }  // namespace WebEngine

@@ -74,7 +74,11 @@ class WebEngineModule {
   virtual ~WebEngineModule() = default;
 
   /// The page's item has no parent yet.
+  /// Starts the engine first if it is not running yet.
   virtual std::unique_ptr<WebPage> CreatePage(QQmlEngine& qml, const WebPageOptions& options, WebPageEvents events) = 0;
+  /// Starts the engine, which holds the main thread for tens of milliseconds, without making a page.
+  virtual void Start() = 0;
+  virtual bool IsStarted() const = 0;
 };
 
 #define WebEngineModule_iid "com.keltrum.WebEngineModule/1"

@@ -16,18 +16,38 @@ WebView::WebView() = default;
 WebView::~WebView() = default;
 
 void WebView::Init(Setup setup) {
-  if (_page || IsDestroyed()) return;
-  QQmlEngine* qml = Resources::Engine();
-  if (!qml) throw InvalidOperationError("a web view needs the engine to run");
-  _page = WebEngine::Module().CreatePage(*qml, {.isTransparent = setup.isTransparent, .allowsZoom = setup.allowsZoom},
+  if (_page || _makingPage || IsDestroyed()) return;
+  if (!Resources::Engine()) throw InvalidOperationError("a web view needs the engine to run");
+  if (WebEngine::IsStarted()) return MakePage(std::move(setup));
+  _makingPage = MakePageOnceStarted(std::move(setup));
+}
+
+Task<> WebView::MakePageOnceStarted(Setup setup) {
+  const Task<> started = co_await WebEngine::Start().Settled();
+  if (started.Failed()) {
+    if (setup.events.error) setup.events.error(MessageOf(started.Failure()));
+    std::rethrow_exception(started.Failure());
+  }
+  if (!IsDestroyed()) MakePage(std::move(setup));
+}
+
+void WebView::MakePage(Setup setup) {
+  _page = WebEngine::Module().CreatePage(*Resources::Engine(),
+                                         {.isTransparent = setup.isTransparent, .allowsZoom = setup.allowsZoom},
                                          std::move(setup.events));
   QQuickItem* item = _page->Item();
   item->setObjectName(Name() + " page");
   item->setProperty(kPageMark, true);
   item->setParentItem(Stage::Get());
   _followsStage = connect(Stage::Get(), &QQuickItem::widthChanged, this, &WebView::Place);
+  _page->SetTrustedOrigins(_trusted);
+  _page->SetCustomHeaders(_headers);
+  _page->SetBlockedHosts(_blocked);
+  if (_backgroundColor) _page->SetBackgroundColor(*_backgroundColor);
+  if (_textZoom) _page->SetTextZoom(*_textZoom);
   Place();
   ShowIfWanted();
+  if (_pendingUrl) _page->Load(*std::exchange(_pendingUrl, std::nullopt));
 }
 
 void WebView::SetMargins(QMarginsF margins) {
@@ -45,10 +65,12 @@ void WebView::SetVisibility(bool isVisible) {
 }
 
 void WebView::SetBackgroundColor(QColor color) {
+  _backgroundColor = color;
   if (_page) _page->SetBackgroundColor(color);
 }
 
 void WebView::SetTextZoom(int percent) {
+  _textZoom = percent;
   if (_page) _page->SetTextZoom(percent);
 }
 
@@ -74,12 +96,18 @@ void WebView::AddBlockedDomain(const QString& host) {
   if (_page) _page->SetBlockedHosts(_blocked);
 }
 
+bool WebView::IsMakingPage() const {
+  return !_page && _makingPage && !_makingPage->IsFinished();
+}
+
 void WebView::LoadUrl(const QUrl& url) {
-  if (_page) _page->Load(url);
+  if (_page) return _page->Load(url);
+  if (IsMakingPage()) _pendingUrl = url;
 }
 
 void WebView::Stop() {
   if (_page) _page->Stop();
+  _pendingUrl.reset();
 }
 
 bool WebView::CanGoBack() const {
@@ -103,7 +131,7 @@ void WebView::Reload() {
 }
 
 QUrl WebView::Url() const {
-  return _page ? _page->Url() : QUrl();
+  return _page ? _page->Url() : _pendingUrl.value_or(QUrl());
 }
 
 QString WebView::Title() const {
@@ -111,7 +139,7 @@ QString WebView::Title() const {
 }
 
 bool WebView::IsLoading() const {
-  return _page && _page->IsLoading();
+  return _page ? _page->IsLoading() : _pendingUrl.has_value();
 }
 
 void WebView::ClearCache() {
@@ -137,6 +165,7 @@ void WebView::OnDisable() {
 void WebView::OnDestroy() {
   disconnect(_followsStage);
   _page.reset();
+  _pendingUrl.reset();
 }
 
 void WebView::Place() {

@@ -4,12 +4,16 @@
 #include <QMarginsF>
 #include <QPointer>
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/SortingCanvas.h"
 #include "engine/web/WebEngineModule.h"
 
-/// The web engine is loaded by the first `Init` of the process. Until then, and once the component is destroyed, the
-/// view has no page: it reports nothing and its operations do nothing.
+/// `Init` makes the page: at once when the web engine runs, or else a frame or two later, once the first `Init` of the
+/// process has started the engine in a turn for heavy work of its own. What the view is told meanwhile is carried to
+/// its page, the last address asked for among it. Before `Init`, and once the component is destroyed, the view has no
+/// page: it reports nothing and its operations do nothing.
 class WebView : public Component {
   Q_OBJECT
 
@@ -27,9 +31,12 @@ class WebView : public Component {
   WebView();
   ~WebView() override;
 
-  /// Makes the page. Throws when the web engine cannot be loaded.
+  /// Throws when the app has no engine. When the web engine cannot be loaded, the view reports it as an error of its
+  /// page and stays without one.
   void Init(Setup setup);
   bool HasPage() const { return _page != nullptr; }
+  /// Between `Init` and the page, while the engine starts.
+  bool IsMakingPage() const;
 
   /// Distances from the screen's edges, in the stage's pixels.
   void SetMargins(QMarginsF margins);
@@ -73,10 +80,16 @@ class WebView : public Component {
   void OnDestroy() override;
 
  private:
+  Task<> MakePageOnceStarted(Setup setup);
+  void MakePage(Setup setup);
   void Place();
   void ShowIfWanted();
 
   std::unique_ptr<WebPage> _page;
+  std::optional<Task<>> _makingPage;
+  std::optional<QUrl> _pendingUrl;
+  std::optional<QColor> _backgroundColor;
+  std::optional<int> _textZoom;
   QMarginsF _margins;
   double _depth = kAboveApp;
   bool _isVisible = true;

@@ -57,19 +57,25 @@ struct WebViewTests : Test {
   QStringList errors;
 };
 
-TEST_F(WebViewTests, LoadsTheEngineOnlyWithTheFirstViewAndCarriesHeadersAndMessagesOfTrustedPages) {
+TEST_F(WebViewTests, StartsTheEngineOnlyWithTheFirstViewCarriesWhatItIsToldMeanwhileAndTakesMessagesOfTrustedPages) {
   EXPECT_FALSE(IsWebEngineMapped());
   EXPECT_FALSE(WebEngine::IsLoaded());
   WebView& view = MakeView();
-  EXPECT_TRUE(IsWebEngineMapped());
+  EXPECT_TRUE(view.IsMakingPage()) << "the engine starts in a frame of its own";
 
   own.Serve("/posts", {.body = kPostingPage});
   view.SetTrustedOrigins({own.Origin()});
   view.AddCustomHeader("X-Test", "yes");
+  view.LoadUrl(own.At("/elsewhere"));
   view.LoadUrl(own.At("/posts"));
+  EXPECT_TRUE(view.IsLoading());
+  ASSERT_TRUE(WaitInRealTime(app, [&] { return view.PageItem(); }));
+  EXPECT_TRUE(IsWebEngineMapped());
+  EXPECT_TRUE(MakeView().PageItem()) << "once the engine runs, a page is made at once";
   ASSERT_TRUE(WaitInRealTime(app, [&] { return messages.size() == 3; })) << errors.join('\n').toStdString();
   EXPECT_THAT(messages, ElementsAre("one", "two", "three"));
   ASSERT_THAT(own.RequestsFor("/posts"), SizeIs(1));
+  EXPECT_THAT(own.RequestsFor("/elsewhere"), IsEmpty()) << "only the last address asked for before the page is loaded";
   EXPECT_EQ(own.RequestsFor("/posts")[0].headers["x-test"], "yes");
 
   foreign.Serve("/posts", {.body = kPostingPage});

@@ -12,4 +12,9 @@ class WebEngineQuickModule final : public QObject, public WebEngineModule {
 
  public:
   std::unique_ptr<WebPage> CreatePage(QQmlEngine& qml, const WebPageOptions& options, WebPageEvents events) override;
+  void Start() override;
+  bool IsStarted() const override { return _isStarted; }
+
+ private:
+  bool _isStarted = false;
 };
