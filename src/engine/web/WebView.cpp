@@ -24,11 +24,12 @@ void WebView::Init(Setup setup) {
 
 Task<> WebView::MakePageOnceStarted(Setup setup) {
   const Task<> started = co_await WebEngine::Start().Settled();
+  if (IsDestroyed()) co_return;
   if (started.Failed()) {
     if (setup.events.error) setup.events.error(MessageOf(started.Failure()));
     std::rethrow_exception(started.Failure());
   }
-  if (!IsDestroyed()) MakePage(std::move(setup));
+  MakePage(std::move(setup));
 }
 
 void WebView::MakePage(Setup setup) {
